@@ -19,14 +19,27 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if ((${#missing[@]} == 0)); then
+# The tests check that number texts do not depend on the C locale, under a German one.
+need_locale=0
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then need_locale=1; fi
+
+if ((${#missing[@]} == 0 && need_locale == 0)); then
   exit 0
 fi
 
 if [ "$(id -u)" -eq 0 ]; then
-  echo "Installing: ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+  if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+  fi
+  if ((need_locale)); then
+    localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "warning: could not generate de_DE.UTF-8" >&2
+  fi
+elif ((${#missing[@]} == 0)); then
+  # Only the German test locale is missing: the program itself does not need it.
+  echo "note: the locale de_DE.UTF-8 is missing; locale tests will be skipped" >&2
+  exit 0
 else
   echo "Some packages are missing. Please run:" >&2
   echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2

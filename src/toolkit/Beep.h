@@ -1,0 +1,13 @@
+#pragma once
+// The system beep; every beep is also recorded so that tests can tell which one sounded.
+
+#include <vector>
+
+constexpr unsigned MB_OK = 0, MB_ICONASTERISK = 0x40;
+
+// MB_OK: the default beep (refused keystroke); MB_ICONASTERISK: the asterisk beep
+// (invalid term).
+void MessageBeep(unsigned type);
+
+// Every beep in the order it sounded.
+std::vector<unsigned>& BeepLog();

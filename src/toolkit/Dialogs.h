@@ -1,0 +1,25 @@
+#pragma once
+// Modal message boxes in the manner of the program's German user interface.
+
+#include <QString>
+#include <functional>
+
+enum class TMsgDlgType { mtError, mtInformation };
+
+// Button flags; combine with |.
+enum : unsigned { mbOK = 1, mbCancel = 2 };
+using TMsgDlgButtons = unsigned;
+
+// Results: the button that was chosen.
+enum : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
+
+// Shows a modal box with the error or information icon, the caption "Fehler" or
+// "Information" and the buttons "OK" and/or "Abbrechen". Gives the button chosen; closing
+// the box counts as "Abbrechen" when that button exists, else as "OK". CR LF, LF and CR
+// in the text all break the line.
+int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
+
+// Replaces the real box (tests answer boxes without waiting). An empty hook restores the
+// real QMessageBox.
+using TMessageDlgHook = std::function<int(const QString&, TMsgDlgType, TMsgDlgButtons)>;
+void SetMessageDlgHook(TMessageDlgHook hook);

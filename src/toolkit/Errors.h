@@ -1,0 +1,75 @@
+#pragma once
+// Errors of the toolkit layer and the application's error box.
+//
+// An error that the program's own code does not catch (a refused focus, an unreadable
+// file, an overflow while a number is read) ends the event being handled and is shown by
+// the application's error box; then the program goes on. Qt does not let exceptions pass
+// through its frames, so every place where Qt calls our code (slots, lambdas connected to
+// signals, event overrides, start-up) wraps its body in Guarded(). TApplication::notify is
+// the last safety net for anything that slipped through.
+
+#include <QApplication>
+#include <QString>
+#include <exception>
+#include <stdexcept>
+
+class QWidget;
+
+class EToolkitError : public std::runtime_error {
+public:
+    // what() gives the message in Windows-1252 bytes, Message() as it was given.
+    explicit EToolkitError(const QString& message);
+    QString Message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// The refused focus: "Ein deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten".
+class EFocusError : public EToolkitError {
+public:
+    EFocusError();
+};
+
+// A file that cannot be read.
+class EFileError : public EToolkitError {
+public:
+    using EToolkitError::EToolkitError;
+};
+
+// The application's error box: MessageDlg(mtError, mbOK) with Message() for our own
+// errors and the Windows-1252 text of what() for every other exception (for the engine's
+// EOverflow that is "Gleitkommaüberlauf"). Never throws.
+void ShowException(const std::exception& e) noexcept;
+// For an exception that is no std::exception.
+void ShowUnknownException() noexcept;
+
+// Runs f; an exception ends f and is shown by the application's error box. Gives true when
+// f ran to its end. Use it as the whole body of every slot and event override:
+//     connect(button, &QPushButton::clicked, this, [this] { Guarded([&] { ButtonClick(); }); });
+template <class F> bool Guarded(F&& f) noexcept {
+    try {
+        std::forward<F>(f)();
+        return true;
+    } catch (const std::exception& e) {
+        ShowException(e);
+    } catch (...) {
+        ShowUnknownException();
+    }
+    return false;
+}
+
+// Gives w the keyboard focus (and activates its window). Throws EFocusError when w, one of
+// its parents or its window is hidden or disabled.
+void SetFocus(QWidget* w);
+
+// True while w's window, or w itself, cannot take the focus (the test SetFocus makes).
+bool CanFocus(const QWidget* w);
+
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    // Also installs the font substitutions.
+    TApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};

@@ -1,0 +1,90 @@
+#include "TestSupport.h"
+
+#include "toolkit/Beep.h"
+#include "toolkit/Locale.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <QWidget>
+#include <deque>
+
+namespace {
+
+std::deque<int>& Answers() {
+    static std::deque<int> answers;
+    return answers;
+}
+
+std::function<int(const DlgRecord&)>& Callback() {
+    static std::function<int(const DlgRecord&)> callback;
+    return callback;
+}
+
+int RecordingHook(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) {
+    ShownDialogs().push_back({text, type, buttons});
+    if (Callback()) {
+        const DlgRecord copy = ShownDialogs().back();
+        const int answer = Callback()(copy);
+        if (answer != mrNone) return answer;
+    }
+    if (!Answers().empty()) {
+        const int answer = Answers().front();
+        Answers().pop_front();
+        return answer;
+    }
+    return (buttons & mbOK) != 0 || (buttons & mbCancel) == 0 ? mrOk : mrCancel;
+}
+
+} // namespace
+
+std::vector<DlgRecord>& ShownDialogs() {
+    static std::vector<DlgRecord> shown;
+    return shown;
+}
+
+void AnswerNextDialogs(std::vector<int> answers) {
+    Answers().assign(answers.begin(), answers.end());
+}
+
+void OnDialog(std::function<int(const DlgRecord&)> callback) {
+    Callback() = std::move(callback);
+}
+
+void InstallTestDialogHook() {
+    SetMessageDlgHook(RecordingHook);
+}
+
+void ClearTestRecords() {
+    ShownDialogs().clear();
+    Answers().clear();
+    Callback() = nullptr;
+    BeepLog().clear();
+    SetDecimalSeparator(QChar());
+    InstallTestDialogHook();
+}
+
+bool ShowActive(QWidget* w) {
+    QWidget* window = w->window();
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window, 2000);
+}
+
+void TypeChar(QWidget* w, QChar c, int key, Qt::KeyboardModifiers mods) {
+    if (key == 0) {
+        const QChar upper = c.toUpper();
+        key = upper.unicode() < 0x80 && upper.unicode() >= 0x20 ? int(upper.unicode())
+                                                                : int(Qt::Key_unknown);
+    }
+    QKeyEvent press(QEvent::KeyPress, key, mods, QString(c));
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, QString(c));
+    QApplication::sendEvent(w, &release);
+}
+
+void TypeText(QWidget* w, const QString& text) {
+    for (const QChar c : text)
+        TypeChar(w, c);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Shared helpers of the Qt test binaries. The shared main (TestMain.cpp) picks the
+// offscreen platform when none is set, creates the TApplication and installs a message-box
+// hook that records every box and answers it at once, so that no box ever waits.
+
+#include "toolkit/Dialogs.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+struct DlgRecord {
+    QString text;
+    TMsgDlgType type;
+    TMsgDlgButtons buttons;
+};
+
+// Every box shown since the last ClearTestRecords(), in order.
+std::vector<DlgRecord>& ShownDialogs();
+
+// The answers (mrOk, mrCancel) for the next boxes, in order; when the queue is empty the
+// box's first button is chosen ("OK").
+void AnswerNextDialogs(std::vector<int> answers);
+
+// Called for every box after it was recorded, before it is answered (while the box would be
+// open); the callback's result, when not mrNone, is the answer and the queue is left alone.
+void OnDialog(std::function<int(const DlgRecord&)> callback);
+
+// Forgets the boxes, the queued answers, the OnDialog callback and the beeps; puts the
+// test hook back in place and the decimal separator back to the system's. The shared main
+// calls it before every test.
+void ClearTestRecords();
+
+// Installs the recording hook (again, after a test used the real QMessageBox).
+void InstallTestDialogHook();
+
+// Shows w's window, makes it the active window and waits until it is (offscreen included).
+// Gives false when the window did not become active.
+bool ShowActive(QWidget* w);
+
+// Sends one key press and release with `text` as the character it produces, as the
+// keyboard would: key events with text (umlauts included, which QTest::keyClicks does not
+// take in lower case). `key` defaults to one derived from the character.
+void TypeChar(QWidget* w, QChar c, int key = 0, Qt::KeyboardModifiers mods = Qt::NoModifier);
+void TypeText(QWidget* w, const QString& text);

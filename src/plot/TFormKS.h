@@ -1,0 +1,96 @@
+#pragma once
+// The window "Koordinatensystem": the range fields, the picture with grid, axes and labels,
+// the graphs drawn onto it, the zoom band, the popup menu, dropped log entries and copying
+// the picture.
+
+#include "plot/Frame.h"
+#include "toolkit/Canvas.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class TFloatEdit;
+class TImage;
+class TTermEdit;
+
+// The text that a dropped log entry writes on the picture: the selected entry with the
+// highest index (the first entry when none is selected), or only its label when
+// `labelOnly`. An empty list or an index beyond it gives the empty text.
+QString DropText(const QStringList& entries, const QList<int>& selectedIndices, bool labelOnly);
+
+class TFormKS : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormKS(QWidget* parent = nullptr); // builds controls and runs FormCreate
+    ~TFormKS() override;
+
+    // Creation: ranges from the four fields, then the scale (nothing is drawn).
+    void FormCreate();
+    // The bitmap takes the picture's size; then DrawAxes.
+    void FormResize();
+    // "Neu zeichnen": ranges from the four fields, then DrawAxes. The sender is not used.
+    void BuKSAktualisierenClick(QObject* Sender = nullptr);
+
+    void UpdateScale();
+    float PixelToWorldX(int px) const { return Frame.PixelToWorldX(px); }
+    float PixelToWorldY(int py) const { return Frame.PixelToWorldY(py); }
+    // Visible within the frame enlarged by one step; moves the pen to the point when the
+    // previous point was not visible. Updates LastPointVisible.
+    bool PointVisible(float x, float y);
+    void MoveToWorld(float x, float y);
+    void LineToWorld(float x, float y);
+    void TextCentredAt(const QString& text, float x, float y);
+    void TextAt(const QString& text, float x, float y);
+    void SetGridPen();
+    void SetAxisPen();
+    // Clears the picture and draws the empty frame for the current ranges.
+    void DrawAxes();
+    // The graph of Edit's term over the x range as a polyline of about 200 samples.
+    void DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width);
+    // The four ranges into the four fields, three significant digits.
+    void WriteRangeFields();
+
+    // Zoom band (X, Y are picture pixels).
+    void Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void Image1MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void Image1MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    // Popup menu.
+    void Standardwerte1Click();
+    void BereichVerdoppelnClick();
+    // Drag and drop of a log entry.
+    bool Image1DragOver(QObject* Source, int X, int Y);
+    void Image1DragDrop(QObject* Source, int X, int Y);
+    // "Kopieren": the bitmap alone on the clipboard.
+    void ButtonKopierenClick();
+
+    TFrame Frame; // XAnf..StepY as 32-bit floats
+
+    // Zoom band state.
+    bool MouseIsDown = false;
+    int BandX1 = 0, BandY1 = 0, BandX2 = 0, BandY2 = 0;
+    TPen SavedPenSettings;
+
+    QFrame* Panel1 = nullptr;
+    QFrame* PanelBegrenzungen = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+           *Label5 = nullptr, *Label6 = nullptr;
+    TImage* Image1 = nullptr;
+    TFloatEdit *FlEdXAnf = nullptr, *FlEdXEnd = nullptr, *FlEdyAnf = nullptr, *FlEdyEnd = nullptr;
+    QPushButton *BuKSAktualisieren = nullptr, *ButtonKopieren = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction *Standardwerte1 = nullptr, *BereichVerdoppeln = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+};
+
+extern TFormKS* FormKS;
+extern bool LastPointVisible;

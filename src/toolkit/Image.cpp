@@ -1,0 +1,139 @@
+#include "toolkit/Image.h"
+
+#include "toolkit/Errors.h"
+
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {
+    setAcceptDrops(true);
+    canvas_.SetImage(&bitmap_);
+    canvas_.OnChange = [this] {
+        if (!updatePending_) {
+            updatePending_ = true;
+            update();
+        }
+    };
+}
+
+TImage::~TImage() { canvas_.SetImage(nullptr); }
+
+const QImage& TImage::Bitmap() {
+    canvas_.Flush();
+    return bitmap_;
+}
+
+void TImage::SetBitmapSize(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == bitmap_.width() && height == bitmap_.height())
+        return;
+    canvas_.Flush();
+    QImage resized(width, height, QImage::Format_RGB32);
+    resized.fill(Qt::white);
+    if (!bitmap_.isNull() && !resized.isNull()) {
+        QPainter p(&resized);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, bitmap_);
+    }
+    bitmap_ = resized;
+    canvas_.SetImage(&bitmap_);
+    update();
+}
+
+void TImage::SetBitmap(const QImage& image) {
+    canvas_.Flush();
+    bitmap_ = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    canvas_.SetImage(&bitmap_);
+    update();
+}
+
+void TImage::SetCenter(bool center) {
+    if (center_ != center) {
+        center_ = center;
+        update();
+    }
+}
+
+QPoint TImage::Origin() const {
+    if (!center_)
+        return QPoint(0, 0);
+    return QPoint((width() - bitmap_.width()) / 2, (height() - bitmap_.height()) / 2);
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    updatePending_ = false;
+    canvas_.Flush();
+    if (bitmap_.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(Origin(), bitmap_);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    Guarded([&] {
+        if (OnMouseDown) {
+            const QPoint pos = event->position().toPoint();
+            OnMouseDown(event->button(), event->modifiers(), pos.x(), pos.y());
+        }
+    });
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* event) {
+    Guarded([&] {
+        if (OnMouseMove) {
+            const QPoint pos = event->position().toPoint();
+            OnMouseMove(event->modifiers(), pos.x(), pos.y());
+        }
+    });
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    Guarded([&] {
+        const QPoint pos = event->position().toPoint();
+        if (OnMouseUp)
+            OnMouseUp(event->button(), event->modifiers(), pos.x(), pos.y());
+        // The popup menu opens on the release, after the band that the press started has
+        // ended (X11 would send the context-menu event at the press already).
+        if (event->button() == Qt::RightButton && PopupMenu)
+            PopupMenu->popup(event->globalPosition().toPoint());
+    });
+}
+
+void TImage::contextMenuEvent(QContextMenuEvent* event) {
+    // Mouse clicks are handled by the release; only the keyboard's menu key comes here.
+    if (event->reason() == QContextMenuEvent::Keyboard && PopupMenu)
+        Guarded([&] { PopupMenu->popup(event->globalPos()); });
+    event->accept();
+}
+
+void TImage::DragOver(QDragMoveEvent* event) {
+    bool accept = false;
+    Guarded([&] { accept = OnDragOver && OnDragOver(event); });
+    if (accept) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TImage::dragEnterEvent(QDragEnterEvent* event) { DragOver(event); }
+
+void TImage::dragMoveEvent(QDragMoveEvent* event) { DragOver(event); }
+
+void TImage::dropEvent(QDropEvent* event) {
+    // A copy, never a move: the source keeps what was dragged.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    Guarded([&] {
+        if (OnDragDrop)
+            OnDragDrop(event);
+    });
+}

@@ -1,0 +1,71 @@
+#pragma once
+// A picture control: it holds a bitmap (QImage, RGB32) with a TCanvas on it and shows the
+// bitmap, at its top-left corner or centred. Mouse, popup-menu and drag events are passed
+// to the owner through the On... callbacks; each callback runs inside Guarded, so an
+// exception ends only the event and is shown by the application's error box.
+
+#include "toolkit/Canvas.h"
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+class QDragMoveEvent;
+class QDropEvent;
+class QMenu;
+
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr);
+    ~TImage() override;
+
+    // The drawing surface on the bitmap.
+    TCanvas& Canvas() { return canvas_; }
+
+    // The bitmap as it stands (drawing in progress is finished first).
+    const QImage& Bitmap();
+    // Gives the bitmap a new size; the part that stays keeps its pixels, new parts are white.
+    void SetBitmapSize(int width, int height);
+    // Replaces the bitmap by a copy of `image` (converted to RGB32); a null image clears it.
+    void SetBitmap(const QImage& image);
+    int BitmapWidth() const { return bitmap_.width(); }
+    int BitmapHeight() const { return bitmap_.height(); }
+
+    // Shows the bitmap centred in the control instead of at its top-left corner.
+    bool Center() const { return center_; }
+    void SetCenter(bool center);
+
+    // Opened at the pointer by a right-button release (after OnMouseUp) and by the keyboard's
+    // menu key. Not owned.
+    QMenu* PopupMenu = nullptr;
+
+    // X and Y are pixels of the control.
+    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)> OnMouseDown;
+    std::function<void(Qt::KeyboardModifiers, int X, int Y)> OnMouseMove;
+    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)> OnMouseUp;
+    // A drag enters or moves over the control: true accepts it (as a copy). Without a
+    // callback drags are refused.
+    std::function<bool(QDragMoveEvent*)> OnDragOver;
+    // An accepted drag is dropped on the control.
+    std::function<void(QDropEvent*)> OnDragDrop;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QPoint Origin() const;
+    void DragOver(QDragMoveEvent* event);
+
+    QImage bitmap_;
+    TCanvas canvas_;
+    bool center_ = false;
+    bool updatePending_ = false;
+};

@@ -1,11 +1,481 @@
 #include "engine/TTBaum.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+
+// The engine reads and writes numbers only through its own code: no strtod, printf or streams,
+// whose results depend on the C locale (a German locale reads "2.5" as 2).
+
 namespace {
-const std::string& EmptyText() {
-    static const std::string empty;
-    return empty;
+
+// ---------------------------------------------------------------------------------------------
+// Messages (Windows-1252)
+
+struct TMessages {
+    const std::string Empty;
+    const std::string DigitExpected{"Ziffer erwartet !"};
+    const std::string ExponentExpected{"Exponent erwartet !"};
+    const std::string FactorExpected{"Faktor erwartet !"};
+    const std::string SummandExpected{"Summand erwartet !"};
+    const std::string OpenExpected{"'(' erwartet !"};
+    const std::string CloseExpected[3]{"')' erwartet !", "']' erwartet !", "'}' erwartet !"};
+    const std::string SyntaxError{"Syntaxfehler !"};
+    const std::string UnknownIdentifier{"Unbekannter Bezeichner !"};
+    const std::string TooDeep{"Term zu tief verschachtelt !"};
+    const std::string DivisionByZero{"Division durch Null !"};
+    const std::string BadTan{"Unzul\xE4ssiges TAN-Argument !"};
+    const std::string NegativeRadicand{"Negativer Radikand !"};
+    const std::string NegativeLn{"Negatives LN-Argument !"};
+    const std::string NegativeLog{"Negatives LOG-Argument !"};
+    const std::string UnknownOperator{"Unbekannter Operator !"};
+};
+
+const TMessages& Messages() {
+    static const TMessages messages;
+    return messages;
 }
+
+constexpr double Pi = 3.141592653589793;
+constexpr double E = 2.718281828459045;
+constexpr double NormalFactor = 0.3989422804014327; // 1 / sqrt(2 pi)
+constexpr double TwoPow63 = 9223372036854775808.0;
+constexpr const char ParamLetters[] = "ABCDPQRSTUVWE";
+constexpr const char Brackets[] = "()[]{}";
+
+struct TFunctionName {
+    const char* Name;
+    std::size_t Length;
+};
+// Lookup order matters: "SQRT" is found before "SQR". The code of a function is 7 + index.
+constexpr TFunctionName FunctionNames[15] = {{"SIN", 3},  {"COS", 3},    {"TAN", 3}, {"SQRT", 4},
+                                             {"LN", 2},   {"EXP", 3},    {"LOG", 3}, {"ARCTAN", 6},
+                                             {"CS", 2},   {"ABS", 3},    {"SQR", 3}, {"INT", 3},
+                                             {"FRAC", 4}, {"NORMAL", 6}, {"SGN", 3}};
+
+inline bool IsFinite(double v) {
+    return std::fabs(v) <= DBL_MAX;
+} // false for NaN too
+
+inline char Upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+using TNode = std::unique_ptr<TKnoten>;
+
+inline TNode MakeNode(TNodeKind kind, double number = 0, TNode left = nullptr,
+                      TNode right = nullptr) {
+    return std::make_unique<TKnoten>(kind, number, std::move(left), std::move(right));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parser: recursive descent over term, product, power, signed factor and primary. It reads the
+// text upper-cased on the fly, so the position in the text is the position in the working copy.
+// Every rule yields a node or nothing; nothing together with a message (or the overflow flag)
+// is a failure that ends the parse, nothing without one means the text ended early.
+
+class TParser {
+public:
+    explicit TParser(const std::string& text) : FText(text.data()), FLength(text.size()) {}
+
+    TNode ParseTerm();
+
+    std::size_t Pos() const { return FPos; }
+    const std::string* Message() const { return FMessage; }
+    bool Overflow() const { return FOverflow; }
+
+private:
+    bool AtEnd() const { return FPos >= FLength; }
+    char Current() const { return Upper(FText[FPos]); }
+    bool Failed() const { return FMessage != nullptr || FOverflow; }
+    void SkipBlanks() {
+        while (FPos < FLength && FText[FPos] == ' ')
+            ++FPos;
+    }
+    // Consumes count characters and the blanks behind them.
+    void Consume(std::size_t count = 1) {
+        FPos += count;
+        SkipBlanks();
+    }
+    bool StartsWith(const TFunctionName& name) const {
+        if (FLength - FPos < name.Length) return false;
+        for (std::size_t i = 0; i < name.Length; ++i)
+            if (Upper(FText[FPos + i]) != name.Name[i]) return false;
+        return true;
+    }
+    TNode Fail(const std::string& message) {
+        FMessage = &message;
+        return nullptr;
+    }
+
+    TNode ParseProduct();
+    TNode ParsePower();
+    TNode ParseSigned();
+    TNode ParsePrimary();
+    TNode ParseNumber();
+    double ReadDigits(std::size_t* count);
+
+    const char* FText;
+    std::size_t FLength;
+    std::size_t FPos = 0;
+    const std::string* FMessage = nullptr;
+    bool FOverflow = false;
+    int FNesting = 0;
+};
+
+TNode TParser::ParseTerm() {
+    if (AtEnd()) return nullptr;
+    SkipBlanks();
+    TNode tree = ParseProduct();
+    if (!tree) return nullptr;
+    while (!AtEnd() && (Current() == '+' || Current() == '-')) {
+        const TNodeKind kind = Current() == '+' ? TNodeKind::Add : TNodeKind::Subtract;
+        Consume();
+        TNode right = ParseProduct();
+        if (!right) return Failed() ? nullptr : Fail(Messages().SummandExpected);
+        tree = MakeNode(kind, 0, std::move(tree), std::move(right));
+    }
+    return tree;
+}
+
+TNode TParser::ParseProduct() {
+    TNode tree = ParsePower();
+    if (!tree) return nullptr;
+    while (!AtEnd() && (Current() == '*' || Current() == '/')) {
+        const TNodeKind kind = Current() == '*' ? TNodeKind::Multiply : TNodeKind::Divide;
+        Consume();
+        TNode right = ParsePower();
+        if (!right) return Failed() ? nullptr : Fail(Messages().FactorExpected);
+        tree = MakeNode(kind, 0, std::move(tree), std::move(right));
+    }
+    return tree;
+}
+
+TNode TParser::ParsePower() {
+    TNode tree = ParseSigned();
+    if (!tree) return nullptr;
+    while (!AtEnd() && Current() == '^') {
+        Consume();
+        TNode exponent = ParseSigned();
+        if (!exponent) {
+            // Whatever the exponent reported is replaced, except an overflow and the nesting
+            // limit, which must reach the user as they are.
+            if (FOverflow || FMessage == &Messages().TooDeep) return nullptr;
+            return Fail(Messages().ExponentExpected);
+        }
+        // A leading sign stays outermost: "-X^2" is -(X^2).
+        if (tree->Kind == TNodeKind::ChangeSign)
+            tree->Right =
+                MakeNode(TNodeKind::Power, 0, std::move(tree->Right), std::move(exponent));
+        else
+            tree = MakeNode(TNodeKind::Power, 0, std::move(tree), std::move(exponent));
+    }
+    return tree;
+}
+
+TNode TParser::ParseSigned() {
+    if (AtEnd()) return nullptr;
+    bool negative = false;
+    if (Current() == '+' || Current() == '-') {
+        negative = Current() == '-';
+        Consume();
+    }
+    if (AtEnd()) return nullptr;
+    TNode primary = ParsePrimary();
+    if (primary && negative) return MakeNode(TNodeKind::ChangeSign, 0, nullptr, std::move(primary));
+    return primary;
+}
+
+TNode TParser::ParsePrimary() {
+    const char first = Current();
+    if (IsDigit(first)) return ParseNumber();
+
+    int function = 0; // 1..15, 0 for none
+    for (int i = 0; i < 15; ++i) {
+        if (StartsWith(FunctionNames[i])) {
+            function = i + 1;
+            Consume(FunctionNames[i].Length);
+            break;
+        }
+    }
+    const char* bracket = nullptr;
+    if (!AtEnd()) {
+        const char c = Current();
+        for (int i = 0; i < 6; i += 2)
+            if (Brackets[i] == c) bracket = &Brackets[i];
+    }
+    if (bracket) {
+        if (FNesting >= TTBaum::MaxNesting) return Fail(Messages().TooDeep);
+        Consume();
+        ++FNesting;
+        TNode inner = ParseTerm();
+        --FNesting;
+        if (!inner) return Failed() ? nullptr : Fail(Messages().SyntaxError);
+        const char partner = bracket[1];
+        if (AtEnd() || Current() != partner)
+            return Fail(Messages().CloseExpected[(bracket - Brackets) / 2]);
+        Consume();
+        const TNodeKind kind = function ? static_cast<TNodeKind>(7 + function) : TNodeKind::Group;
+        return MakeNode(kind, 0, nullptr, std::move(inner));
+    }
+    if (function) return Fail(Messages().OpenExpected);
+
+    if (first == 'X') {
+        Consume();
+        return MakeNode(TNodeKind::Variable, 0);
+    }
+    for (int k = 1; k <= 13; ++k) {
+        if (ParamLetters[k - 1] != first) continue;
+        if (first == 'P' && FPos + 1 < FLength && Upper(FText[FPos + 1]) == 'I') {
+            Consume(2);
+            return MakeNode(TNodeKind::Constant, Pi);
+        }
+        Consume();
+        return MakeNode(TNodeKind::Variable, k);
+    }
+    return Fail(Messages().UnknownIdentifier);
+}
+
+// Reads a run of digits (each with the blanks behind it) as value * 10 + digit in doubles.
+double TParser::ReadDigits(std::size_t* count) {
+    double value = 0;
+    while (!AtEnd() && IsDigit(FText[FPos])) {
+        value = value * 10 + (FText[FPos] - '0');
+        if (count) ++*count;
+        Consume();
+    }
+    return value;
+}
+
+TNode TParser::ParseNumber() {
+    double value = ReadDigits(nullptr);
+    if (!IsFinite(value)) {
+        FOverflow = true;
+        return nullptr;
+    }
+    if (!AtEnd() && (FText[FPos] == '.' || FText[FPos] == ',')) {
+        Consume();
+        if (AtEnd() || !IsDigit(FText[FPos])) return Fail(Messages().DigitExpected);
+        std::size_t digits = 0;
+        double fraction = ReadDigits(&digits);
+        if (!IsFinite(fraction)) {
+            FOverflow = true;
+            return nullptr;
+        }
+        // Once the fraction has become 0 further divisions cannot change it.
+        for (; digits > 0 && fraction != 0; --digits)
+            fraction /= 10;
+        value += fraction;
+    }
+    if (!AtEnd() && Current() == 'E') {
+        Consume();
+        bool negative = false;
+        if (!AtEnd() && (FText[FPos] == '+' || FText[FPos] == '-')) {
+            negative = FText[FPos] == '-';
+            Consume();
+        }
+        if (AtEnd() || !IsDigit(FText[FPos])) return Fail(Messages().ExponentExpected);
+        // The count saturates: a nonzero double overflows or reaches 0 after fewer than 700
+        // steps of ten, so every larger count gives the same value.
+        std::uint32_t count = 0;
+        while (!AtEnd() && IsDigit(FText[FPos])) {
+            count = std::min<std::uint32_t>(count * 10 + (FText[FPos] - '0'), 100000000);
+            Consume();
+        }
+        for (; count > 0 && value != 0 && IsFinite(value); --count)
+            value = negative ? value / 10 : value * 10;
+        if (!IsFinite(value)) {
+            FOverflow = true;
+            return nullptr;
+        }
+    }
+    return MakeNode(TNodeKind::Constant, value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Power rule
+
+// b to the integral power m (m > 64) with the outcome of the m-fold product of doubles: ±1 for
+// |b| = 1, 0 for b = 0, else computed by squaring in extended precision, whose error stays far
+// below a double's rounding. Beyond the double range it gives an infinity (the product's
+// overflow); below it 0 or a subnormal number.
+double LargeIntPower(double b, std::uint64_t m) {
+    const bool negative = std::signbit(b) && (m & 1);
+    const double a = std::fabs(b);
+    if (a == 0) return negative ? -0.0 : 0.0;
+    if (a == 1) return negative ? -1.0 : 1.0;
+    long double base = a;
+    long double result = 1;
+    for (;;) {
+        if (m & 1) result *= base;
+        m >>= 1;
+        if (m == 0) break;
+        base *= base;
+    }
+    const double p = static_cast<double>(result);
+    return negative ? -p : p;
+}
+
+// The power rule for an integral exponent n. Returns false on an arithmetic fault.
+bool IntPower(double b, std::int64_t n, double& value) {
+    const std::uint64_t m =
+        n < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    double p = 1;
+    if (m <= 64) {
+        for (std::uint64_t i = 0; i < m; ++i)
+            p *= b;
+    } else {
+        p = LargeIntPower(b, m);
+    }
+    if (!IsFinite(p)) return false;
+    if (n < 0) {
+        if (p == 0) return false;
+        p = 1 / p;
+        if (!IsFinite(p)) return false;
+    }
+    value = p;
+    return true;
+}
+
+// b to the power e (both finite). Returns false on an arithmetic fault.
+bool PowerRule(double b, double e, double& value) {
+    if (!(std::fabs(e) < TwoPow63)) return false;
+    const double n = std::nearbyint(e);
+    if (std::fabs(e - n) >= TTBaum::Epsilon) {
+        if (b <= 0) return false;
+        value = std::exp(e * std::log(b));
+        return IsFinite(value);
+    }
+    return IntPower(b, static_cast<std::int64_t>(n), value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The flat program. SetTerm compiles the tree into steps in evaluation order (post-order, the
+// divisor before the dividend); Evaluate runs them over a value stack whose top lives in a
+// register. Operands that are constants or x are folded into the step that uses them.
+
+enum TOp : std::uint8_t {
+    OpEnd,
+    OpConst,    // push Value
+    OpX,        // push x
+    OpParam,    // push ParamValues[Arg]
+    OpAdd,      // L + R
+    OpSub,      // L - R
+    OpMul,      // L * R
+    OpAddC,     // top + Value
+    OpSubC,     // top - Value
+    OpMulC,     // top * Value
+    OpDivC,     // top / Value (Value is at least Epsilon in magnitude)
+    OpAddX,     // top + x
+    OpSubX,     // top - x
+    OpMulX,     // top * x
+    OpDivCheck, // top is a divisor: if below Epsilon, message, 0 and jump to Arg
+    OpDivRev,   // dividend on top, divisor below
+    OpDivZero,  // a constant divisor below Epsilon: message and push 0
+    OpPow,      // power rule, base below, exponent on top
+    OpPowInt,   // top ^ (int32) Arg
+    OpPowReal,  // top ^ Value, Value not integral
+    OpSquare,   // top * top (also SQR)
+    OpCube,     // top * top * top
+    OpFault,    // arithmetic fault (an exponent of magnitude 2^63 or more)
+    OpNeg,
+    OpSin,
+    OpCos,
+    OpTan,
+    OpSqrt,
+    OpLn,
+    OpExp,
+    OpLog,
+    OpArctan,
+    OpAbs,
+    OpInt,
+    OpFrac,
+    OpNormal,
+    OpSgn,
+    OpUnknown // message "Unbekannter Operator !", push 0
+};
+
+// The value of a subtree made only of a constant under groups and sign changes (negation is
+// exact), so that "2^-1" or "X*(3)" use the constant directly.
+bool ConstantValue(const TKnoten* node, double& value) {
+    bool negative = false;
+    while (node && (node->Kind == TNodeKind::Group || node->Kind == TNodeKind::ChangeSign)) {
+        if (node->Kind == TNodeKind::ChangeSign) negative = !negative;
+        node = node->Right.get();
+    }
+    if (!node || node->Kind != TNodeKind::Constant) return false;
+    value = negative ? -node->Number : node->Number;
+    return true;
+}
+
+bool IsX(const TKnoten* node) {
+    while (node && node->Kind == TNodeKind::Group)
+        node = node->Right.get();
+    return node && node->Kind == TNodeKind::Variable && node->Number == 0;
+}
+
+TOp UnaryOp(TNodeKind kind) {
+    switch (kind) {
+    case TNodeKind::Sin:
+        return OpSin;
+    case TNodeKind::Cos:
+        return OpCos;
+    case TNodeKind::Tan:
+        return OpTan;
+    case TNodeKind::Sqrt:
+        return OpSqrt;
+    case TNodeKind::Ln:
+        return OpLn;
+    case TNodeKind::Exp:
+        return OpExp;
+    case TNodeKind::Log:
+        return OpLog;
+    case TNodeKind::Arctan:
+        return OpArctan;
+    case TNodeKind::ChangeSign:
+        return OpNeg;
+    case TNodeKind::Abs:
+        return OpAbs;
+    case TNodeKind::Sqr:
+        return OpSquare;
+    case TNodeKind::Int:
+        return OpInt;
+    case TNodeKind::Frac:
+        return OpFrac;
+    case TNodeKind::Normal:
+        return OpNormal;
+    case TNodeKind::Sgn:
+        return OpSgn;
+    default:
+        return OpUnknown;
+    }
+}
+
+// Destroys a subtree without recursion: a left child is rotated up until the node has none,
+// then the node is deleted and its right child continues.
+void DestroySubtree(TKnoten* node) noexcept {
+    while (node) {
+        if (node->Left) {
+            TKnoten* left = node->Left.release();
+            node->Left.reset(left->Right.release());
+            left->Right.reset(node);
+            node = left;
+        } else {
+            TKnoten* next = node->Right.release();
+            delete node; // has no children left
+            node = next;
+        }
+    }
+}
+
 } // namespace
+
+// -------------------------------------------------------------------------------------------------
 
 EOverflow::EOverflow()
     : std::overflow_error("Gleitkomma\xFC"
@@ -15,33 +485,413 @@ TKnoten::TKnoten(TNodeKind kind, double number, std::unique_ptr<TKnoten> left,
                  std::unique_ptr<TKnoten> right) noexcept
     : Kind(kind), Number(number), Left(std::move(left)), Right(std::move(right)) {}
 
-TKnoten::~TKnoten() = default;
+TKnoten::~TKnoten() {
+    if (Left) DestroySubtree(Left.release());
+    if (Right) DestroySubtree(Right.release());
+}
 
-TTBaum::TTBaum(const std::string& text) : FErrorText(&EmptyText()) {
-    FParamValues[13] = 2.718281828459045;
+TTBaum::TTBaum(const std::string& text) : FErrorText(&Messages().Empty) {
+    SetParameter('e', E);
     if (!text.empty()) SetTerm(text);
 }
 
-TTBaum::~TTBaum() = default;
-
-void TTBaum::SetTerm(const std::string& text) {
+TTBaum::~TTBaum() {
     Clear();
-    FTermText = text;
 }
-
-void TTBaum::SetParameter(char, double) {}
 
 void TTBaum::Clear() {
     FRoot.reset();
     FProgram.clear();
     FErrorPos = 0;
-    FErrorText = &EmptyText();
+    FErrorText = &Messages().Empty;
     FTermText.clear();
     FStatus = TTermStatus::Empty;
 }
 
-double TTBaum::Evaluate(double) noexcept {
-    return 0;
+void TTBaum::SetTerm(const std::string& text) {
+    Clear();
+    FTermText = text;
+    if (FTermText.empty()) return;
+
+    TParser parser(FTermText);
+    TNode root = parser.ParseTerm();
+    if (parser.Overflow()) throw EOverflow(); // partial trees are already released
+    if (parser.Message() || parser.Pos() < FTermText.size()) {
+        FErrorText = parser.Message() ? parser.Message() : &Messages().SyntaxError;
+        const std::size_t pos = parser.Pos() + 1;
+        FErrorPos = pos > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(pos);
+        FStatus = TTermStatus::SyntaxError;
+        return; // the nodes of the failed parse are released at once
+    }
+    FRoot = std::move(root);
+    if (FRoot) Compile();
+    FStatus = TTermStatus::Ok;
 }
 
-void TTBaum::Compile() {}
+void TTBaum::SetParameter(char letter, double value) {
+    const char upper = Upper(letter);
+    for (int k = 1; k <= 13; ++k) {
+        if (ParamLetters[k - 1] == upper) {
+            FParamValues[k] = value;
+            return;
+        }
+    }
+}
+
+void TTBaum::Compile() {
+    // Iterative post-order walk: trees of any depth compile without recursion.
+    struct TFrame {
+        const TKnoten* Node;
+        int Stage;
+        std::size_t Patch;
+    };
+    std::vector<TFrame> work;
+    work.push_back({FRoot.get(), 0, 0});
+    std::size_t height = 0, maxHeight = 0;
+    auto emit = [this](TOp op, double value = 0, std::uint32_t arg = 0) {
+        FProgram.push_back({op, arg, value});
+    };
+    auto pushed = [&] { maxHeight = std::max(maxHeight, ++height); };
+
+    while (!work.empty()) {
+        const std::size_t top = work.size() - 1;
+        const TKnoten* node = work[top].Node;
+        const int stage = work[top].Stage;
+        double c = 0;
+        if (stage == 0 && ConstantValue(node, c)) {
+            emit(OpConst, c);
+            pushed();
+            work.pop_back();
+            continue;
+        }
+        const TKnoten* left = node->Left.get();
+        const TKnoten* right = node->Right.get();
+        switch (node->Kind) {
+        case TNodeKind::Variable:
+            if (node->Number == 0)
+                emit(OpX);
+            else
+                emit(OpParam, 0, static_cast<std::uint32_t>(node->Number));
+            pushed();
+            work.pop_back();
+            break;
+        case TNodeKind::Add:
+        case TNodeKind::Subtract:
+        case TNodeKind::Multiply: {
+            if (!left || !right) goto unknown;
+            const int k = node->Kind == TNodeKind::Add        ? 0
+                          : node->Kind == TNodeKind::Subtract ? 1
+                                                              : 2;
+            if (stage == 0) {
+                work[top].Stage = 1;
+                work.push_back({left, 0, 0});
+            } else if (stage == 1) {
+                if (ConstantValue(right, c)) {
+                    emit(static_cast<TOp>(OpAddC + k), c);
+                    work.pop_back();
+                } else if (IsX(right)) {
+                    emit(static_cast<TOp>(OpAddX + k));
+                    work.pop_back();
+                } else {
+                    work[top].Stage = 2;
+                    work.push_back({right, 0, 0});
+                }
+            } else {
+                emit(static_cast<TOp>(OpAdd + k));
+                --height;
+                work.pop_back();
+            }
+            break;
+        }
+        case TNodeKind::Divide:
+            if (!left || !right) goto unknown;
+            if (stage == 0) {
+                if (ConstantValue(right, c)) {
+                    if (std::fabs(c) < Epsilon) {
+                        emit(OpDivZero); // the dividend is never computed
+                        pushed();
+                        work.pop_back();
+                    } else {
+                        work[top].Stage = 3;
+                        work.push_back({left, 0, 0});
+                    }
+                } else {
+                    work[top].Stage = 1;
+                    work.push_back({right, 0, 0});
+                }
+            } else if (stage == 1) {
+                work[top].Stage = 2;
+                work[top].Patch = FProgram.size();
+                emit(OpDivCheck);
+                work.push_back({left, 0, 0});
+            } else if (stage == 2) {
+                emit(OpDivRev);
+                --height;
+                FProgram[work[top].Patch].Arg = static_cast<std::uint32_t>(FProgram.size());
+                work.pop_back();
+            } else {
+                ConstantValue(right, c);
+                emit(OpDivC, c);
+                work.pop_back();
+            }
+            break;
+        case TNodeKind::Power:
+            if (!left || !right) goto unknown;
+            if (stage == 0) {
+                work[top].Stage = 1;
+                work.push_back({left, 0, 0});
+            } else if (stage == 1) {
+                if (ConstantValue(right, c)) {
+                    const double n = std::nearbyint(c);
+                    if (!(std::fabs(c) < TwoPow63))
+                        emit(OpFault);
+                    else if (std::fabs(c - n) >= Epsilon)
+                        emit(OpPowReal, c);
+                    else if (n == 2)
+                        emit(OpSquare);
+                    else if (n == 3)
+                        emit(OpCube);
+                    else if (n == 1)
+                        ; // 1 * b is b
+                    else if (std::fabs(n) <= 2147483647.0)
+                        emit(OpPowInt, 0, static_cast<std::uint32_t>(static_cast<std::int32_t>(n)));
+                    else {
+                        emit(OpConst, c);
+                        pushed();
+                        emit(OpPow);
+                        --height;
+                    }
+                    work.pop_back();
+                } else {
+                    work[top].Stage = 2;
+                    work.push_back({right, 0, 0});
+                }
+            } else {
+                emit(OpPow);
+                --height;
+                work.pop_back();
+            }
+            break;
+        case TNodeKind::Group:
+            if (!right) goto unknown;
+            work[top].Node = right; // a group is its inside
+            break;
+        default: {
+            const TOp op = UnaryOp(node->Kind);
+            if (op == OpUnknown || !right) goto unknown;
+            if (stage == 0) {
+                work[top].Stage = 1;
+                work.push_back({right, 0, 0});
+            } else {
+                emit(op);
+                work.pop_back();
+            }
+            break;
+        }
+        }
+        continue;
+    unknown:
+        emit(OpUnknown); // operands of an unknown node are not computed
+        pushed();
+        work.pop_back();
+    }
+    emit(OpEnd);
+    FStack.assign(maxHeight + 2, 0.0);
+}
+
+double TTBaum::Evaluate(double x) noexcept {
+    if (FStatus == TTermStatus::Empty || FStatus == TTermStatus::SyntaxError) return 0;
+    const TMessages& messages = Messages();
+    FStatus = TTermStatus::Ok;
+    FErrorText = &messages.Empty;
+    if (!FRoot) return 0;
+
+    const std::string* error = &messages.Empty;
+    const bool degrees = FAngleMode == TAngleMode::Deg;
+    const bool xFinite = IsFinite(x);
+    const TStep* const program = FProgram.data();
+    const TStep* pc = program;
+    double* sp = FStack.data();
+    double acc = 0; // top of the value stack
+
+    for (;; ++pc) {
+        switch (pc->Op) {
+        case OpEnd:
+            FErrorText = error;
+            if (error != &messages.Empty) FStatus = TTermStatus::EvalError;
+            return acc;
+        case OpConst:
+            *++sp = acc;
+            acc = pc->Value;
+            break;
+        case OpX:
+            if (!xFinite) goto fault;
+            *++sp = acc;
+            acc = x;
+            break;
+        case OpParam:
+            *++sp = acc;
+            acc = FParamValues[pc->Arg];
+            if (!IsFinite(acc)) goto fault;
+            break;
+        case OpAdd:
+            acc = *sp-- + acc;
+            if (!IsFinite(acc)) goto fault;
+            break;
+        case OpSub:
+            acc = *sp-- - acc;
+            if (!IsFinite(acc)) goto fault;
+            break;
+        case OpMul:
+            acc = *sp-- * acc;
+            if (!IsFinite(acc)) goto fault;
+            break;
+        case OpAddC:
+            acc += pc->Value;
+            if (!IsFinite(acc)) goto fault;
+            break;
+        case OpSubC:
+            acc -= pc->Value;
+            if (!IsFinite(acc)) goto fault;
+            break;
+        case OpMulC:
+            acc *= pc->Value;
+            if (!IsFinite(acc)) goto fault;
+            break;
+        case OpDivC:
+            acc /= pc->Value;
+            if (!IsFinite(acc)) goto fault;
+            break;
+        // With a non-finite x the result is not finite either, so the check covers x too.
+        case OpAddX:
+            acc += x;
+            if (!IsFinite(acc)) goto fault;
+            break;
+        case OpSubX:
+            acc -= x;
+            if (!IsFinite(acc)) goto fault;
+            break;
+        case OpMulX:
+            acc *= x;
+            if (!IsFinite(acc)) goto fault;
+            break;
+        case OpDivCheck:
+            if (std::fabs(acc) < Epsilon) {
+                error = &messages.DivisionByZero;
+                acc = 0;
+                pc = program + pc->Arg - 1;
+            }
+            break;
+        case OpDivRev:
+            acc = acc / *sp--;
+            if (!IsFinite(acc)) goto fault;
+            break;
+        case OpDivZero:
+            error = &messages.DivisionByZero;
+            *++sp = acc;
+            acc = 0;
+            break;
+        case OpPow: {
+            const double base = *sp--;
+            if (!PowerRule(base, acc, acc)) goto fault;
+            break;
+        }
+        case OpPowInt:
+            if (!IntPower(acc, static_cast<std::int32_t>(pc->Arg), acc)) goto fault;
+            break;
+        case OpPowReal:
+            if (acc <= 0) goto fault;
+            acc = std::exp(pc->Value * std::log(acc));
+            if (!IsFinite(acc)) goto fault;
+            break;
+        case OpSquare:
+            acc = acc * acc;
+            if (!IsFinite(acc)) goto fault;
+            break;
+        case OpCube:
+            acc = acc * acc * acc;
+            if (!IsFinite(acc)) goto fault;
+            break;
+        case OpFault:
+            goto fault;
+        case OpNeg:
+            acc = -acc;
+            break;
+        case OpSin:
+            acc = std::sin(degrees ? acc * DegToRad : acc);
+            break;
+        case OpCos:
+            acc = std::cos(degrees ? acc * DegToRad : acc);
+            break;
+        case OpTan: {
+            const double a = degrees ? acc * DegToRad : acc;
+            const double c = std::cos(a);
+            if (std::fabs(c) < Epsilon) {
+                error = &messages.BadTan;
+                acc = 0;
+            } else {
+                acc = std::sin(a) / c;
+            }
+            break;
+        }
+        case OpSqrt:
+            if (acc < 0) {
+                error = &messages.NegativeRadicand;
+                acc = 0;
+            } else {
+                acc = std::sqrt(acc);
+            }
+            break;
+        case OpLn:
+            if (acc < 0) {
+                error = &messages.NegativeLn;
+                acc = 0;
+            } else {
+                acc = std::log(acc);
+                if (!IsFinite(acc)) goto fault; // ln 0
+            }
+            break;
+        case OpExp:
+            acc = std::exp(acc);
+            if (!IsFinite(acc)) goto fault;
+            break;
+        case OpLog:
+            if (acc <= 0) {
+                error = &messages.NegativeLog;
+                acc = 0;
+            } else {
+                acc = std::log10(acc);
+            }
+            break;
+        case OpArctan:
+            acc = std::atan(acc);
+            break;
+        case OpAbs:
+            acc = std::fabs(acc);
+            break;
+        case OpInt:
+            acc = std::trunc(acc);
+            break;
+        case OpFrac:
+            acc = acc - std::trunc(acc);
+            break;
+        case OpNormal:
+            // v * v may exceed the double range; the node's value is then 0, not a fault.
+            acc = NormalFactor * std::exp(-(acc * acc));
+            break;
+        case OpSgn:
+            acc = std::fabs(acc) < Epsilon ? 0.0 : (acc > 0 ? 1.0 : -1.0);
+            break;
+        case OpUnknown:
+            error = &messages.UnknownOperator;
+            *++sp = acc;
+            acc = 0;
+            break;
+        }
+    }
+
+fault:
+    FErrorText = error;
+    FStatus = TTermStatus::EvalError;
+    return 0;
+}

@@ -1,0 +1,262 @@
+// Deep, long and huge inputs: accepted or refused with a message, never a crash, and the worst
+// accepted term fits a small stack.
+#include "engine/TTBaum.h"
+
+#include <gtest/gtest.h>
+
+#include <pthread.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KURVILO_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KURVILO_ASAN 1
+#endif
+#endif
+
+namespace {
+
+std::string Repeat(const std::string& s, std::size_t n) {
+    std::string result;
+    result.reserve(s.size() * n);
+    for (std::size_t i = 0; i < n; ++i)
+        result += s;
+    return result;
+}
+
+// "open" n times, then the core, then "close" n times.
+std::string Nested(const std::string& open, const std::string& core, const std::string& close,
+                   std::size_t n) {
+    return Repeat(open, n) + core + Repeat(close, n);
+}
+
+constexpr unsigned char Paint = 0xA5;
+
+#if defined(KURVILO_ASAN)
+__attribute__((no_sanitize("address")))
+#endif
+std::size_t
+UntouchedBytes(const unsigned char* stack, std::size_t size) {
+    std::size_t n = 0;
+    while (n < size && stack[n] == Paint)
+        ++n;
+    return n;
+}
+
+// Runs job on a thread whose stack is exactly `size` bytes (with a guard page below, so an
+// overflow is a crash, not silent damage) and returns how many bytes of it were used. The
+// thread's own bookkeeping at the top of the stack is included.
+std::size_t StackUsedBy(std::size_t size, const std::function<void()>& job) {
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    void* memory =
+        mmap(nullptr, size + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) return size;
+    mprotect(memory, page, PROT_NONE);
+    auto* stack = static_cast<unsigned char*>(memory) + page;
+    std::memset(stack, Paint, size);
+
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstack(&attr, stack, size);
+    pthread_t thread;
+    auto run = [](void* arg) -> void* {
+        (*static_cast<const std::function<void()>*>(arg))();
+        return nullptr;
+    };
+    const bool started =
+        pthread_create(&thread, &attr, run, const_cast<std::function<void()>*>(&job)) == 0;
+    if (started) pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+    const std::size_t used = started ? size - UntouchedBytes(stack, size) : size;
+    munmap(memory, size + page);
+    return used;
+}
+
+constexpr int N = TTBaum::MaxNesting;
+
+struct DeepCase {
+    std::string Text;
+    double X;
+    double Value;
+};
+
+// The deepest terms that are still accepted, one per way of nesting.
+std::vector<DeepCase> DeepestAccepted() {
+    return {
+        {Nested("(", "X", ")", N), 2, 2},
+        {Nested("[", "X", "]", N), 2, 2},
+        {Nested("SIN(", "X", ")", N), 0, 0},
+        {Nested("-(", "X", ")", N), 2, 2},
+        {Nested("X-(", "X", ")", N), 2, N % 2 ? 0 : 2},
+        {Nested("1*(", "X", ")", N), 2, 2},
+        {Nested("1^(", "X", ")", N), 2, 1},
+        {Nested("1^-(", "X", ")", N), 2, 1},
+        {Nested("ABS(-", "X", ")", N), 2, 2},
+    };
+}
+
+TEST(EngineRobustness, DeepestAcceptedTermsEvaluate) {
+    for (const DeepCase& c : DeepestAccepted()) {
+        TTBaum tree(c.Text);
+        ASSERT_TRUE(tree.IsOk()) << c.Text.substr(0, 8) << ": " << tree.ErrorText();
+        EXPECT_EQ(tree.Evaluate(c.X), c.Value) << c.Text.substr(0, 8);
+        EXPECT_TRUE(tree.IsOk());
+    }
+}
+
+TEST(EngineRobustness, DeepestAcceptedTermsFitASmallStack) {
+#if defined(KURVILO_ASAN)
+    // Sanitizer frames are several times larger; this only shows that nothing overflows.
+    const std::size_t stackSize = 16u << 20, limit = 8u << 20;
+#else
+    const std::size_t stackSize = 1u << 20, limit = 256u << 10;
+#endif
+    std::size_t worst = 0;
+    for (const DeepCase& c : DeepestAccepted()) {
+        bool ok = false;
+        const std::size_t used = StackUsedBy(stackSize, [&] {
+            TTBaum tree(c.Text);
+            ok = tree.IsOk() && tree.Evaluate(c.X) == c.Value;
+            tree.SetTerm(c.Text + "+"); // a failure at the very end unwinds the whole depth
+            ok = ok && tree.ErrorText() == "Summand erwartet !";
+        });
+        EXPECT_TRUE(ok) << c.Text.substr(0, 8);
+        EXPECT_LT(used, limit) << c.Text.substr(0, 8);
+        worst = std::max(worst, used);
+    }
+    RecordProperty("StackBytes", static_cast<int>(worst));
+    std::printf("worst stack use of a term nested %d deep: %zu bytes\n", N, worst);
+}
+
+TEST(EngineRobustness, TooDeepIsRefusedWithAPosition) {
+    struct TooDeep {
+        std::string Open;
+        std::size_t Depth;
+    };
+    const TooDeep cases[] = {{"(", N + 1},   {"SIN(", N + 1},  {"2^(", N + 1},
+                             {"(", 100000},  {"SIN(", 100000}, {"-(", 1000000},
+                             {"(", 1000000}, {"x^(", 1000000}, {"[", 1000000}};
+    for (const TooDeep& c : cases) {
+        const std::string text = Nested(c.Open, "X", ")", c.Depth);
+        TTBaum tree(text);
+        EXPECT_EQ(tree.Status(), TTermStatus::SyntaxError) << c.Open << c.Depth;
+        EXPECT_EQ(tree.ErrorText(), "Term zu tief verschachtelt !") << c.Open << c.Depth;
+        // The position is that of the first bracket beyond the limit.
+        EXPECT_EQ(tree.ErrorPos(), static_cast<int>(c.Open.size() * (N + 1))) << c.Open;
+        EXPECT_EQ(tree.Evaluate(1), 0);
+    }
+    // Closed brackets do not count: many groups side by side are fine.
+    TTBaum wide(Repeat("(X)+", 100000) + "0");
+    ASSERT_TRUE(wide.IsOk());
+    EXPECT_EQ(wide.Evaluate(1), 100000);
+}
+
+TEST(EngineRobustness, LongChains) {
+    const std::size_t n = 1000000;
+    const std::string plus = Repeat("x+", n - 1) + "x";
+    TTBaum tree(plus);
+    ASSERT_TRUE(tree.IsOk());
+    EXPECT_EQ(tree.Evaluate(1), static_cast<double>(n));
+    EXPECT_EQ(tree.Evaluate(0.5), n * 0.5);
+
+    tree.SetTerm(Repeat("x*", n - 1) + "x");
+    ASSERT_TRUE(tree.IsOk());
+    EXPECT_EQ(tree.Evaluate(1), 1);
+    EXPECT_EQ(tree.Evaluate(-1), 1);
+    EXPECT_EQ(tree.Evaluate(2), 0); // overflow on the way
+    EXPECT_EQ(tree.Status(), TTermStatus::EvalError);
+
+    tree.SetTerm(Repeat("x^", n - 1) + "x");
+    ASSERT_TRUE(tree.IsOk());
+    EXPECT_EQ(tree.Evaluate(1), 1);
+    EXPECT_EQ(tree.Evaluate(2), 0);
+    EXPECT_EQ(tree.Status(), TTermStatus::EvalError);
+
+    tree.SetTerm("-" + Repeat("x^", n - 1) + "x");
+    ASSERT_TRUE(tree.IsOk());
+    EXPECT_EQ(tree.Evaluate(1), -1);
+
+    tree.SetTerm(Repeat("x/", n - 1) + "x");
+    ASSERT_TRUE(tree.IsOk());
+    EXPECT_EQ(tree.Evaluate(1), 1);
+    EXPECT_EQ(tree.Evaluate(0), 0);
+    EXPECT_EQ(tree.ErrorText(), "Division durch Null !");
+
+    tree.SetTerm(Repeat("sqrt(x)-", n / 8) + "1");
+    ASSERT_TRUE(tree.IsOk());
+    EXPECT_EQ(tree.Evaluate(4), 2.0 - 2.0 * (n / 8 - 1) - 1); // 2 - 2 - ... - 2 - 1
+    // A fault early in a long evaluation ends it at once.
+    tree.SetTerm("ln(x)+" + plus);
+    EXPECT_EQ(tree.Evaluate(0), 0);
+    EXPECT_EQ(tree.Status(), TTermStatus::EvalError);
+
+    tree.SetTerm(plus + "+"); // failure at the end of a long chain
+    EXPECT_EQ(tree.ErrorText(), "Summand erwartet !");
+    EXPECT_EQ(tree.ErrorPos(), static_cast<int>(plus.size() + 2));
+}
+
+TEST(EngineRobustness, HugeTexts) {
+    const std::size_t mb = 1 << 20;
+    TTBaum tree(std::string(mb, ' '));
+    EXPECT_TRUE(tree.IsOk());
+    EXPECT_EQ(tree.Root(), nullptr);
+
+    tree.SetTerm(std::string(mb, '0'));
+    EXPECT_TRUE(tree.IsOk());
+    EXPECT_EQ(tree.Evaluate(1), 0);
+
+    tree.SetTerm("0," + std::string(mb, '0') + "1");
+    EXPECT_TRUE(tree.IsOk());
+    EXPECT_EQ(tree.Evaluate(1), 0);
+
+    tree.SetTerm("1E-" + std::string(mb, '9'));
+    EXPECT_TRUE(tree.IsOk());
+    EXPECT_EQ(tree.Evaluate(1), 0);
+
+    EXPECT_THROW(tree.SetTerm(std::string(mb, '7')), EOverflow);
+    EXPECT_THROW(tree.SetTerm("1E" + std::string(mb, '9')), EOverflow);
+    EXPECT_EQ(tree.Status(), TTermStatus::Empty);
+
+    tree.SetTerm("x" + std::string(mb, ' ') + ")");
+    EXPECT_EQ(tree.ErrorText(), "Syntaxfehler !");
+    EXPECT_EQ(tree.ErrorPos(), static_cast<int>(mb + 2));
+
+    tree.SetTerm(std::string(mb, 'x'));
+    EXPECT_EQ(tree.ErrorText(), "Syntaxfehler !");
+    EXPECT_EQ(tree.ErrorPos(), 2);
+
+    tree.SetTerm(Repeat("sin(x)*", mb / 7) + "1");
+    EXPECT_TRUE(tree.IsOk());
+    EXPECT_EQ(tree.Evaluate(0), 0);
+
+    tree.SetTerm(std::string(mb, ')'));
+    EXPECT_EQ(tree.ErrorText(), "Unbekannter Bezeichner !");
+    EXPECT_EQ(tree.ErrorPos(), 1);
+}
+
+TEST(EngineRobustness, DeepHandBuiltTreesAreDestroyed) {
+    // Both a left and a right chain of a million nodes; destroying them must not recurse.
+    std::unique_ptr<TKnoten> left = std::make_unique<TKnoten>(TNodeKind::Variable, 0);
+    std::unique_ptr<TKnoten> right = std::make_unique<TKnoten>(TNodeKind::Variable, 0);
+    for (int i = 0; i < 1000000; ++i) {
+        left = std::make_unique<TKnoten>(TNodeKind::Add, 0, std::move(left),
+                                         std::make_unique<TKnoten>(TNodeKind::Constant, i));
+        right = std::make_unique<TKnoten>(TNodeKind::ChangeSign, 0, nullptr, std::move(right));
+    }
+    bool done = false;
+    StackUsedBy(256u << 10, [&] {
+        left.reset();
+        right.reset();
+        done = true;
+    });
+    EXPECT_TRUE(done);
+}
+
+} // namespace

@@ -232,10 +232,11 @@ void TFloatEdit::keyPressEvent(QKeyEvent* event) {
                 KeyPress(key);
             }
             if (key.isNull()) continue;
-            if (chars.size() == 1 && key == chars.at(0) && event->text() == chars) {
-                QLineEdit::keyPressEvent(event); // the control's own typing (undo, backspace)
-            } else if (key == QChar(char16_t(8))) {
-                backspace();
+            if (key == QChar(char16_t(8))) {
+                backspace(); // whatever key produced it (Backspace, Ctrl+H)
+            } else if (chars.size() == 1 && key == chars.at(0) && event->text() == chars &&
+                       key.isPrint()) {
+                QLineEdit::keyPressEvent(event); // the control's own typing
             } else {
                 insert(QString(key));
             }

@@ -1,6 +1,7 @@
 #include "toolkit/Locale.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -18,6 +19,43 @@ QString NonFinite(double v) {
     return v < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 }
 
+std::string ToChars(double v, int precision) {
+    // 309 digits in front of the point at most, plus sign, point and the decimals.
+    std::string buf(static_cast<std::size_t>(320 + precision), '\0');
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, precision);
+    buf.resize(static_cast<std::size_t>(res.ptr - buf.data()));
+    return buf;
+}
+
+// `decimals` digits behind the point, rounded to nearest; an exact half rounds away from
+// zero (2.125 -> 2.13), as a pupil rounds, where to_chars would round to even.
+std::string FixedDigits(double v, int decimals) {
+    // 40 more digits show whether v lies exactly on a half: a double that is not a half
+    // cannot come that close to one while the half's digit 5 is significant.
+    const std::string exact = ToChars(v, decimals + 40);
+    const std::size_t point = exact.find('.');
+    const std::size_t half = point + static_cast<std::size_t>(decimals) + 1;
+    const bool tie =
+        exact[half] == '5' && exact.find_first_not_of('0', half + 1) == std::string::npos;
+    if (!tie) return ToChars(v, decimals);
+    std::string out = exact.substr(0, decimals == 0 ? point : half);
+    // Add one unit in the last place, carrying to the left.
+    std::size_t i = out.size();
+    while (i > 0) {
+        --i;
+        if (out[i] == '.') continue;
+        if (out[i] == '-') break;
+        if (out[i] != '9') {
+            ++out[i];
+            return out;
+        }
+        out[i] = '0';
+    }
+    out.insert(out.front() == '-' ? 1 : 0, 1, '1');
+    return out;
+}
+
 } // namespace
 
 QChar DecimalSeparator() {
@@ -32,12 +70,8 @@ void SetDecimalSeparator(QChar separator) {
 
 QString FormatFixed(double v, int decimals) {
     if (!std::isfinite(v)) return NonFinite(v);
-    if (decimals < 0) decimals = 0;
-    // 309 digits in front of the point at most, plus sign, point and the decimals.
-    std::string buf(static_cast<std::size_t>(320 + decimals), '\0');
-    const auto res =
-        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, decimals);
-    buf.resize(static_cast<std::size_t>(res.ptr - buf.data()));
+    decimals = std::clamp(decimals, 0, 100);
+    std::string buf = FixedDigits(v, decimals);
     if (!buf.empty() && buf.front() == '-' && buf.find_first_not_of("-0.") == std::string::npos)
         buf.erase(0, 1); // -0.001 rounds to "0.00", not "-0.00"
     QString text = QString::fromLatin1(buf.data(), static_cast<qsizetype>(buf.size()));

@@ -11,9 +11,9 @@ QChar DecimalSeparator();
 // Test override; QChar() restores the system's separator.
 void SetDecimalSeparator(QChar separator);
 
-// Fixed-point, exactly `decimals` digits behind the separator, rounded, no thousands
-// separators: FormatFixed(2.5, 2) == "2,50" on a German system. A result that rounds to
-// zero carries no minus sign.
+// Fixed-point, exactly `decimals` digits behind the separator, rounded to nearest (an exact
+// half away from zero), no thousands separators: FormatFixed(2.5, 2) == "2,50" on a German
+// system. A result that rounds to zero carries no minus sign.
 QString FormatFixed(double v, int decimals);
 
 // General format with 15 significant digits, trailing zeros dropped: plain digits while

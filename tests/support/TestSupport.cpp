@@ -3,9 +3,12 @@
 #include "toolkit/Beep.h"
 #include "toolkit/Locale.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <deque>
 
@@ -62,6 +65,36 @@ void ClearTestRecords() {
     BeepLog().clear();
     SetDecimalSeparator(QChar());
     InstallTestDialogHook();
+}
+
+TRealDialogs::TRealDialogs() {
+    SetMessageDlgHook({});
+}
+TRealDialogs::~TRealDialogs() {
+    InstallTestDialogHook();
+}
+
+TRealBoxAnswerer::TRealBoxAnswerer(std::function<QString(const QString&)> choose)
+    : timer_(new QTimer) {
+    timer_->setInterval(10);
+    QObject::connect(timer_, &QTimer::timeout, [this, choose = std::move(choose)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        ++count_;
+        texts_.push_back(box->text());
+        const QString button = choose(box->text());
+        for (QAbstractButton* b : box->buttons())
+            if (!button.isEmpty() && b->text() == button) {
+                b->click();
+                return;
+            }
+        box->reject();
+    });
+    timer_->start();
+}
+
+TRealBoxAnswerer::~TRealBoxAnswerer() {
+    delete timer_;
 }
 
 bool ShowActive(QWidget* w) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QTimer;
 class QWidget;
 
 struct DlgRecord {
@@ -35,6 +36,33 @@ void ClearTestRecords();
 
 // Installs the recording hook (again, after a test used the real QMessageBox).
 void InstallTestDialogHook();
+
+// While it lives, MessageDlg shows the real QMessageBox.
+struct TRealDialogs {
+    TRealDialogs();
+    ~TRealDialogs();
+    TRealDialogs(const TRealDialogs&) = delete;
+    TRealDialogs& operator=(const TRealDialogs&) = delete;
+};
+
+// Answers real QMessageBoxes as they appear (polled every 10 ms): `choose` gets the open
+// box's text and gives the text of the button to click ("OK", "Abbrechen"). Stops when
+// destroyed; a box that `choose` answers with an empty text is closed. Every box answered is
+// counted in Count().
+class TRealBoxAnswerer {
+public:
+    explicit TRealBoxAnswerer(std::function<QString(const QString& text)> choose);
+    ~TRealBoxAnswerer();
+    TRealBoxAnswerer(const TRealBoxAnswerer&) = delete;
+    TRealBoxAnswerer& operator=(const TRealBoxAnswerer&) = delete;
+    int Count() const { return count_; }
+    const std::vector<QString>& Texts() const { return texts_; }
+
+private:
+    QTimer* timer_;
+    int count_ = 0;
+    std::vector<QString> texts_;
+};
 
 // Shows w's window, makes it the active window and waits until it is (offscreen included).
 // Gives false when the window did not become active.

@@ -1,0 +1,380 @@
+#include "TestSupport.h"
+#include "fields/TTermEdit.h"
+#include "toolkit/Ansi.h"
+#include "toolkit/Beep.h"
+#include "toolkit/Errors.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QMenu>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QString BoxText(const QString& text, const QString& message) {
+    return QLatin1Char('"') + text +
+           QStringLiteral("\"\r\nist kein gültiger mathematischer Term:\r\n\n") + message;
+}
+
+const QString kFocusError =
+    QStringLiteral("Ein deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten");
+
+// A window with the term field and a plain field to leave it for.
+class TermEdit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        edit = new TTermEdit(window.get());
+        other = new QLineEdit(window.get());
+        layout->addWidget(edit);
+        layout->addWidget(other);
+        edit->OnExit = [this] { ++exits; };
+        edit->OnChange = [this] { ++changes; };
+    }
+
+    // Shows the window and puts the focus into the term field.
+    void Enter() {
+        ASSERT_TRUE(ShowActive(window.get()));
+        edit->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(edit->hasFocus());
+    }
+
+    // The user types `text` into the empty field and leaves it with Tab.
+    void TypeAndLeave(const QString& text) {
+        Enter();
+        TypeText(edit, text);
+        ASSERT_EQ(edit->Text(), text);
+        ASSERT_TRUE(ShownDialogs().empty()) << "typing never checks";
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+
+    std::unique_ptr<QWidget> window;
+    TTermEdit* edit = nullptr;
+    QLineEdit* other = nullptr;
+    int exits = 0, changes = 0;
+};
+
+} // namespace
+
+TEST_F(TermEdit, LeavingWithAnInvalidTermShowsTheBoxAndOkPutsTheCaretAtTheFault) {
+    struct {
+        const char* text;
+        const char* message;
+        int caret;
+    } const cases[] = {
+        {"x)", "Syntaxfehler !", 1},          {"(x+1", "')' erwartet !", 4},
+        {"z", "Unbekannter Bezeichner !", 0}, {"x*", "Faktor erwartet !", 2},
+        {"  x)", "Syntaxfehler !", 3}, // leading blanks count
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ClearTestRecords();
+        exits = 0;
+        edit->SetLayoutText(QString());
+        std::size_t beepsAtBox = 0;
+        OnDialog([&](const DlgRecord&) {
+            beepsAtBox = BeepLog().size();
+            return mrOk;
+        });
+        TypeAndLeave(QString::fromLatin1(c.text));
+        ASSERT_EQ(ShownDialogs().size(), 1u);
+        EXPECT_EQ(ShownDialogs()[0].text,
+                  BoxText(QString::fromLatin1(c.text), QString::fromLatin1(c.message)));
+        EXPECT_EQ(ShownDialogs()[0].type, TMsgDlgType::mtError);
+        EXPECT_EQ(ShownDialogs()[0].buttons, TMsgDlgButtons(mbOK | mbCancel));
+        EXPECT_EQ(BeepLog(), std::vector<unsigned>{MB_ICONASTERISK});
+        EXPECT_EQ(beepsAtBox, 1u) << "the beep sounds before the box";
+        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_EQ(edit->cursorPosition(), c.caret);
+        EXPECT_FALSE(edit->hasSelectedText());
+        EXPECT_EQ(edit->ErrorMsg(), QString::fromLatin1(c.message));
+        EXPECT_FALSE(edit->TermOk());
+        EXPECT_EQ(exits, 0);
+    }
+}
+
+TEST_F(TermEdit, AbbrechenLeavesTheFocusWhereTheUserSentIt) {
+    AnswerNextDialogs({mrCancel});
+    TypeAndLeave(QStringLiteral("x)"));
+    EXPECT_EQ(ShownDialogs().size(), 1u);
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(edit->ErrorMsg(), QStringLiteral("Syntaxfehler !"));
+}
+
+TEST_F(TermEdit, LeavingWithAValidTermRaisesOnExitOnly) {
+    TypeAndLeave(QStringLiteral("x^3-x"));
+    EXPECT_TRUE(ShownDialogs().empty());
+    EXPECT_TRUE(BeepLog().empty());
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(changes, 5); // one per typed character
+    EXPECT_TRUE(edit->TermOk());
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_DOUBLE_EQ(edit->ValueAt(2), 6);
+}
+
+TEST_F(TermEdit, UmlautsReachTheEngineAsWindows1252) {
+    AnswerNextDialogs({mrCancel});
+    TypeAndLeave(QStringLiteral("2*ä"));
+    EXPECT_EQ(edit->Tree().GetTerm(), "2*\xE4");
+    ASSERT_EQ(ShownDialogs().size(), 1u);
+    EXPECT_TRUE(ShownDialogs()[0].text.startsWith(QStringLiteral("\"2*ä\"\r\n")));
+}
+
+TEST_F(TermEdit, OnlyFocusMovingToAnotherControlIsLeaving) {
+    struct {
+        Qt::FocusReason reason;
+        bool leaves;
+    } const cases[] = {
+        {Qt::TabFocusReason, true},    {Qt::BacktabFocusReason, true},
+        {Qt::MouseFocusReason, true},  {Qt::ShortcutFocusReason, true},
+        {Qt::OtherFocusReason, true},  {Qt::ActiveWindowFocusReason, false},
+        {Qt::PopupFocusReason, false}, {Qt::MenuBarFocusReason, false},
+    };
+    Enter();
+    TypeText(edit, QStringLiteral("x)"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.reason));
+        ClearTestRecords();
+        QFocusEvent out(QEvent::FocusOut, c.reason);
+        QApplication::sendEvent(edit, &out);
+        EXPECT_EQ(ShownDialogs().size(), c.leaves ? 1u : 0u);
+    }
+}
+
+TEST_F(TermEdit, DeactivatingTheWindowOrOpeningAPopupDoesNotCheck) {
+    Enter();
+    TypeText(edit, QStringLiteral("x)"));
+    QWidget elsewhere;
+    ASSERT_TRUE(ShowActive(&elsewhere));
+    EXPECT_FALSE(edit->hasFocus());
+    ASSERT_TRUE(ShowActive(window.get()));
+    EXPECT_TRUE(edit->hasFocus());
+
+    QMenu menu(edit);
+    menu.addAction(QStringLiteral("Eintrag"));
+    menu.popup(edit->mapToGlobal(QPoint(2, 2)));
+    QApplication::processEvents();
+    menu.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(ShownDialogs().empty());
+    EXPECT_EQ(exits, 0);
+
+    QTest::mouseClick(other, Qt::LeftButton);
+    EXPECT_EQ(ShownDialogs().size(), 1u);
+}
+
+TEST_F(TermEdit, ContextMenuPasteInTheFocusedFieldDoesNotCheck) {
+    Enter();
+    QApplication::clipboard()->setText(QStringLiteral("x)"));
+    edit->paste(); // what the context menu's "Einfügen" does
+    EXPECT_EQ(edit->Text(), QStringLiteral("x)"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+TEST_F(TermEdit, RealBoxAndRealFocusMoves) {
+    // Two faulty fields: the box of the one that is left sends the focus back to it; the
+    // other, which had just taken the focus, must not check in turn.
+    auto* second = new TTermEdit(window.get());
+    window->layout()->addWidget(second);
+    second->SetLayoutText(QStringLiteral("y)"));
+    window->setTabOrder(edit, second);
+    Enter();
+    TypeText(edit, QStringLiteral("(x+1"));
+    TRealDialogs real;
+    TRealBoxAnswerer answerer([](const QString&) { return QStringLiteral("OK"); });
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(answerer.Count(), 1);
+    ASSERT_FALSE(answerer.Texts().empty());
+    EXPECT_EQ(answerer.Texts()[0],
+              QStringLiteral("\"(x+1\"\nist kein gültiger mathematischer Term:\n\n')' erwartet !"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 2000));
+    EXPECT_EQ(edit->cursorPosition(), 4);
+    QTest::qWait(50);
+    EXPECT_EQ(answerer.Count(), 1);
+    EXPECT_EQ(exits, 0);
+}
+
+TEST_F(TermEdit, AssignedTextIsCheckedAtOnceWhenTheFieldHasNoFocus) {
+    struct {
+        const char* text;
+        std::size_t boxes;
+    } const cases[] = {{"x)", 1}, {"x)", 0}, {"sin(x)", 0}, {"", 1}, {"   ", 0}, {"x)", 1}};
+    int changesAtBox = -1;
+    OnDialog([&](const DlgRecord&) {
+        changesAtBox = changes;
+        return mrCancel;
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ShownDialogs().clear();
+        changesAtBox = -1;
+        const int before = changes;
+        edit->SetText(QString::fromLatin1(c.text)); // the window is not even shown
+        EXPECT_EQ(ShownDialogs().size(), c.boxes);
+        if (c.boxes > 0) EXPECT_EQ(changesAtBox, before + 1) << "OnChange comes before the check";
+    }
+    EXPECT_EQ(changes, 5); // the repeated "x)" changed nothing
+    EXPECT_EQ(exits, 0);
+}
+
+TEST_F(TermEdit, AssignedTextIsNotCheckedWhileTheFieldHasTheFocusOrTheFormLoads) {
+    Enter();
+    edit->SetText(QStringLiteral("x)"));
+    EXPECT_TRUE(ShownDialogs().empty());
+    EXPECT_EQ(changes, 1);
+    other->setFocus();
+    edit->SetLayoutText(QStringLiteral("(x"));
+    EXPECT_EQ(changes, 2);
+    ShownDialogs().clear(); // the box of leaving the field
+    edit->SetLayoutText(QStringLiteral("x)"));
+    EXPECT_TRUE(ShownDialogs().empty());
+    EXPECT_EQ(edit->Tree().Status(), TTermStatus::SyntaxError) << "not parsed again";
+}
+
+TEST_F(TermEdit, HiddenFieldOkRaisesTheFocusErrorAbbrechenGoesOn) {
+    struct {
+        int answer;
+        bool callerGoesOn;
+    } const cases[] = {{mrOk, false}, {mrCancel, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        ClearTestRecords();
+        TTermEdit hidden; // never shown
+        AnswerNextDialogs({c.answer});
+        bool wentOn = false;
+        const bool completed = Guarded([&] {
+            hidden.SetText(QStringLiteral("x)"));
+            wentOn = true;
+        });
+        EXPECT_EQ(wentOn, c.callerGoesOn);
+        EXPECT_EQ(completed, c.callerGoesOn);
+        ASSERT_EQ(ShownDialogs().size(), c.callerGoesOn ? 1u : 2u);
+        EXPECT_EQ(ShownDialogs()[0].text,
+                  BoxText(QStringLiteral("x)"), QStringLiteral("Syntaxfehler !")));
+        if (!c.callerGoesOn) {
+            EXPECT_EQ(ShownDialogs()[1].text, kFocusError);
+            EXPECT_EQ(ShownDialogs()[1].buttons, TMsgDlgButtons(mbOK));
+        }
+    }
+    TTermEdit hidden;
+    EXPECT_THROW(hidden.SetText(QStringLiteral("(")), EFocusError);
+}
+
+TEST_F(TermEdit, ValueAtOnAnInvalidTextShowsTheBoxEveryTime) {
+    edit->SetLayoutText(QStringLiteral("x)"));
+    AnswerNextDialogs({mrCancel, mrCancel});
+    EXPECT_EQ(edit->ValueAt(1), 0);
+    EXPECT_EQ(edit->ValueAt(2), 0);
+    EXPECT_EQ(ShownDialogs().size(), 2u);
+    EXPECT_FALSE(edit->TermOk());
+}
+
+TEST_F(TermEdit, ValueAtParsesOnceAndThenOnlyEvaluates) {
+    edit->SetLayoutText(QStringLiteral("  x^2")); // as cut out of a log entry
+    EXPECT_FALSE(edit->TermOk());
+    EXPECT_DOUBLE_EQ(edit->ValueAt(3), 9);
+    EXPECT_TRUE(edit->TermOk());
+    edit->setText(QStringLiteral("x)")); // behind the field's back: the tree is not touched
+    EXPECT_DOUBLE_EQ(edit->ValueAt(-2), 4);
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+TEST_F(TermEdit, EvaluationErrorsShowInErrorMsgAndTermOkOnly) {
+    struct {
+        const char* term;
+        double bad;
+        const char* message;
+        double good;
+        double value;
+    } const cases[] = {
+        {"sqrt(x)", -1, "Negativer Radikand !", 4, 2},
+        {"1/x+5", 0, "Division durch Null !", 1, 6},
+        {"ln(x)", 0, "", 1, 0}, // an arithmetic fault has no message
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.term);
+        edit->SetText(QString::fromLatin1(c.term));
+        edit->ValueAt(c.bad);
+        EXPECT_FALSE(edit->TermOk());
+        EXPECT_EQ(edit->ErrorMsg(), QString::fromLatin1(c.message));
+        EXPECT_EQ(edit->Tree().Status(), TTermStatus::EvalError);
+        EXPECT_DOUBLE_EQ(edit->ValueAt(c.good), c.value);
+        EXPECT_TRUE(edit->TermOk());
+        EXPECT_EQ(edit->ErrorMsg(), QString());
+    }
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+TEST_F(TermEdit, NewFieldIsEmptyAndItsFirstValueAtReportsTheEmptyTerm) {
+    TTermEdit fresh;
+    EXPECT_EQ(fresh.Text(), QString());
+    EXPECT_EQ(fresh.Tree().Status(), TTermStatus::Empty);
+    EXPECT_FALSE(fresh.TermOk());
+    EXPECT_EQ(fresh.AngleMode(), TAngleMode::Rad);
+    AnswerNextDialogs({mrCancel});
+    EXPECT_EQ(fresh.ValueAt(1), 0);
+    ASSERT_EQ(ShownDialogs().size(), 1u);
+    EXPECT_EQ(ShownDialogs()[0].text, BoxText(QString(), QString()));
+    EXPECT_EQ(fresh.ErrorMsg(), QString());
+    EXPECT_EQ(fresh.cursorPosition(), 0);
+}
+
+TEST_F(TermEdit, OverflowOfTheParseIsNotCaughtByTheField) {
+    AnswerNextDialogs({mrCancel}); // the window is hidden: "OK" would refuse the focus
+    edit->SetText(QStringLiteral("x)"));
+    ClearTestRecords();
+    EXPECT_THROW(edit->SetText(QStringLiteral("1e400")), EOverflow);
+    EXPECT_TRUE(BeepLog().empty());
+    EXPECT_TRUE(ShownDialogs().empty());
+    EXPECT_EQ(edit->ErrorMsg(), QStringLiteral("Syntaxfehler !")) << "left unchanged";
+    EXPECT_EQ(edit->Tree().Status(), TTermStatus::Empty);
+    EXPECT_THROW(edit->ValueAt(1), EOverflow) << "the next ValueAt checks again";
+
+    // Leaving the field: the application's error box, no OnExit.
+    edit->SetLayoutText(QString());
+    TypeAndLeave(QStringLiteral("2*1e999"));
+    ASSERT_EQ(ShownDialogs().size(), 1u);
+    EXPECT_EQ(ShownDialogs()[0].text, QStringLiteral("Gleitkommaüberlauf"));
+    EXPECT_EQ(ShownDialogs()[0].buttons, TMsgDlgButtons(mbOK));
+    EXPECT_EQ(exits, 0);
+}
+
+TEST_F(TermEdit, LongTermsAreNotCut) {
+    QString term = QStringLiteral("x");
+    while (term.size() < 40000)
+        term += QStringLiteral("+x");
+    edit->SetText(term);
+    EXPECT_EQ(edit->Text().size(), term.size());
+    EXPECT_TRUE(edit->TermOk());
+    EXPECT_DOUBLE_EQ(edit->ValueAt(1), double((term.size() + 1) / 2));
+}
+
+TEST_F(TermEdit, AngleModePassesThroughToTheTree) {
+    edit->SetAngleMode(TAngleMode::Deg);
+    EXPECT_EQ(edit->Tree().AngleMode(), TAngleMode::Deg);
+    edit->SetText(QStringLiteral("sin(x)"));
+    EXPECT_NEAR(edit->ValueAt(90), 1, 1e-12);
+    edit->Tree().SetAngleMode(TAngleMode::Rad);
+    EXPECT_EQ(edit->AngleMode(), TAngleMode::Rad);
+}
+
+TEST_F(TermEdit, ClosingOrHidingAFocusedFieldIsNoLeaving) {
+    Enter();
+    TypeText(edit, QStringLiteral("x)"));
+    edit->hide();
+    EXPECT_TRUE(ShownDialogs().empty());
+    edit->show();
+    edit->setFocus();
+    window->hide();
+    window.reset();
+    EXPECT_TRUE(ShownDialogs().empty());
+    EXPECT_EQ(exits, 0);
+}

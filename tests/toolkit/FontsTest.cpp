@@ -1,0 +1,33 @@
+#include "toolkit/Fonts.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+TEST(Fonts, LayoutFamiliesMapToLiberation) {
+    struct {
+        const char* layout;
+        const char* installed;
+    } const cases[] = {
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Arial Narrow", "Liberation Sans Narrow"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        const QFont font = VclFont(QString::fromLatin1(c.layout), -11, true);
+        EXPECT_EQ(font.family(), QString::fromLatin1(c.installed));
+        EXPECT_EQ(font.pixelSize(), 11);
+        EXPECT_TRUE(font.bold());
+        // Qt keeps substitutions in lower case; families match regardless of case.
+        EXPECT_EQ(QFont::substitute(QString::fromLatin1(c.layout))
+                      .compare(QString::fromLatin1(c.installed), Qt::CaseInsensitive),
+                  0);
+        if (QFontDatabase::families().contains(QString::fromLatin1(c.installed)))
+            EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.installed));
+    }
+    EXPECT_EQ(VclFont(QStringLiteral("Liberation Serif"), 12).family(),
+              QStringLiteral("Liberation Serif"));
+    EXPECT_FALSE(VclFont(QStringLiteral("Arial"), 12).bold());
+}

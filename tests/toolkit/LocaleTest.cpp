@@ -1,0 +1,94 @@
+#include "toolkit/Locale.h"
+
+#include <QLocale>
+#include <clocale>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+TEST(Locale, SeparatorIsTheSystemsUnlessOverridden) {
+    EXPECT_EQ(DecimalSeparator(), QLocale::system().decimalPoint().at(0));
+    SetDecimalSeparator(u',');
+    EXPECT_EQ(DecimalSeparator(), QChar(u','));
+    SetDecimalSeparator(QChar());
+    EXPECT_EQ(DecimalSeparator(), QLocale::system().decimalPoint().at(0));
+}
+
+TEST(Locale, FormatFixed) {
+    SetDecimalSeparator(u',');
+    struct {
+        double v;
+        int decimals;
+        const char* text;
+    } const cases[] = {
+        {2.5, 2, "2,50"},
+        {0, 2, "0,00"},
+        {6, 2, "6,00"},
+        {0.125, 2, "0,13"},
+        {0.375, 2, "0,38"},
+        {1.005, 2, "1,00"}, // 1.005 is below
+        {-3.14159, 3, "-3,142"},
+        {1234567.891, 2, "1234567,89"}, // no thousands
+        {-0.001, 2, "0,00"},
+        {2.5, 0, "3"},
+        {1e20, 1, "100000000000000000000,0"},
+        {9.5, 0, "10"},
+        {-99.5, 0, "-100"},
+        {-0.125, 2, "-0,13"},
+        {0.05f, 2, "0,05"},
+        {0.95f, 2, "0,95"},
+        {5.55f, 2, "5,55"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatFixed(c.v, c.decimals), QString::fromLatin1(c.text));
+    }
+    SetDecimalSeparator(u'.');
+    EXPECT_EQ(FormatFixed(2.5, 2), QStringLiteral("2.50"));
+}
+
+TEST(Locale, FormatGeneral15) {
+    SetDecimalSeparator(u',');
+    struct {
+        double v;
+        const char* text;
+    } const cases[] = {
+        {0, "0"},
+        {2.5, "2,5"},
+        {-5, "-5"},
+        {100000, "100000"},
+        {0.1, "0,1"},
+        {1.0 / 3, "0,333333333333333"},
+        {2.0 / 3, "0,666666666666667"},
+        {123456789012345, "123456789012345"},
+        {1234567890123456, "1,23456789012346E15"},
+        {1e15, "1E15"},
+        {0.00001, "0,00001"},
+        {0.000015, "0,000015"},
+        {0.000001, "1E-6"},
+        {-1.5e-7, "-1,5E-7"},
+        {1e300, "1E300"},
+        {0.1 + 0.2, "0,3"},
+        {999999999999999.9, "1E15"}, // rounding carries into a new digit
+        {std::numeric_limits<double>::infinity(), "INF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatGeneral15(c.v), QString::fromLatin1(c.text));
+    }
+}
+
+// Runs under LC_ALL=de_DE.UTF-8 as its own ctest entry; skipped elsewhere.
+TEST(GermanLocale, SeparatorIsCommaAndCLocaleDoesNotLeak) {
+    if (QLocale::system().decimalPoint() != QStringLiteral(","))
+        GTEST_SKIP() << "no German locale in this environment";
+    // Qt has set the C locale from the environment.
+    const char* cLocale = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(cLocale, nullptr);
+    EXPECT_EQ(DecimalSeparator(), QChar(u','));
+    EXPECT_EQ(FormatFixed(2.5, 2), QStringLiteral("2,50"));
+    EXPECT_EQ(FormatGeneral15(1234.5), QStringLiteral("1234,5"));
+    SetDecimalSeparator(u'.');
+    EXPECT_EQ(FormatFixed(2.5, 2), QStringLiteral("2.50"));
+    EXPECT_EQ(FormatGeneral15(-1.5e-7), QStringLiteral("-1.5E-7"));
+}

@@ -1,0 +1,308 @@
+#include "log/TFormProtokoll.h"
+
+#include "fields/TTermEdit.h"
+#include "log/LogEntry.h"
+#include "plot/TFormKS.h"
+#include "toolkit/Beep.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/Errors.h"
+#include "toolkit/Fonts.h"
+#include "workspace/TFormMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDrag>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+TFormProtokoll* FormProtokoll = nullptr;
+bool DragLabelOnly = false;
+
+namespace {
+
+// The window's place and outer size; the client area is what remains inside the usual
+// frame of a sizeable window (4 pixels on each side, a caption of 19).
+constexpr int kLeft = 798, kTop = 184, kOuterWidth = 207, kOuterHeight = 360;
+constexpr int kFrameWidth = 2 * 4, kFrameHeight = 2 * 4 + 19;
+
+constexpr int kItemHeight = 14;
+// The width that the list can be scrolled over, so that long terms can be read; an entry
+// wider than that widens it.
+constexpr int kScrollWidth = 400;
+constexpr int kPanelHeight = 105;
+
+// Every row of the list 14 pixels high and at least as wide as the scroll width.
+class TLogItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize natural = QStyledItemDelegate::sizeHint(option, index);
+        return {std::max(kScrollWidth, natural.width()), kItemHeight};
+    }
+};
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, int x, int y, int w, int h) {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(x, y, w, h);
+    return button;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// TLogListBox
+
+TLogListBox::TLogListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Our own drag (with its threshold and both buttons) replaces the view's.
+    setDragEnabled(false);
+    setUniformItemSizes(true);
+    setItemDelegate(new TLogItemDelegate(this));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+}
+
+QStringList TLogListBox::Entries() const {
+    QStringList entries;
+    entries.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        entries.append(item(i)->text());
+    return entries;
+}
+
+void TLogListBox::BeginDrag(bool immediate) {
+    if (!inPress_ || dragging_) return;
+    dragButton_ = pressButton_;
+    dragPending_ = true;
+    if (immediate) StartDrag();
+}
+
+void TLogListBox::mousePressEvent(QMouseEvent* event) {
+    Guarded([&] {
+        // A second button pressed during a press, or a press while a drag runs, is the
+        // list's own business.
+        if (dragging_ || dragPending_) {
+            QListWidget::mousePressEvent(event);
+            return;
+        }
+        QListWidget::mousePressEvent(event);
+        pressPos_ = event->position().toPoint();
+        pressButton_ = event->button();
+        inPress_ = true;
+        struct TDone {
+            bool& flag;
+            ~TDone() { flag = false; }
+        } done{inPress_};
+        if (OnMouseDown)
+            OnMouseDown(event->button(), event->modifiers(), pressPos_.x(), pressPos_.y());
+    });
+}
+
+void TLogListBox::mouseMoveEvent(QMouseEvent* event) {
+    Guarded([&] {
+        if (!dragPending_) {
+            QListWidget::mouseMoveEvent(event);
+            return;
+        }
+        // While a drag is armed the mouse belongs to it, not to the list's drag selection.
+        if (!(event->buttons() & dragButton_)) {
+            dragPending_ = false;
+            return;
+        }
+        const QPoint d = event->position().toPoint() - pressPos_;
+        if (std::abs(d.x()) >= DragThreshold || std::abs(d.y()) >= DragThreshold) StartDrag();
+    });
+}
+
+void TLogListBox::mouseReleaseEvent(QMouseEvent* event) {
+    Guarded([&] {
+        // A release before the threshold was a plain click: no drag, no drag end.
+        if (dragPending_ && event->button() == dragButton_) dragPending_ = false;
+        QListWidget::mouseReleaseEvent(event);
+    });
+}
+
+void TLogListBox::StartDrag() {
+    dragPending_ = false;
+    dragging_ = true;
+    struct TDone {
+        bool& flag;
+        ~TDone() { flag = false; }
+    } done{dragging_};
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    // The data names the entry that a drop would take; the plot reads the list itself.
+    const QList<QListWidgetItem*> selected = selectedItems();
+    int index = -1;
+    for (QListWidgetItem* it : selected)
+        index = std::max(index, row(it));
+    if (index < 0 && count() > 0) index = 0;
+    data->setData(QString::fromLatin1(kLogEntryMimeType),
+                  index >= 0 ? item(index)->text().toUtf8() : QByteArray());
+    drag->setMimeData(data);
+    const Qt::DropAction action = ExecDrag ? ExecDrag(drag) : drag->exec(Qt::CopyAction);
+    drag->deleteLater();
+    // The drag's loop took the release; the view forgets the press.
+    setState(QAbstractItemView::NoState);
+    if (OnEndDrag) OnEndDrag(action != Qt::IgnoreAction);
+}
+
+// ---------------------------------------------------------------------------------------
+// TFormProtokoll
+
+TFormProtokoll::TFormProtokoll(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("Protokoll"));
+    setFont(VclFont(QStringLiteral("MS Sans Serif"), -11));
+    move(kLeft, kTop);
+    resize(kOuterWidth - kFrameWidth, kOuterHeight - kFrameHeight);
+    CreateControls();
+    ConnectHandlers();
+}
+
+TFormProtokoll::~TFormProtokoll() = default;
+
+void TFormProtokoll::CreateControls() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    ListBox1 = new TLogListBox(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setFont(VclFont(QStringLiteral("Arial"), -11));
+    layout->addWidget(ListBox1, 1);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setFixedHeight(kPanelHeight);
+    layout->addWidget(Panel1);
+
+    ButtonRueckgaengig = MakeButton(Panel1, QStringLiteral("Rückgängig"), 6, 8, 90, 25);
+    ButtonProtokollNeuZeichnen = MakeButton(Panel1, QStringLiteral("Neu zeichnen"), 103, 8, 90, 25);
+    ButtonAllesLoeschen = MakeButton(Panel1, QStringLiteral("alles Löschen"), 6, 40, 90, 25);
+    ButtonAuswahlLoeschen = MakeButton(Panel1, QStringLiteral("Auswahl löschen"), 103, 40, 90, 25);
+    ButtonInDieZwischenablage =
+        MakeButton(Panel1, QStringLiteral("Protokoll in die Zwischenablage"), 6, 72, 187, 25);
+
+    TermEdit1 = new TTermEdit(this);
+    TermEdit1->setObjectName(QStringLiteral("TermEdit1"));
+    TermEdit1->hide();
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->hide();
+
+    setTabOrder(ListBox1, ButtonProtokollNeuZeichnen);
+    setTabOrder(ButtonProtokollNeuZeichnen, ButtonAllesLoeschen);
+    setTabOrder(ButtonAllesLoeschen, ButtonAuswahlLoeschen);
+    setTabOrder(ButtonAuswahlLoeschen, ButtonInDieZwischenablage);
+    setTabOrder(ButtonInDieZwischenablage, ButtonRueckgaengig);
+}
+
+void TFormProtokoll::ConnectHandlers() {
+    auto bind = [this](QPushButton* button, void (TFormProtokoll::*handler)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    };
+    bind(ButtonProtokollNeuZeichnen, &TFormProtokoll::ButtonProtokollNeuZeichnenClick);
+    bind(ButtonRueckgaengig, &TFormProtokoll::ButtonRueckgaengigClick);
+    bind(ButtonAllesLoeschen, &TFormProtokoll::ButtonAllesLoeschenClick);
+    bind(ButtonAuswahlLoeschen, &TFormProtokoll::ButtonAuswahlLoeschenClick);
+    bind(ButtonInDieZwischenablage, &TFormProtokoll::ButtonInDieZwischenablageClick);
+    // The list runs its callbacks inside Guarded.
+    ListBox1->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+        ListBox1MouseDown(b, m, x, y);
+    };
+    ListBox1->OnEndDrag = [this](bool accepted) { ListBox1EndDrag(accepted); };
+}
+
+void TFormProtokoll::ButtonProtokollNeuZeichnenClick() {
+    if (FormKS == nullptr) return;
+    FormKS->BuKSAktualisierenClick(this);
+    // The count is read anew for every entry: nothing may have been deleted meanwhile, but
+    // the loop must not run past the end if it was.
+    for (int i = 0; i < ListBox1->count(); ++i) {
+        // A changed text is checked at once (the field never has the focus); an invalid term
+        // shows the field's error box, and "OK" there ends the redraw with the refused focus.
+        TermEdit1->SetText(LogEntryTerm(ListBox1->item(i)->text()));
+        const TColor color = FormMain != nullptr ? FormMain->NextGraphColor() : clBlack;
+        FormKS->DrawGraph(TermEdit1, color, TPenMode::pmCopy, 3);
+    }
+}
+
+void TFormProtokoll::ButtonRueckgaengigClick() {
+    const int n = ListBox1->count();
+    if (n == 0) return;
+    delete ListBox1->takeItem(n - 1);
+    if (FormMain != nullptr) FormMain->LogLetter = PrevLogLetter(FormMain->LogLetter);
+    ButtonProtokollNeuZeichnenClick();
+}
+
+void TFormProtokoll::ButtonAllesLoeschenClick() {
+    ListBox1->clear();
+    if (FormMain != nullptr) FormMain->LogLetter = kFirstLogLetter;
+}
+
+void TFormProtokoll::ButtonAuswahlLoeschenClick() {
+    for (int i = ListBox1->count() - 1; i >= 0; --i) {
+        if (ListBox1->item(i)->isSelected()) delete ListBox1->takeItem(i);
+    }
+}
+
+QString TFormProtokoll::ClipboardText() const {
+    QString text;
+    for (int i = 0; i < ListBox1->count(); ++i)
+        text += ListBox1->item(i)->text() + QStringLiteral("\r\n");
+    return text;
+}
+
+void TFormProtokoll::ButtonInDieZwischenablageClick() {
+    Memo1->clear();
+    for (int i = 0; i < ListBox1->count(); ++i)
+        Memo1->appendPlainText(ListBox1->item(i)->text());
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    Memo1->selectAll();
+    // The memo keeps its lines apart with its own separator; the clipboard gets CR LF after
+    // every line, the last one too.
+    const QString text = ClipboardText();
+    if (text.isEmpty()) return;
+    auto* data = new QMimeData;
+    data->setText(text);
+    clipboard->setMimeData(data);
+}
+
+void TFormProtokoll::ListBox1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
+    if (Button == Qt::LeftButton) {
+        ListBox1->BeginDrag(false);
+        DragLabelOnly = true;
+    } else if (Button == Qt::RightButton) {
+        ListBox1->BeginDrag(false);
+        DragLabelOnly = false;
+    }
+}
+
+void TFormProtokoll::ListBox1EndDrag(bool Accepted) {
+    if (!Accepted) MessageBeep(MB_OK);
+}
+
+void TFormProtokoll::FormClose() {
+    hide();
+    if (FormMain != nullptr && FormMain->MenueProtokoll != nullptr)
+        FormMain->MenueProtokoll->setEnabled(true);
+}
+
+void TFormProtokoll::closeEvent(QCloseEvent* event) {
+    Guarded([&] { FormClose(); });
+    event->accept();
+}

@@ -50,6 +50,16 @@ std::optional<QString> TypedText(const QKeyEvent* event) {
     return event->text();
 }
 
+// Alt or Meta with a character (Alt+5, Alt+a): a menu's or a shortcut's key, never typing.
+// The line edit would insert its character past the filter.
+bool IsMenuCharacter(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return (mods & (Qt::AltModifier | Qt::MetaModifier)) != 0 &&
+           mods != (Qt::ControlModifier | Qt::AltModifier) && !event->text().isEmpty() &&
+           event->text().at(0).isPrint();
+}
+
 // Parses the number syntax of the field on text in which ',' already reads '.'. Gives 0 or
 // the 1-based position of the first character that does not fit; on success `normal` is
 // the number in the form from_chars reads.
@@ -172,7 +182,7 @@ void TFloatEdit::SetValue(double value) {
 
 void TFloatEdit::SetText(const QString& text) {
     if (text == this->text()) return;
-    setText(text);
+    QLineEdit::setText(text);
     Change();
 }
 
@@ -195,7 +205,7 @@ void TFloatEdit::KeyPress(QChar& key) {
             // The typed sign replaces the one behind the caret.
             QString rest = t;
             rest.remove(caret, 1);
-            setText(rest);
+            QLineEdit::setText(rest);
             setCursorPosition(caret);
             Change();
         }
@@ -215,6 +225,10 @@ void TFloatEdit::KeyPress(QChar& key) {
 void TFloatEdit::keyPressEvent(QKeyEvent* event) {
     const std::optional<QString> typed = TypedText(event);
     if (!typed) {
+        if (IsMenuCharacter(event)) {
+            event->ignore(); // left to the window (menus), inserts nothing
+            return;
+        }
         QLineEdit::keyPressEvent(event);
         return;
     }

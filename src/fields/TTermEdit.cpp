@@ -60,7 +60,7 @@ TTermEdit::~TTermEdit() {
 
 void TTermEdit::SetText(const QString& text) {
     if (text == this->text()) return;
-    setText(text);
+    QLineEdit::setText(text);
     Change();
 }
 

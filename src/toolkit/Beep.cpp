@@ -8,7 +8,11 @@ std::vector<unsigned>& BeepLog() {
 }
 
 void MessageBeep(unsigned type) {
-    BeepLog().push_back(type);
+    std::vector<unsigned>& log = BeepLog();
+    // A long session of refused keys must not grow the record without end; tests look at
+    // the last few beeps only.
+    if (log.size() >= 4096) log.erase(log.begin(), log.begin() + 2048);
+    log.push_back(type);
     // Qt knows one system sound only; both kinds sound it.
     QApplication::beep();
 }

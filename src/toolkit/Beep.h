@@ -9,5 +9,5 @@ constexpr unsigned MB_OK = 0, MB_ICONASTERISK = 0x40;
 // (invalid term).
 void MessageBeep(unsigned type);
 
-// Every beep in the order it sounded.
+// The beeps in the order they sounded (the latest thousands of them).
 std::vector<unsigned>& BeepLog();

@@ -157,25 +157,40 @@ TEST_F(FloatEdit, ControlCharactersAreRefusedKeysWithoutCharactersWork) {
     }
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("777")) << "nothing cut or copied";
 
+    // Keys that type no character keep their effect; Alt with a character belongs to the
+    // window's menus and types nothing.
     struct {
         int key;
+        Qt::KeyboardModifiers mods;
         const char* text;
         const char* after;
         int caret;
     } const free[] = {
-        {Qt::Key_Left, "", "123", 1},      {Qt::Key_Right, "", "123", 3},
-        {Qt::Key_Home, "", "123", 0},      {Qt::Key_End, "", "123", 3},
-        {Qt::Key_Delete, "\x7f", "12", 2},
+        {Qt::Key_Left, Qt::NoModifier, "", "123", 1},
+        {Qt::Key_Right, Qt::NoModifier, "", "123", 3},
+        {Qt::Key_Home, Qt::NoModifier, "", "123", 0},
+        {Qt::Key_End, Qt::NoModifier, "", "123", 3},
+        {Qt::Key_Delete, Qt::NoModifier, "\x7f", "12", 2},
+        {Qt::Key_5, Qt::AltModifier, "5", "123", 2},
+        {Qt::Key_A, Qt::AltModifier, "a", "123", 2},
+        {Qt::Key_Minus, Qt::MetaModifier, "-", "123", 2},
     };
     for (const auto& f : free) {
         SCOPED_TRACE(f.key);
         Prepare(QStringLiteral("123"), 2);
-        Press(edit, f.key, Qt::NoModifier, QString::fromLatin1(f.text));
+        Press(edit, f.key, f.mods, QString::fromLatin1(f.text));
         EXPECT_EQ(edit->Text(), QString::fromLatin1(f.after));
         EXPECT_EQ(edit->cursorPosition(), f.caret);
         EXPECT_TRUE(BeepLog().empty());
         EXPECT_TRUE(keys.empty());
     }
+    // AltGr (Ctrl+Alt) types characters: they pass the filter.
+    Prepare(QStringLiteral("123"), 3);
+    Press(edit, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("e"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("123e"));
+    Press(edit, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("123e"));
+    EXPECT_EQ(BeepLog(), std::vector<unsigned>{MB_OK});
 }
 
 TEST_F(FloatEdit, TheCaretIsTheStartOfASelection) {
@@ -326,6 +341,15 @@ TEST_F(FloatEdit, OnChangeComesBeforeLastGoodValueFollows) {
     edit->SetText(QStringLiteral("4"));
     EXPECT_EQ(seen, (std::vector<double>{0, 3, 3}));
     EXPECT_EQ(edit->LastGoodValue(), 4);
+}
+
+TEST_F(FloatEdit, SetTextUnderEitherNameLetsLastGoodValueFollow) {
+    edit->setText(QStringLiteral("2,5")); // as a window writes its range fields
+    EXPECT_EQ(edit->LastGoodValue(), 2.5);
+    static_cast<QLineEdit*>(edit)->setText(QStringLiteral("7"));
+    EXPECT_EQ(edit->LastGoodValue(), 2.5) << "only the line edit's own setter bypasses Change";
+    edit->SetText(QStringLiteral("-1e3"));
+    EXPECT_EQ(edit->LastGoodValue(), -1000);
 }
 
 TEST_F(FloatEdit, SetValueWritesFifteenDigitsWithTheSystemsSeparator) {

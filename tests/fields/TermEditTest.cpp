@@ -225,6 +225,17 @@ TEST_F(TermEdit, AssignedTextIsCheckedAtOnceWhenTheFieldHasNoFocus) {
     EXPECT_EQ(exits, 0);
 }
 
+TEST_F(TermEdit, SetTextUnderTheLineEditsNameAssignsAsTheProgramDoes) {
+    AnswerNextDialogs({mrCancel});
+    edit->setText(QStringLiteral("x)"));
+    ASSERT_EQ(ShownDialogs().size(), 1u);
+    EXPECT_EQ(changes, 1);
+    edit->setText(QStringLiteral("x^2"));
+    EXPECT_TRUE(edit->TermOk());
+    EXPECT_DOUBLE_EQ(edit->ValueAt(3), 9);
+    EXPECT_EQ(ShownDialogs().size(), 1u);
+}
+
 TEST_F(TermEdit, AssignedTextIsNotCheckedWhileTheFieldHasTheFocusOrTheFormLoads) {
     Enter();
     edit->SetText(QStringLiteral("x)"));
@@ -282,7 +293,7 @@ TEST_F(TermEdit, ValueAtParsesOnceAndThenOnlyEvaluates) {
     EXPECT_FALSE(edit->TermOk());
     EXPECT_DOUBLE_EQ(edit->ValueAt(3), 9);
     EXPECT_TRUE(edit->TermOk());
-    edit->setText(QStringLiteral("x)")); // behind the field's back: the tree is not touched
+    static_cast<QLineEdit*>(edit)->setText(QStringLiteral("x)")); // behind the field's back
     EXPECT_DOUBLE_EQ(edit->ValueAt(-2), 4);
     EXPECT_TRUE(ShownDialogs().empty());
 }

@@ -1,0 +1,496 @@
+"""Driving the real Kurvilo program under its own X server.
+
+Each test gets a fresh Xvfb on a free display (Xvfb picks the number itself through
+-displayfd, so tests can run in parallel), starts the program there with the xcb platform
+the way the run command does (from the source folder), and talks to it only from the
+outside: real pointer and key events through xdotool (XTEST), the clipboard through xclip
+in a second process, pictures of the screen and captions found on it through the
+kurvilo_e2e_screen tool. Nothing calls into the program.
+
+Standard library only.
+"""
+
+import os
+import re
+import signal
+import socket
+import struct
+import subprocess
+import sys
+import time
+import zlib
+
+SCREEN_W, SCREEN_H = 1280, 1024
+
+
+class E2EFailure(AssertionError):
+    pass
+
+
+class Skip(Exception):
+    pass
+
+
+def need_tools(*names):
+    import shutil
+
+    missing = [n for n in names if shutil.which(n) is None]
+    if missing:
+        raise Skip("missing tools: " + " ".join(missing) + " (make test installs them)")
+
+
+# --------------------------------------------------------------------------------------
+# PNG and BMP decoding (enough for what Qt and our screen tool write)
+
+
+def _unfilter(raw, width, height, bpp):
+    stride = width * bpp
+    out = bytearray(stride * height)
+    pos = 0
+    prev = bytearray(stride)
+    for y in range(height):
+        ftype = raw[pos]
+        pos += 1
+        line = bytearray(raw[pos:pos + stride])
+        pos += stride
+        if ftype == 1:
+            for i in range(bpp, stride):
+                line[i] = (line[i] + line[i - bpp]) & 0xFF
+        elif ftype == 2:
+            for i in range(stride):
+                line[i] = (line[i] + prev[i]) & 0xFF
+        elif ftype == 3:
+            for i in range(stride):
+                left = line[i - bpp] if i >= bpp else 0
+                line[i] = (line[i] + ((left + prev[i]) >> 1)) & 0xFF
+        elif ftype == 4:
+            for i in range(stride):
+                a = line[i - bpp] if i >= bpp else 0
+                b = prev[i]
+                c = prev[i - bpp] if i >= bpp else 0
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                pred = a if (pa <= pb and pa <= pc) else (b if pb <= pc else c)
+                line[i] = (line[i] + pred) & 0xFF
+        elif ftype != 0:
+            raise ValueError("bad PNG filter %d" % ftype)
+        out[y * stride:(y + 1) * stride] = line
+        prev = line
+    return out
+
+
+class Picture:
+    """An RGB picture: pixel(x, y) gives (r, g, b)."""
+
+    def __init__(self, width, height, rgb):
+        self.width, self.height, self.rgb = width, height, rgb
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return self.rgb[i], self.rgb[i + 1], self.rgb[i + 2]
+
+    def count(self, colour, x0=0, y0=0, x1=None, y1=None, tol=0):
+        x1 = self.width if x1 is None else min(x1, self.width)
+        y1 = self.height if y1 is None else min(y1, self.height)
+        n = 0
+        for y in range(max(0, y0), y1):
+            for x in range(max(0, x0), x1):
+                p = self.pixel(x, y)
+                if all(abs(p[k] - colour[k]) <= tol for k in range(3)):
+                    n += 1
+        return n
+
+    def near(self, colour, x, y, radius):
+        return self.count(colour, x - radius, y - radius, x + radius + 1, y + radius + 1) > 0
+
+
+def decode_png(data):
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG")
+    pos = 8
+    idat = b""
+    width = height = depth = ctype = None
+    palette = None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            width, height, depth, ctype, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            if depth != 8 or interlace:
+                raise ValueError("only 8-bit, non-interlaced PNG")
+        elif kind == b"PLTE":
+            palette = body
+        elif kind == b"IDAT":
+            idat += body
+        elif kind == b"IEND":
+            break
+    bpp = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[ctype]
+    raw = _unfilter(zlib.decompress(idat), width, height, bpp)
+    if ctype == 2:
+        rgb = raw
+    elif ctype == 6:
+        rgb = bytearray(width * height * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = raw[0::4], raw[1::4], raw[2::4]
+    elif ctype == 0:
+        rgb = bytearray(width * height * 3)
+        rgb[0::3] = rgb[1::3] = rgb[2::3] = raw
+    elif ctype == 4:
+        rgb = bytearray(width * height * 3)
+        rgb[0::3] = rgb[1::3] = rgb[2::3] = raw[0::2]
+    else:
+        rgb = bytearray()
+        for i in raw:
+            rgb += palette[3 * i:3 * i + 3]
+    return Picture(width, height, bytes(rgb))
+
+
+def decode_bmp(data):
+    if data[:2] != b"BM":
+        raise ValueError("not a BMP")
+    offset = struct.unpack("<I", data[10:14])[0]
+    width, height, _, bits = struct.unpack("<iiHH", data[18:30])
+    if bits not in (24, 32):
+        raise ValueError("only 24/32-bit BMP")
+    flip = height > 0
+    height = abs(height)
+    step = bits // 8
+    stride = (width * step + 3) & ~3
+    rgb = bytearray(width * height * 3)
+    for row in range(height):
+        src = offset + row * stride
+        y = height - 1 - row if flip else row
+        for x in range(width):
+            b, g, r = data[src + x * step:src + x * step + 3]
+            i = (y * width + x) * 3
+            rgb[i:i + 3] = bytes((r, g, b))
+    return Picture(width, height, bytes(rgb))
+
+
+# --------------------------------------------------------------------------------------
+# A minimal X11 client: only for what xdotool cannot do, sending WM_DELETE_WINDOW as a
+# window manager does when the close box of a window is clicked.
+
+
+class XConnection:
+    def __init__(self, display):
+        num = int(display.lstrip(":").split(".")[0])
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.sock.settimeout(5)
+        self.sock.connect("/tmp/.X11-unix/X%d" % num)
+        self.sock.sendall(struct.pack("<BxHHHHxx", 0x6C, 11, 0, 0, 0))
+        head = self._read(8)
+        if head[0] != 1:
+            raise E2EFailure("X server refused the connection")
+        extra = struct.unpack("<H", head[6:8])[0]
+        self._read(extra * 4)
+        self.seq = 0
+
+    def _read(self, n):
+        buf = b""
+        while len(buf) < n:
+            chunk = self.sock.recv(n - len(buf))
+            if not chunk:
+                raise E2EFailure("X connection closed")
+            buf += chunk
+        return buf
+
+    def intern_atom(self, name):
+        b = name.encode()
+        pad = (4 - len(b) % 4) % 4
+        self.sock.sendall(struct.pack("<BBHHxx", 16, 0, 2 + (len(b) + pad) // 4, len(b)) + b +
+                          b"\0" * pad)
+        self.seq += 1
+        while True:
+            reply = self._read(32)
+            if reply[0] == 1:
+                extra = struct.unpack("<I", reply[4:8])[0]
+                self._read(extra * 4)
+                return struct.unpack("<I", reply[8:12])[0]
+            if reply[0] == 0:
+                raise E2EFailure("X error %d on InternAtom" % reply[1])
+            # an event: ignore
+
+    def close_window(self, window):
+        protocols = self.intern_atom("WM_PROTOCOLS")
+        delete = self.intern_atom("WM_DELETE_WINDOW")
+        event = struct.pack("<BBHII5I", 33, 32, 0, window, protocols, delete, 0, 0, 0, 0)
+        self.sock.sendall(struct.pack("<BBHII", 25, 0, 11, window, 0) + event)
+        self.seq += 1
+        self.intern_atom("WM_PROTOCOLS")  # a round trip: the event has been sent
+
+    def close(self):
+        self.sock.close()
+
+
+# --------------------------------------------------------------------------------------
+
+
+class Session:
+    """One X server and one run of the program on it."""
+
+    def __init__(self, program, screen_tool, source_dir, artifacts, name, lang=None):
+        self.program = program
+        self.screen_tool = screen_tool
+        self.source_dir = source_dir
+        self.artifacts = artifacts
+        self.name = name
+        self.lang = lang
+        self.xvfb = None
+        self.proc = None
+        self.display = None
+        os.makedirs(artifacts, exist_ok=True)
+        self.log_path = os.path.join(artifacts, name + ".program.log")
+
+    # ---- set-up and tear-down
+
+    def start_x(self):
+        r, w = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx24" % (SCREEN_W, SCREEN_H),
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            start_new_session=True)
+        os.close(w)
+        deadline = time.monotonic() + 15
+        text = b""
+        while not text.endswith(b"\n"):
+            if time.monotonic() > deadline or self.xvfb.poll() is not None:
+                raise E2EFailure("Xvfb did not start")
+            chunk = os.read(r, 16)
+            if not chunk:
+                break
+            text += chunk
+        os.close(r)
+        self.display = ":" + text.decode().strip()
+        self.env = dict(os.environ)
+        for k in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY", "SESSION_MANAGER"):
+            self.env.pop(k, None)
+        self.env["DISPLAY"] = self.display
+        self.env["QT_QPA_PLATFORM"] = "xcb"
+        self.env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+        if self.lang:
+            self.env["LANG"] = self.lang
+            self.env["LC_ALL"] = self.lang
+        return self
+
+    def start_program(self, cwd=None, wait=True):
+        self.log_file = open(self.log_path, "wb")
+        self.proc = subprocess.Popen([self.program], cwd=cwd or self.source_dir, env=self.env,
+                                     stdout=self.log_file, stderr=subprocess.STDOUT,
+                                     start_new_session=True)
+        if wait:
+            self.wait_windows(["Kurvilo 4.1", "Änderung", "Koordinatensystem", "Protokoll"])
+            time.sleep(0.3)  # let the first paint and the start-up settle
+        return self
+
+    def stop(self):
+        if self.proc is not None and self.proc.poll() is None:
+            try:
+                os.killpg(self.proc.pid, signal.SIGTERM)
+                self.proc.wait(timeout=5)
+            except (subprocess.TimeoutExpired, ProcessLookupError):
+                try:
+                    os.killpg(self.proc.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+                self.proc.wait(timeout=5)
+        if self.xvfb is not None and self.xvfb.poll() is None:
+            self.xvfb.terminate()
+            try:
+                self.xvfb.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.xvfb.kill()
+                self.xvfb.wait(timeout=5)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+        return False
+
+    def program_output(self):
+        try:
+            with open(self.log_path, "rb") as f:
+                return f.read().decode("utf-8", "replace")
+        except OSError:
+            return ""
+
+    def check_alive(self):
+        if self.proc.poll() is not None:
+            raise E2EFailure("the program ended (exit %s); its output:\n%s" %
+                             (self.proc.returncode, self.program_output()))
+
+    # ---- running tools on the display
+
+    def run(self, args, timeout=10, check=True, input=None):
+        r = subprocess.run(args, env=self.env, capture_output=True, timeout=timeout, input=input)
+        if check and r.returncode != 0:
+            raise E2EFailure("%s failed (%d): %s" % (" ".join(args), r.returncode,
+                                                     r.stderr.decode(errors="replace")))
+        return r
+
+    def xdo(self, *args, check=True):
+        return self.run(["xdotool"] + [str(a) for a in args], check=check).stdout.decode()
+
+    # ---- windows
+
+    def windows(self, name, visible=True):
+        args = ["xdotool", "search"] + (["--onlyvisible"] if visible else []) + \
+               ["--name", "^" + re.escape(name) + "$"]
+        r = self.run(args, check=False)
+        return [int(w) for w in r.stdout.split()]
+
+    def wait_windows(self, names, timeout=20, gone=False):
+        deadline = time.monotonic() + timeout
+        while True:
+            if self.proc is not None:
+                self.check_alive()
+            found = {n: self.windows(n) for n in names}
+            if all((not found[n]) if gone else found[n] for n in names):
+                return {n: (found[n][0] if found[n] else None) for n in names}
+            if time.monotonic() > deadline:
+                raise E2EFailure("windows %s %s: %s" % (names, "not gone" if gone else "not shown",
+                                                        found))
+            time.sleep(0.05)
+
+    def window(self, name, timeout=10):
+        return self.wait_windows([name], timeout)[name]
+
+    def geometry(self, wid):
+        out = self.xdo("getwindowgeometry", "--shell", wid)
+        vals = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return int(vals["X"]), int(vals["Y"]), int(vals["WIDTH"]), int(vals["HEIGHT"])
+
+    def close_window(self, wid):
+        """What a window manager sends when the window's close box is clicked."""
+        x = XConnection(self.display)
+        try:
+            x.close_window(wid)
+        finally:
+            x.close()
+
+    # ---- input
+
+    def click(self, x, y, button=1, repeat=1):
+        self.xdo("mousemove", "--sync", int(x), int(y))
+        time.sleep(0.03)
+        self.xdo("click", "--repeat", repeat, "--delay", 30, button)
+        time.sleep(0.1)
+
+    def drag(self, x1, y1, x2, y2, button=1, steps=8):
+        self.xdo("mousemove", "--sync", int(x1), int(y1))
+        self.xdo("mousedown", button)
+        time.sleep(0.05)
+        for i in range(1, steps + 1):
+            self.xdo("mousemove", "--sync", int(x1 + (x2 - x1) * i / steps),
+                     int(y1 + (y2 - y1) * i / steps))
+            time.sleep(0.02)
+        self.xdo("mouseup", button)
+        time.sleep(0.15)
+
+    def key(self, *keys):
+        for k in keys:
+            self.xdo("key", "--delay", 30, k)
+        time.sleep(0.1)
+
+    def type(self, text):
+        self.xdo("type", "--delay", 20, text)
+        time.sleep(0.1)
+
+    def focus(self, wid):
+        self.xdo("windowfocus", "--sync", wid, check=False)
+        time.sleep(0.05)
+
+    # ---- clipboard (read in a second process)
+
+    def clipboard_targets(self, selection="clipboard"):
+        r = self.run(["xclip", "-selection", selection, "-t", "TARGETS", "-o"], check=False)
+        return r.stdout.decode(errors="replace").split()
+
+    def clipboard(self, target=None, selection="clipboard"):
+        args = ["xclip", "-selection", selection, "-o"]
+        if target:
+            args[3:3] = ["-t", target]
+        r = self.run(args, check=False)
+        if r.returncode != 0:
+            return None
+        return r.stdout
+
+    # ---- the screen
+
+    def shot(self, path, rect=None):
+        args = [self.screen_tool, "shot", path] + ([str(v) for v in rect] if rect else [])
+        self.run(args, timeout=20)
+        return path
+
+    def picture(self, rect=None):
+        path = os.path.join(self.artifacts, self.name + ".tmp.png")
+        self.shot(path, rect)
+        with open(path, "rb") as f:
+            pic = decode_png(f.read())
+        os.remove(path)
+        return pic
+
+    def find_text(self, text, font, rect, min_score=0.85):
+        """Where a caption stands on the screen within rect: (cx, cy, left, top, w, h) or None."""
+        family, pixels, bold = font
+        r = self.run([self.screen_tool, "find", text, family, str(pixels), "1" if bold else "0"] +
+                     [str(v) for v in rect] + [str(min_score)], timeout=30, check=False)
+        vals = r.stdout.split()
+        if r.returncode == 2 or len(vals) != 7:
+            raise E2EFailure("screen tool failed: " + r.stderr.decode(errors="replace"))
+        self.last_score = float(vals[6])
+        if r.returncode != 0:
+            return None
+        return tuple(int(v) for v in vals[:6])
+
+    def wait_text(self, text, font, rect, timeout=5, min_score=0.85):
+        deadline = time.monotonic() + timeout
+        while True:
+            hit = self.find_text(text, font, rect, min_score)
+            if hit:
+                return hit
+            if time.monotonic() > deadline:
+                raise E2EFailure("text %r not shown in %s (best score %.2f)" %
+                                 (text, rect, self.last_score))
+            time.sleep(0.1)
+
+
+def run_case(func, session_args, timeout=80):
+    """Runs one test case with its own display, bounded in time; exit code for ctest."""
+
+    def on_alarm(signum, frame):
+        raise E2EFailure("test case timed out after %d s" % timeout)
+
+    signal.signal(signal.SIGALRM, on_alarm)
+    signal.alarm(timeout)
+    session = None
+    try:
+        need_tools("Xvfb", "xdotool", "xclip")
+        session = Session(**session_args).start_x()
+        func(session)
+        print("PASS", session_args["name"])
+        return 0
+    except Skip as e:
+        print("SKIP:", e)
+        return 77
+    except Exception as e:  # noqa: BLE001 - every fault is a test failure
+        import traceback
+
+        traceback.print_exc()
+        if session is not None and session.display is not None:
+            try:
+                session.shot(os.path.join(session.artifacts, session_args["name"] + ".failure.png"))
+            except Exception:  # noqa: BLE001
+                pass
+            out = session.program_output()
+            if out:
+                print("---- program output ----\n" + out)
+        print("FAIL", session_args["name"], "-", e, file=sys.stderr)
+        return 1
+    finally:
+        signal.alarm(0)
+        if session is not None:
+            session.stop()

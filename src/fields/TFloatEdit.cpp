@@ -125,6 +125,8 @@ int ParseNumber(const QString& text, std::string& normal, long long& magnitude) 
 
 TFloatEdit::TFloatEdit(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(INT_MAX);
+    // A dropped text would pass the key filter by; texts come by typing or the clipboard.
+    setAcceptDrops(false);
     // Every character has to pass the key filter, so nothing may bypass it as an input
     // method's commit.
     setAttribute(Qt::WA_InputMethodEnabled, false);

@@ -50,6 +50,9 @@ bool IsLeaving(Qt::FocusReason reason) {
 TTermEdit::TTermEdit(QWidget* parent) : QLineEdit(parent) {
     // A term is never cut: the engine takes texts of any length.
     setMaxLength(INT_MAX);
+    // Texts come in by typing, the clipboard or the program, not by dropping (a log entry
+    // dragged across the window is meant for the plot).
+    setAcceptDrops(false);
     tree_ = std::make_unique<TTBaum>(ToAnsi(text()));
     connect(this, &QLineEdit::textEdited, this, [this] { Guarded([this] { Change(); }); });
 }

@@ -219,7 +219,9 @@ TEST_F(TermEdit, AssignedTextIsCheckedAtOnceWhenTheFieldHasNoFocus) {
         const int before = changes;
         edit->SetText(QString::fromLatin1(c.text)); // the window is not even shown
         EXPECT_EQ(ShownDialogs().size(), c.boxes);
-        if (c.boxes > 0) EXPECT_EQ(changesAtBox, before + 1) << "OnChange comes before the check";
+        if (c.boxes > 0) {
+            EXPECT_EQ(changesAtBox, before + 1) << "OnChange comes before the check";
+        }
     }
     EXPECT_EQ(changes, 5); // the repeated "x)" changed nothing
     EXPECT_EQ(exits, 0);

@@ -24,8 +24,12 @@ TEST(Fonts, LayoutFamiliesMapToLiberation) {
         EXPECT_EQ(QFont::substitute(QString::fromLatin1(c.layout))
                       .compare(QString::fromLatin1(c.installed), Qt::CaseInsensitive),
                   0);
-        if (QFontDatabase::families().contains(QString::fromLatin1(c.installed)))
-            EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.installed));
+        // fonts-liberation is part of the set-up: the layouts' metrics depend on it.
+        ASSERT_TRUE(QFontDatabase::families().contains(QString::fromLatin1(c.installed)));
+        EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.installed));
+        // A font made by the layout's name alone resolves through the substitution.
+        EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(c.layout))).family(),
+                  QString::fromLatin1(c.installed));
     }
     EXPECT_EQ(VclFont(QStringLiteral("Liberation Serif"), 12).family(),
               QStringLiteral("Liberation Serif"));

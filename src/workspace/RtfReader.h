@@ -1,0 +1,36 @@
+#pragma once
+// A small reader of rich text (RTF) into a QTextDocument, for the help window: Qt reads no
+// RTF itself. It understands what a help text needs: paragraphs and their alignment and
+// indents, bold, italic, underline, superscript and subscript, font sizes, text colours from
+// the colour table, Windows-1252 and Unicode characters, tabs and line breaks. Fonts, style
+// sheets, pictures, document information and every "\*" destination are skipped.
+//
+// It reads any bytes without crashing and in time linear in their length: group depth is not
+// handled by recursion, the saved states and the lengths of control words are capped,
+// parameters are clamped, "\bin" data is skipped within the bytes at hand, and the text it
+// puts into the document is limited, so that an absurd file is cut short rather than making
+// the window wait.
+
+#include <QByteArray>
+#include <QString>
+
+class QTextDocument;
+
+// Bytes beyond this are refused unread.
+constexpr qsizetype MaxRtfBytes = 16 * 1024 * 1024;
+// The document gets at most this many characters and paragraphs; the rest is left out.
+constexpr qsizetype MaxRtfTextChars = 2'000'000;
+constexpr qsizetype MaxRtfParagraphs = 100'000;
+// Groups nested deeper than this share the state of the deepest saved one.
+constexpr int MaxRtfSavedStates = 4096;
+
+// Replaces the content of `doc` with the rich text in `bytes`. Gives false, sets *error (when
+// given) and leaves `doc` untouched when the bytes are no RTF (they must begin with "{\rtf",
+// blanks and line breaks in front allowed) or are larger than MaxRtfBytes. Everything that
+// begins like RTF is read: broken structure is tolerated, not refused.
+bool ReadRtf(const QByteArray& bytes, QTextDocument& doc, QString* error = nullptr);
+
+// Reads the file `path` and then as ReadRtf. A missing or unreadable file, one larger than
+// MaxRtfBytes or one that is no RTF gives false with a German message naming the file, and
+// leaves `doc` untouched.
+bool LoadRtfFile(const QString& path, QTextDocument& doc, QString* error = nullptr);

@@ -1,0 +1,373 @@
+// The rich-text reader of the help window: structure, formatting, characters, refused input,
+// hostile input and the program's own help text.
+
+#include "workspace/RtfReader.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#ifndef KURVILO_DATA_DIR
+#error "KURVILO_DATA_DIR must name the sources' data folder"
+#endif
+
+namespace {
+
+// The bytes of a literal, embedded NULs included.
+template <std::size_t N> QByteArray Bytes(const char (&s)[N]) {
+    return QByteArray(s, static_cast<qsizetype>(N - 1));
+}
+
+QString Plain(const QByteArray& rtf) {
+    QTextDocument doc;
+    QString error;
+    EXPECT_TRUE(ReadRtf(rtf, doc, &error)) << error.toStdString();
+    // The paragraphs' raw texts (toPlainText would turn line breaks and fixed blanks into
+    // plain ones).
+    QString text;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        text += (b == doc.begin() ? QString() : QStringLiteral("\n")) + b.text();
+    return text;
+}
+
+// The character format of the first fragment that contains `text`.
+QTextCharFormat FormatOf(const QTextDocument& doc, const QString& text) {
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text().contains(text)) return it.fragment().charFormat();
+    ADD_FAILURE() << "no fragment with " << text.toStdString();
+    return {};
+}
+
+QTextBlock BlockWith(const QTextDocument& doc, const QString& text) {
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.text().contains(text)) return b;
+    ADD_FAILURE() << "no paragraph with " << text.toStdString();
+    return {};
+}
+
+// ---- Structure ----------------------------------------------------------------------------
+
+TEST(RtfReader, ParagraphsLinesAndTabs) {
+    const struct {
+        const char* Rtf;
+        const char16_t* Text;
+    } cases[] = {
+        {R"({\rtf1\ansi Hallo\par Welt})", u"Hallo\nWelt"},
+        {"{\\rtf1 a\\\nb\\\r\nc}", u"a\nb\nc"}, // a backslash before a line end is \par
+        {"{\\rtf1 eins\r\nzwei}", u"einszwei"}, // line ends of the file are no text
+        {R"({\rtf1 a\line b\tab c})", u"a\u2028b\tc"},
+        {R"({\rtf1 a\page b\sect c\row d\cell e})", u"a\nb\nc\nd\te"},
+        {R"({\rtf1 \par\par x})", u"\n\nx"},
+        {"  \r\n{\\rtf1 leading blanks}", u"leading blanks"},
+        {"\xEF\xBB\xBF{\\rtf1 bom}", u"bom"},
+        {R"({\rtf1 drin} draussen)", u"drin"}, // nothing after the outermost group
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Plain(c.Rtf), QString::fromUtf16(c.Text)) << c.Rtf;
+}
+
+TEST(RtfReader, SkipsTablesPicturesAndOptionalDestinations) {
+    const QByteArray rtf =
+        R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}{\f1 Times;}})"
+        R"({\stylesheet{\s1 Heading 1;}}{\info{\title Titel}{\author Jemand}})"
+        R"({\*\generator Writer 1.0;}{\*\unknownthing {nested} text})"
+        R"({\pict\pngblip 89504e470d0a}{\header Kopf}{\footer Fuss})"
+        R"(\f0\fs20 Sichtbar{\*\bkmkstart m}{\field{\*\fldinst HYPERLINK "x"}{\fldrslt Link}}})";
+    EXPECT_EQ(Plain(rtf), QStringLiteral("SichtbarLink"));
+}
+
+// ---- Formatting ---------------------------------------------------------------------------
+
+TEST(RtfReader, CharacterFormatsFollowTheGroups) {
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(R"({\rtf1 normal {\b fett {\i kursiv}} {\ul unter\ulnone weg} )"
+                        R"(\b an\b0 aus x{\super hoch}y{\sub tief}z \i\ul beides\plain schlicht})",
+                        doc));
+    EXPECT_FALSE(FormatOf(doc, "normal").font().bold());
+    EXPECT_TRUE(FormatOf(doc, "fett").font().bold());
+    EXPECT_TRUE(FormatOf(doc, "kursiv").font().bold());
+    EXPECT_TRUE(FormatOf(doc, "kursiv").font().italic());
+    EXPECT_TRUE(FormatOf(doc, "unter").font().underline());
+    EXPECT_FALSE(FormatOf(doc, "weg").font().underline());
+    EXPECT_TRUE(FormatOf(doc, "an").font().bold());
+    EXPECT_FALSE(FormatOf(doc, "aus").font().bold());
+    EXPECT_EQ(FormatOf(doc, "hoch").verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(FormatOf(doc, "tief").verticalAlignment(), QTextCharFormat::AlignSubScript);
+    EXPECT_EQ(FormatOf(doc, "z").verticalAlignment(), QTextCharFormat::AlignNormal);
+    EXPECT_TRUE(FormatOf(doc, "beides").font().italic());
+    EXPECT_TRUE(FormatOf(doc, "beides").font().underline());
+    EXPECT_FALSE(FormatOf(doc, "schlicht").font().italic());
+    EXPECT_FALSE(FormatOf(doc, "schlicht").font().underline());
+}
+
+TEST(RtfReader, FontSizesAndColours) {
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(R"({\rtf1{\colortbl;\red255\green0\blue0;\red0\green0\blue255;})"
+                        R"(ohne {\fs28 gross} {\cf1 rot} {\cf2 blau} {\cf0 auto} {\cf9 fehlt}})",
+                        doc));
+    EXPECT_FALSE(FormatOf(doc, "ohne").hasProperty(QTextFormat::FontPointSize));
+    EXPECT_DOUBLE_EQ(FormatOf(doc, "gross").fontPointSize(), 14.0);
+    EXPECT_EQ(FormatOf(doc, "rot").foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(FormatOf(doc, "blau").foreground().color(), QColor(0, 0, 255));
+    EXPECT_FALSE(FormatOf(doc, "auto").hasProperty(QTextFormat::ForegroundBrush));
+    EXPECT_FALSE(FormatOf(doc, "fehlt").hasProperty(QTextFormat::ForegroundBrush));
+}
+
+TEST(RtfReader, ParagraphAlignmentAndIndents) {
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(R"({\rtf1\pard\qc Mitte\par\qr Rechts\par\pard Links\par)"
+                        R"(\li300\fi-150\sa60 Einzug\par\pard\qj Block})",
+                        doc));
+    EXPECT_EQ(BlockWith(doc, "Mitte").blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
+    EXPECT_EQ(BlockWith(doc, "Rechts").blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignRight);
+    EXPECT_EQ(BlockWith(doc, "Links").blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignLeft);
+    const QTextBlockFormat indented = BlockWith(doc, "Einzug").blockFormat();
+    EXPECT_DOUBLE_EQ(indented.leftMargin(), 20.0);
+    EXPECT_DOUBLE_EQ(indented.textIndent(), -10.0);
+    EXPECT_DOUBLE_EQ(indented.bottomMargin(), 4.0);
+    // The last paragraph needs no \par to get its format.
+    EXPECT_EQ(BlockWith(doc, "Block").blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignJustify);
+    EXPECT_DOUBLE_EQ(BlockWith(doc, "Block").blockFormat().leftMargin(), 0.0);
+}
+
+// ---- Characters ---------------------------------------------------------------------------
+
+TEST(RtfReader, CharactersOfTheCodePageAndUnicode) {
+    const struct {
+        const char* Rtf;
+        const char16_t* Text;
+    } cases[] = {
+        {R"({\rtf1 \'c4nderung f\'fcr Gr\'f6\'dfe})", u"Änderung für Größe"},
+        {R"({\rtf1 \'80 \'84\'93})", u"€ „“"},
+        {"{\\rtf1 roh \xe4\xf6\xfc}", u"roh äöü"},
+        {R"({\rtf1 \u8364?uro})", u"€uro"},
+        {R"({\rtf1 \uc2\u8364\'80\'80x})", u"€x"},
+        {R"({\rtf1 \uc0\u8364 x})", u"€x"},
+        {R"({\rtf1 {\uc3\u8364 abc}d\u8364?e})", u"€d€e"}, // \uc belongs to its group
+        {R"({\rtf1 \u-10179?\u-8704?})", u"\U0001F600"},   // a pair in signed form
+        {R"({\rtf1 \u-10179?x})", u"\uFFFDx"},             // half a pair
+        {R"({\rtf1 \u99999999999?x})", u"\uFFFDx"},
+        {R"({\rtf1 \{ \} \\ a\~b\_c\-d})", u"{ } \\ a\u00A0b\u2011cd"},
+        {R"({\rtf1 \emdash\endash\bullet\lquote\rquote\ldblquote\rdblquote})",
+         u"\u2014\u2013\u2022\u2018\u2019\u201C\u201D"},
+        {R"({\rtf1 \'4 \'zz ok})", u" zz ok"}, // a broken hex code shows nothing
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Plain(c.Rtf), QString::fromUtf16(c.Text)) << c.Rtf;
+}
+
+// ---- Refused input ------------------------------------------------------------------------
+
+TEST(RtfReader, NoRtfIsRefusedAndLeavesTheDocument) {
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray("Hallo"), QByteArray("{\\rt"), QByteArray("rtf1 {\\rtf1 x}"),
+          QByteArray("<html>{\\rtf1</html>"), Bytes("\0{\\rtf1 x}")}) {
+        QTextDocument doc;
+        doc.setPlainText(QStringLiteral("RichEdit1"));
+        QString error;
+        EXPECT_FALSE(ReadRtf(bytes, doc, &error)) << bytes.toStdString();
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(doc.toPlainText(), QStringLiteral("RichEdit1"));
+    }
+}
+
+TEST(RtfReader, TooLargeIsRefusedUnread) {
+    QByteArray bytes("{\\rtf1 ");
+    bytes.resize(MaxRtfBytes + 1, 'x');
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("alt"));
+    EXPECT_FALSE(ReadRtf(bytes, doc));
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("alt"));
+}
+
+// ---- Hostile input ------------------------------------------------------------------------
+
+TEST(RtfReader, BrokenStructureIsToleratedAndCutShort) {
+    const struct {
+        QByteArray Rtf;
+        const char16_t* Text;
+    } cases[] = {
+        {R"({\rtf1 a}}}}} b)", u"a"},
+        {R"({\rtf1 {{{ offen)", u" offen"},
+        {R"({\rtf1)", u""},
+        {R"({\rtf1 \)", u""},
+        {R"({\rtf1 a\u)", u"a"},
+        {R"({\rtf1 a\'e)", u"a"},
+        {R"({\rtf1 a\b-)", u"a-"},
+        {Bytes("{\\rtf1 a\0b\0\x01\x1f"
+               "c}"),
+         u"abc"},
+        {QByteArray("{\\rtf1 \\'00\\'09\\u0?x}"), u"\tx"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Plain(c.Rtf), QString::fromUtf16(c.Text)) << c.Rtf.toStdString();
+}
+
+TEST(RtfReader, DeeplyNestedGroupsRestoreTheFormatOfTheOuterGroup) {
+    const int depth = 100'000;
+    QByteArray rtf("{\\rtf1 ");
+    rtf += QByteArray(depth, '{') + "\\b tief" + QByteArray(depth, '}') + " flach}";
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(rtf, doc));
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("tief flach"));
+    EXPECT_TRUE(FormatOf(doc, "tief").font().bold());
+    EXPECT_FALSE(FormatOf(doc, "flach").font().bold());
+}
+
+TEST(RtfReader, HugeAndNegativeParametersAreClamped) {
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(R"({\rtf1{\colortbl;\red99999999999\green-5\blue300;})"
+                        R"(\fs99999999999999999999999 a\fs-7 b\li-99999999999 )"
+                        R"(\fi99999999999\sb-1\uc-5\u65 c\cf99999999999 d\cf1 e\par})",
+                        doc));
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("abAcde\n"));
+    EXPECT_DOUBLE_EQ(FormatOf(doc, "a").fontPointSize(), 144.0);
+    EXPECT_DOUBLE_EQ(FormatOf(doc, "b").fontPointSize(), 1.0);
+    EXPECT_EQ(FormatOf(doc, "e").foreground().color(), QColor(255, 0, 255));
+    const QTextBlockFormat f = BlockWith(doc, "abAcde").blockFormat();
+    EXPECT_GE(f.leftMargin(), 0.0);
+    EXPECT_LE(f.textIndent(), 1000.0);
+}
+
+TEST(RtfReader, BinaryDataIsSkipped) {
+    const struct {
+        QByteArray Rtf;
+        const char16_t* Text;
+    } cases[] = {
+        {R"({\rtf1 a\bin5 {}\}{ b})", u"a b"},        {Bytes("{\\rtf1 a\\bin3 \0\xff}c}"), u"ac"},
+        {R"({\rtf1 a\bin999999999999 {{{{})", u"a"},  {R"({\rtf1 a\bin-5 b})", u"ab"},
+        {R"({\rtf1 a{\*\blob\bin4 }}}}x}b})", u"ab"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Plain(c.Rtf), QString::fromUtf16(c.Text)) << c.Rtf.toStdString();
+}
+
+// A file of about 10 MB made of `unit` repeated, behind "{\rtf1 ".
+QByteArray TenMegabytesOf(const QByteArray& unit) {
+    QByteArray rtf("{\\rtf1 ");
+    rtf.reserve(10 * 1024 * 1024 + 64);
+    while (rtf.size() < 10 * 1024 * 1024)
+        rtf += unit;
+    return rtf;
+}
+
+TEST(RtfReader, TenMegabyteFilesAreReadOrCutShort) {
+    QByteArray endlessWord("{\\rtf1 \\");
+    endlessWord += QByteArray(10 * 1024 * 1024, 'w') + " Text}";
+    QByteArray randomBytes("{\\rtf1 ");
+    randomBytes.resize(10 * 1024 * 1024);
+    auto* rng = QRandomGenerator::global();
+    for (qsizetype i = 7; i < randomBytes.size(); ++i)
+        randomBytes[i] = static_cast<char>(rng->bounded(256));
+    const struct {
+        const char* Name;
+        QByteArray Rtf;
+    } cases[] = {
+        {"plain text", TenMegabytesOf("Kurvilo ")},
+        {"paragraphs", TenMegabytesOf("\\par ")},
+        {"format changes", TenMegabytesOf("{\\b a}{\\i b}")},
+        {"open groups", TenMegabytesOf("{")},
+        {"closed groups", TenMegabytesOf("{}")},
+        {"unicode", TenMegabytesOf("\\u8364?")},
+        {"control words", TenMegabytesOf("\\qc\\fs20\\cf3\\li100 ")},
+        {"skipped", QByteArray("{\\rtf1{\\*\\x ") + TenMegabytesOf("skip {\\b x} ") + "}}"},
+        {"endless word", endlessWord},
+        {"random bytes", randomBytes},
+    };
+    for (const auto& c : cases) {
+        QTextDocument doc;
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_TRUE(ReadRtf(c.Rtf, doc)) << c.Name;
+        const qint64 ms = timer.elapsed();
+        EXPECT_LE(doc.characterCount(), MaxRtfTextChars + MaxRtfParagraphs + 1) << c.Name;
+        EXPECT_LE(doc.blockCount(), MaxRtfParagraphs + 1) << c.Name;
+        std::cout << "[ figure   ] " << c.Name << ": " << ms << " ms, " << doc.blockCount()
+                  << " paragraphs, " << doc.characterCount() << " characters\n";
+    }
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(endlessWord, doc));
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("Text"));
+}
+
+// ---- Files --------------------------------------------------------------------------------
+
+TEST(RtfReader, LoadingAFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Hilfe.rtf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({\rtf1 Erste Fassung})");
+    file.close();
+
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("RichEdit1"));
+    QString error;
+    ASSERT_TRUE(LoadRtfFile(path, doc, &error)) << error.toStdString();
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("Erste Fassung"));
+
+    // A changed file is read anew.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(R"({\rtf1 Zweite Fassung})");
+    file.close();
+    ASSERT_TRUE(LoadRtfFile(path, doc, &error));
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("Zweite Fassung"));
+}
+
+TEST(RtfReader, MissingUnreadableOrForeignFilesLeaveTheDocument) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString text = dir.filePath(QStringLiteral("text.rtf"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Nur Text, kein RTF");
+    file.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ordner.rtf")));
+    for (const QString& path : {dir.filePath(QStringLiteral("fehlt.rtf")), text,
+                                dir.filePath(QStringLiteral("ordner.rtf"))}) {
+        QTextDocument doc;
+        doc.setPlainText(QStringLiteral("RichEdit1"));
+        QString error;
+        EXPECT_FALSE(LoadRtfFile(path, doc, &error)) << path.toStdString();
+        EXPECT_TRUE(error.contains(path)) << error.toStdString();
+        EXPECT_EQ(doc.toPlainText(), QStringLiteral("RichEdit1"));
+    }
+}
+
+// ---- The program's help text ----------------------------------------------------------------
+
+TEST(RtfReader, TheHelpTextReadsWell) {
+    QTextDocument doc;
+    QString error;
+    ASSERT_TRUE(LoadRtfFile(QStringLiteral(KURVILO_DATA_DIR "/Hilfe.rtf"), doc, &error))
+        << error.toStdString();
+    const QString text = doc.toPlainText();
+    // Nothing of the markup shows.
+    for (const char16_t c : {u'\\', u'{', u'}', char16_t(0xFFFD)})
+        EXPECT_FALSE(text.contains(QChar(c))) << int(c);
+    for (const char16_t* word :
+         {u"Hilfe für Kurvilo", u"2^3^2", u"Verschieben nach oben", u"Spiegeln an der y-Achse",
+          u"untere hochspiegeln", u"rechte linksspiegeln", u"Quotient f / h", u"Protokoll",
+          u"Änderung übernehmen", u"sqrt", u"normal", u"arctan", u"PI"})
+        EXPECT_TRUE(text.contains(QString::fromUtf16(word)))
+            << QString::fromUtf16(word).toStdString();
+    EXPECT_TRUE(FormatOf(doc, "Hilfe für Kurvilo").font().bold());
+    EXPECT_GT(doc.blockCount(), 10);
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -425,4 +426,29 @@ TEST_F(FloatEdit, HiddenFieldRefusesTheFocusAfterItsBox) {
     EXPECT_EQ(ShownDialogs()[1].text,
               QStringLiteral(
                   "Ein deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten"));
+}
+
+// Runs under LC_ALL=de_DE.UTF-8 as its own ctest entry; skipped elsewhere. Qt has set the C
+// locale from the environment, which must not change how numbers are read or written.
+TEST(GermanLocaleFloatEdit, ReadsBothSeparatorsAndWritesTheComma) {
+    if (QLocale::system().decimalPoint() != QStringLiteral(","))
+        GTEST_SKIP() << "no German locale in this environment";
+    TFloatEdit edit;
+    struct {
+        const char* text;
+        double value;
+    } const cases[] = {
+        {"2.5", 2.5},      {"2,5", 2.5},
+        {"-1,5e3", -1500}, {"3.14159265358979323846264338327950288", 3.141592653589793},
+        {"1e-400", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double value = -1;
+        EXPECT_EQ(edit.TextToValue(QString::fromLatin1(c.text), value), 0);
+        EXPECT_EQ(value, c.value);
+    }
+    edit.SetValue(-0.25);
+    EXPECT_EQ(edit.Text(), QStringLiteral("-0,25"));
+    EXPECT_EQ(edit.LastGoodValue(), -0.25);
 }

@@ -1,0 +1,233 @@
+#include "workspace/TFormAend.h"
+
+#include "toolkit/Errors.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Image.h"
+#include "workspace/BitmapFile.h"
+#include "workspace/Catalogue.h"
+#include "workspace/TFormMain.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFrame>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TFormAend* FormAend = nullptr;
+std::uint8_t ChangeKind = 0;
+std::uint8_t InputPanelKind = 0;
+
+namespace {
+
+constexpr int GroupWidth = 149;
+constexpr int GroupHeight = 139;
+constexpr int GroupStep = 150;
+// The frame of the tool window that the outer width includes.
+constexpr int FrameWidth = 6;
+constexpr int ClientHeight = 140;
+
+} // namespace
+
+QList<int> GroupLefts(std::uint8_t shownGroups) {
+    QList<int> lefts;
+    int left = 0;
+    for (int group = 0; group < ChangeGroupCount; ++group) {
+        if (shownGroups & ChangeGroupBit(group)) {
+            lefts.append(left);
+            left += GroupStep;
+        } else {
+            lefts.append(-1);
+        }
+    }
+    return lefts;
+}
+
+int PaletteOuterWidth(std::uint8_t shownGroups) {
+    int n = 0;
+    for (int group = 0; group < ChangeGroupCount; ++group)
+        if (shownGroups & ChangeGroupBit(group)) ++n;
+    return GroupStep * n + FrameWidth;
+}
+
+// ---- TRadioGroup ------------------------------------------------------------------------------
+
+TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+    : QGroupBox(caption, parent) {
+    group_ = new QButtonGroup(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 4, 4, 4);
+    column->setSpacing(0);
+    for (const QString& item : items) {
+        auto* button = new QRadioButton(item, this);
+        group_->addButton(button, static_cast<int>(buttons_.size()));
+        buttons_.push_back(button);
+        column->addWidget(button);
+    }
+    connect(group_, &QButtonGroup::idClicked, this,
+            [this](int id) { Guarded([&] { ItemClicked(id); }); });
+}
+
+int TRadioGroup::ItemIndex() const {
+    return itemIndex_;
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+    if (index < -1 || index >= Count()) index = -1;
+    itemIndex_ = index;
+    if (index >= 0) {
+        buttons_[static_cast<std::size_t>(index)]->setChecked(true);
+        return;
+    }
+    // An exclusive group does not let its last checked button go.
+    group_->setExclusive(false);
+    for (QRadioButton* button : buttons_)
+        button->setChecked(false);
+    group_->setExclusive(true);
+}
+
+void TRadioGroup::ItemClicked(int index) {
+    if (index == itemIndex_) return;
+    itemIndex_ = index;
+    if (OnClick) OnClick();
+}
+
+// ---- TFormAend ----------------------------------------------------------------------------------
+
+TFormAend::TFormAend(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Änderung"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(VclFont(QStringLiteral("Arial Narrow"), 13));
+
+    auto makeGroup = [this](int group) {
+        QStringList items;
+        const int first = ChangeKindOf(group, 0);
+        for (int i = 0; i < ChangeGroupItemCount(group); ++i)
+            items.append(ChangeItemCaption(static_cast<std::uint8_t>(first + i)));
+        auto* g = new TRadioGroup(ChangeGroupCaption(group), items, this);
+        g->setGeometry(ChangeGroupDesignedLeft(group), 0, GroupWidth, GroupHeight);
+        QPalette pal = g->palette();
+        pal.setColor(QPalette::Window, ToQColor(ChangeGroupColor(group)));
+        g->setPalette(pal);
+        g->setAutoFillBackground(true);
+        g->OnClick = [this, g] { RadioGroupXErsetzenClick(g); };
+        return g;
+    };
+    // Created in table order, which is also the tab order.
+    RadioGroupAenderung = makeGroup(0);
+    RadioGroupXErsetzen = makeGroup(1);
+    RadioGroupBetrag = makeGroup(2);
+    RadioGroupZweiFunktionen = makeGroup(3);
+    RadioGroupAenderung->SetItemIndex(0);
+
+    focusConnection_ =
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget* old, QWidget* now) { Guarded([&] { FocusChanged(old, now); }); });
+
+    move(287, 10);
+    setFixedSize(606, ClientHeight);
+    FormCreate();
+}
+
+TFormAend::~TFormAend() {
+    disconnect(focusConnection_);
+}
+
+void TFormAend::FormCreate() {
+    show();
+}
+
+TRadioGroup* TFormAend::Group(int index) const {
+    switch (index) {
+    case 0:
+        return RadioGroupAenderung;
+    case 1:
+        return RadioGroupXErsetzen;
+    case 2:
+        return RadioGroupBetrag;
+    default:
+        return RadioGroupZweiFunktionen;
+    }
+}
+
+void TFormAend::FocusChanged(QWidget* old, QWidget* now) {
+    // Only a move to another control of this window leaves a group; a switch to another
+    // window (or to none) does not.
+    if (!old || !now || now->window() != this || old->window() != this) return;
+    for (int i = 0; i < ChangeGroupCount; ++i) {
+        TRadioGroup* group = Group(i);
+        // A group hidden by the level menu was not left by the pupil.
+        if (group->isAncestorOf(old) && !group->isAncestorOf(now) && !group->isHidden())
+            RadioGroupXErsetzenExit(group);
+    }
+}
+
+void TFormAend::RadioGroupXErsetzenClick(QObject* Sender) {
+    int group = 3;
+    if (Sender == RadioGroupAenderung)
+        group = 0;
+    else if (Sender == RadioGroupXErsetzen)
+        group = 1;
+    else if (Sender == RadioGroupBetrag)
+        group = 2;
+    const int kind = ChangeKindOf(group, Group(group)->ItemIndex());
+    if (kind >= 0) ChangeKind = static_cast<std::uint8_t>(kind);
+    // The picture only illustrates the change: a missing one must not keep the pupil from
+    // using it.
+    Guarded([&] { LoadChangePicture(FormMain->Image1); });
+    InputPanelKind = ChangeInputPanel(ChangeKind);
+    ShowInputPanel();
+    FormMain->SbParameterChange(this);
+}
+
+void TFormAend::RadioGroupXErsetzenExit(QObject* Sender) {
+    TRadioGroup* group = RadioGroupZweiFunktionen;
+    if (Sender == RadioGroupAenderung)
+        group = RadioGroupAenderung;
+    else if (Sender == RadioGroupXErsetzen)
+        group = RadioGroupXErsetzen;
+    else if (Sender == RadioGroupBetrag)
+        group = RadioGroupBetrag;
+    group->SetItemIndex(-1);
+}
+
+void TFormAend::ArrangeGroups() {
+    for (int i = 0; i < ChangeGroupCount; ++i)
+        Group(i)->hide();
+    int left = 0;
+    for (int i = 0; i < ChangeGroupCount; ++i)
+        if (FormMain->ShownGroups & ChangeGroupBit(i)) PlaceGroup(Group(i), left);
+    SetOuterWidth(left + FrameWidth, left);
+}
+
+void TFormAend::PlaceGroup(TRadioGroup* group, int& left) {
+    group->move(left, 0);
+    group->show();
+    left += GroupStep;
+}
+
+int TFormAend::OuterWidth() const {
+    return frameGeometry().width();
+}
+
+void TFormAend::SetOuterWidth(int width, int clientWidth) {
+    const int frame = std::max(0, frameGeometry().width() - geometry().width());
+    setFixedSize(std::max(clientWidth, width - frame), ClientHeight);
+}
+
+void TFormAend::LoadChangePicture(TImage* image) {
+    if (ChangeKind >= ChangeKindCount) return;
+    // Cleared first, so that a picture that cannot be read leaves the area empty rather
+    // than showing the previous change.
+    image->SetBitmap(QImage());
+    image->SetBitmap(LoadBitmapFile(FindDataFile(ChangePictureFile(ChangeKind))));
+}
+
+void TFormAend::ShowInputPanel() {
+    FormMain->PanelParameter->hide();
+    FormMain->PanelZweiterFkt->hide();
+    if (InputPanelKind == 1)
+        FormMain->PanelParameter->show();
+    else if (InputPanelKind == 2)
+        FormMain->PanelZweiterFkt->show();
+}

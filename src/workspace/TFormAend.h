@@ -1,0 +1,93 @@
+#pragma once
+// The change palette: a small tool window with up to four radio groups side by side, one per
+// group of changes. Choosing an item sets ChangeKind, loads the change's picture into the
+// main window, shows the input panel the change needs and rebuilds g.
+
+#include <QGroupBox>
+#include <QList>
+#include <QMetaObject>
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QButtonGroup;
+class QRadioButton;
+class TImage;
+
+// The layout of the palette without a window: the left edges of the shown groups, in the
+// order RadioGroupAenderung, RadioGroupXErsetzen, RadioGroupBetrag, RadioGroupZweiFunktionen
+// (-1 for a hidden group), 150 pixels apart from 0; and the window's outer width,
+// 150 * n + 6 for n shown groups.
+QList<int> GroupLefts(std::uint8_t shownGroups);
+int PaletteOuterWidth(std::uint8_t shownGroups);
+
+// The selected change, 0..15; 0 at program start. Written only by the palette.
+extern std::uint8_t ChangeKind;
+// The input panel of the main window the change needs: 0 none, 1 the amount, 2 h(x).
+extern std::uint8_t InputPanelKind;
+
+// A group box of radio buttons with one selected item or none (ItemIndex -1).
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
+
+    int ItemIndex() const;
+    // Selects item `index` (-1: none) without running OnClick.
+    void SetItemIndex(int index);
+    int Count() const { return static_cast<int>(buttons_.size()); }
+    QRadioButton* Button(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
+
+    // An item became selected by the user (mouse or keyboard); a click on the item that is
+    // already selected changes nothing and runs nothing.
+    std::function<void()> OnClick;
+
+private:
+    void ItemClicked(int index);
+
+    QButtonGroup* group_ = nullptr;
+    std::vector<QRadioButton*> buttons_;
+    int itemIndex_ = -1;
+};
+
+class TFormAend : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormAend(QWidget* parent = nullptr);
+    ~TFormAend() override;
+
+    void FormCreate();
+    // The selection handler of all four groups.
+    void RadioGroupXErsetzenClick(QObject* Sender);
+    // The group Sender lost the focus to another control of the palette: no item selected.
+    void RadioGroupXErsetzenExit(QObject* Sender);
+    // Shows the groups of FormMain->ShownGroups side by side and sets the window's width.
+    void ArrangeGroups();
+    void PlaceGroup(TRadioGroup* group, int& left);
+    // Loads the picture of ChangeKind; a file that is missing or no readable bitmap leaves
+    // the picture empty.
+    void LoadChangePicture(TImage* image);
+    // Shows the main window's input panel that InputPanelKind names.
+    void ShowInputPanel();
+
+    // The window's outer width (frame included) as ArrangeGroups set it.
+    int OuterWidth() const;
+    // Gives the window the outer width `width`; the client area never gets narrower than
+    // `clientWidth`, so that no group is cut by a wider frame.
+    void SetOuterWidth(int width, int clientWidth);
+
+    TRadioGroup* RadioGroupAenderung = nullptr;
+    TRadioGroup* RadioGroupXErsetzen = nullptr;
+    TRadioGroup* RadioGroupBetrag = nullptr;
+    TRadioGroup* RadioGroupZweiFunktionen = nullptr;
+
+private:
+    // The groups in table order.
+    TRadioGroup* Group(int index) const;
+    void FocusChanged(QWidget* old, QWidget* now);
+    QMetaObject::Connection focusConnection_;
+};
+
+extern TFormAend* FormAend;

@@ -1,0 +1,24 @@
+#pragma once
+// The help window: a fixed dialog that stays on top and shows "Hilfe.rtf" read-only. The
+// file is read again each time the window opens, so a changed help text is seen at once.
+
+#include <QDialog>
+
+class QTextEdit;
+
+class TFormHilfe : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormHilfe(QWidget* parent = nullptr);
+
+    // Loads "Hilfe.rtf" into RichEdit1. A file that is missing or cannot be read throws
+    // EFileError and leaves the previous content in place.
+    void FormShow();
+
+    QTextEdit* RichEdit1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+extern TFormHilfe* FormHilfe;

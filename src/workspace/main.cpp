@@ -1,0 +1,22 @@
+// Kurvilo: one process, one user-interface thread, five windows. Closing the main window
+// ends the program; the other windows only hide when they are closed.
+
+#include "toolkit/Errors.h"
+#include "workspace/TFormMain.h"
+#include "workspace/Windows.h"
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv); // installs the font substitutions too
+    TApplication::setApplicationName(QStringLiteral("Kurvilo"));
+    // The palette, the plot and the log are windows of their own that only hide when they
+    // are closed; the program ends with the main window alone.
+    TApplication::setQuitOnLastWindowClosed(false);
+    int result = 1;
+    if (Guarded([] { CreateAllWindows(); })) {
+        FormMain->OnClose = [] { TApplication::quit(); };
+        FormMain->show(); // runs FormShow
+        result = TApplication::exec();
+    }
+    DestroyAllWindows();
+    return result;
+}

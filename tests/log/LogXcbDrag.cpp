@@ -1,0 +1,130 @@
+// One real drag from the log list onto the plot under the xcb platform (run under Xvfb by
+// log.LogXcb.RealDragFromListOntoPlot). There QDrag::exec runs its own event loop, so the
+// rest of each gesture (moves over the target, the release) is armed with a timer before
+// the press that starts the drag.
+
+#include "LogTestSupport.h"
+#include "TestSupport.h"
+#include "fields/TTermEdit.h"
+#include "log/TFormProtokoll.h"
+#include "plot/TFormKS.h"
+#include "toolkit/Beep.h"
+#include "toolkit/Image.h"
+#include "workspace/TFormAend.h"
+#include "workspace/TFormHilfe.h"
+#include "workspace/TFormMain.h"
+#include "workspace/Windows.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+// However the drag goes wrong, the process ends in bounded time.
+void StartWatchdog() {
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::seconds(40));
+        std::fprintf(stderr, "log_xcb_drag: watchdog: no end after 40 s\n");
+        std::fflush(stderr);
+        std::_Exit(3);
+    }).detach();
+}
+
+// Presses `button` on row `row` of the log list and moves 8 pixels, which starts the drag;
+// the timer then moves the pointer over `target` and releases it at `at` (pixels of
+// `target`). Gives the number of timer steps taken (3 when the gesture ran to its release).
+int DragEntry(Qt::MouseButton button, int row, QWidget* target, QPoint at) {
+    TLogListBox* list = FormProtokoll->ListBox1;
+    QWidget* vp = list->viewport();
+    const QPoint start = list->visualItemRect(list->item(row)).center();
+    int step = 0;
+    QTimer timer;
+    timer.setInterval(40);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++step;
+        if (step == 1) {
+            QTest::mouseMove(target, at - QPoint(6, 6));
+        } else if (step == 2) {
+            QTest::mouseMove(target, at);
+        } else if (step == 3) {
+            QTest::mouseRelease(target, button, {}, at);
+            timer.stop();
+        }
+    });
+    // A drag that does not end by the release is cancelled with Escape after 5 s.
+    QTimer escape;
+    escape.setSingleShot(true);
+    QObject::connect(&escape, &QTimer::timeout, [&] {
+        if (list->Dragging()) QTest::keyClick(FormKS, Qt::Key_Escape);
+    });
+    timer.start();
+    escape.start(5000);
+    QTest::mousePress(vp, button, {}, start);
+    QTest::mouseMove(vp, start + QPoint(0, 8)); // runs the drag to its end
+    timer.stop();
+    escape.stop();
+    QTest::qWait(50);
+    return step;
+}
+
+TEST(XcbDrag, EntryFromTheListOntoThePlot) {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        GTEST_SKIP() << "needs the xcb platform";
+    StartWatchdog();
+    CreateAllWindows();
+    FormMain->show();
+    // Only the two windows of the drag stay on the screen, side by side as at start-up.
+    for (QWidget* w : {static_cast<QWidget*>(FormMain), static_cast<QWidget*>(FormAend),
+                       static_cast<QWidget*>(FormHilfe)})
+        w->hide();
+    FormKS->show();
+    FormProtokoll->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FormKS));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FormProtokoll));
+    ASSERT_FALSE(FormKS->frameGeometry().intersects(FormProtokoll->frameGeometry()));
+
+    FormMain->TermEditOriginal->SetText(QStringLiteral("x^3-x"));
+    FormMain->ButtonOriginalfunktionZeichnenClick();
+    FormMain->TermEditOriginal->SetText(QStringLiteral("x^2-1"));
+    FormMain->ButtonOriginalfunktionZeichnenClick();
+    ASSERT_EQ(FormProtokoll->ListBox1->count(), 2);
+    QTest::qWait(100);
+    BeepLog().clear();
+
+    struct {
+        Qt::MouseButton button;
+        QPoint at;
+        QString written;
+    } const cases[] = {{Qt::LeftButton, {120, 60}, QStringLiteral("b)")},
+                       {Qt::RightButton, {120, 200}, QStringLiteral("b) f(x) = x^2-1")}};
+    for (const auto& c : cases) {
+        const QImage expected = WithText(FormKS->Image1->Bitmap(), c.at, c.written);
+        EXPECT_EQ(DragEntry(c.button, 1, FormKS->Image1, c.at), 3) << c.written.toStdString();
+        EXPECT_FALSE(FormProtokoll->ListBox1->Dragging());
+        EXPECT_TRUE(FormProtokoll->ListBox1->item(1)->isSelected());
+        EXPECT_EQ(DragLabelOnly, c.button == Qt::LeftButton);
+        const QImage got = FormKS->Image1->Bitmap().copy();
+        if (got != expected) {
+            got.save(QStringLiteral("/tmp/xcb_got_%1.png").arg(int(c.button)));
+            expected.save(QStringLiteral("/tmp/xcb_exp_%1.png").arg(int(c.button)));
+        }
+        EXPECT_TRUE(got == expected) << c.written.toStdString();
+        EXPECT_TRUE(BeepLog().empty()) << "the plot took the drop";
+    }
+
+    // Released over the log list itself, which takes no drop: the default beep.
+    const QImage before = FormKS->Image1->Bitmap().copy();
+    EXPECT_EQ(DragEntry(Qt::LeftButton, 0, FormProtokoll->ListBox1->viewport(), {30, 100}), 3);
+    EXPECT_EQ(BeepLog(), std::vector<unsigned>{MB_OK});
+    EXPECT_TRUE(FormKS->Image1->Bitmap() == before);
+
+    DestroyAllWindows();
+}
+
+} // namespace

@@ -66,6 +66,14 @@ inline bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+#if defined(__GNUC__)
+#define KURVILO_INLINE [[gnu::always_inline]] inline
+#define KURVILO_NOINLINE [[gnu::noinline]]
+#else
+#define KURVILO_INLINE inline
+#define KURVILO_NOINLINE
+#endif
+
 using TNode = std::unique_ptr<TKnoten>;
 
 inline TNode MakeNode(TNodeKind kind, double number = 0, TNode left = nullptr,
@@ -113,11 +121,11 @@ private:
         return nullptr;
     }
 
-    TNode ParseProduct();
-    TNode ParsePower();
-    TNode ParseSigned();
-    TNode ParsePrimary();
-    TNode ParseNumber();
+    KURVILO_INLINE TNode ParseProduct();
+    KURVILO_INLINE TNode ParsePower();
+    KURVILO_INLINE TNode ParseSigned();
+    KURVILO_INLINE TNode ParsePrimary();
+    KURVILO_NOINLINE TNode ParseNumber();
     double ReadDigits(std::size_t* count);
 
     const char* FText;
@@ -128,54 +136,62 @@ private:
     int FNesting = 0;
 };
 
+// Term, product, power and signed factor are inlined into one frame per bracket level (each is
+// called from exactly one place), so that the stack needed per level of nesting stays small.
 TNode TParser::ParseTerm() {
     if (AtEnd()) return nullptr;
     SkipBlanks();
-    TNode tree = ParseProduct();
-    if (!tree) return nullptr;
-    while (!AtEnd() && (Current() == '+' || Current() == '-')) {
-        const TNodeKind kind = Current() == '+' ? TNodeKind::Add : TNodeKind::Subtract;
+    TNode tree;
+    TNodeKind kind = TNodeKind::Add;
+    for (bool first = true;; first = false) {
+        TNode operand = ParseProduct();
+        if (!operand) {
+            if (first || Failed()) return nullptr;
+            return Fail(Messages().SummandExpected);
+        }
+        tree = first ? std::move(operand) : MakeNode(kind, 0, std::move(tree), std::move(operand));
+        if (AtEnd() || (Current() != '+' && Current() != '-')) return tree;
+        kind = Current() == '+' ? TNodeKind::Add : TNodeKind::Subtract;
         Consume();
-        TNode right = ParseProduct();
-        if (!right) return Failed() ? nullptr : Fail(Messages().SummandExpected);
-        tree = MakeNode(kind, 0, std::move(tree), std::move(right));
     }
-    return tree;
 }
 
 TNode TParser::ParseProduct() {
-    TNode tree = ParsePower();
-    if (!tree) return nullptr;
-    while (!AtEnd() && (Current() == '*' || Current() == '/')) {
-        const TNodeKind kind = Current() == '*' ? TNodeKind::Multiply : TNodeKind::Divide;
+    TNode tree;
+    TNodeKind kind = TNodeKind::Multiply;
+    for (bool first = true;; first = false) {
+        TNode operand = ParsePower();
+        if (!operand) {
+            if (first || Failed()) return nullptr;
+            return Fail(Messages().FactorExpected);
+        }
+        tree = first ? std::move(operand) : MakeNode(kind, 0, std::move(tree), std::move(operand));
+        if (AtEnd() || (Current() != '*' && Current() != '/')) return tree;
+        kind = Current() == '*' ? TNodeKind::Multiply : TNodeKind::Divide;
         Consume();
-        TNode right = ParsePower();
-        if (!right) return Failed() ? nullptr : Fail(Messages().FactorExpected);
-        tree = MakeNode(kind, 0, std::move(tree), std::move(right));
     }
-    return tree;
 }
 
 TNode TParser::ParsePower() {
-    TNode tree = ParseSigned();
-    if (!tree) return nullptr;
-    while (!AtEnd() && Current() == '^') {
-        Consume();
-        TNode exponent = ParseSigned();
-        if (!exponent) {
+    TNode tree;
+    for (bool first = true;; first = false) {
+        TNode operand = ParseSigned();
+        if (!operand) {
+            if (first) return nullptr;
             // Whatever the exponent reported is replaced, except an overflow and the nesting
             // limit, which must reach the user as they are.
             if (FOverflow || FMessage == &Messages().TooDeep) return nullptr;
             return Fail(Messages().ExponentExpected);
         }
-        // A leading sign stays outermost: "-X^2" is -(X^2).
-        if (tree->Kind == TNodeKind::ChangeSign)
-            tree->Right =
-                MakeNode(TNodeKind::Power, 0, std::move(tree->Right), std::move(exponent));
+        if (first)
+            tree = std::move(operand);
+        else if (tree->Kind == TNodeKind::ChangeSign) // a leading sign stays outermost
+            tree->Right = MakeNode(TNodeKind::Power, 0, std::move(tree->Right), std::move(operand));
         else
-            tree = MakeNode(TNodeKind::Power, 0, std::move(tree), std::move(exponent));
+            tree = MakeNode(TNodeKind::Power, 0, std::move(tree), std::move(operand));
+        if (AtEnd() || Current() != '^') return tree;
+        Consume();
     }
-    return tree;
 }
 
 TNode TParser::ParseSigned() {
@@ -714,135 +730,181 @@ double TTBaum::Evaluate(double x) noexcept {
     double* sp = FStack.data();
     double acc = 0; // top of the value stack
 
-    for (;; ++pc) {
+    // Each step jumps straight to the next one's code (threaded dispatch, where the compiler
+    // offers label addresses), so that every kind of step has its own, well-predicted jump.
+#if defined(__GNUC__)
+#define OP(name) L_##name:
+#define NEXT goto* dispatch[(++pc)->Op]
+    static const void* const dispatch[] = {
+        &&L_OpEnd,    &&L_OpConst,   &&L_OpX,        &&L_OpParam,  &&L_OpAdd,     &&L_OpSub,
+        &&L_OpMul,    &&L_OpAddC,    &&L_OpSubC,     &&L_OpMulC,   &&L_OpDivC,    &&L_OpAddX,
+        &&L_OpSubX,   &&L_OpMulX,    &&L_OpDivCheck, &&L_OpDivRev, &&L_OpDivZero, &&L_OpPow,
+        &&L_OpPowInt, &&L_OpPowReal, &&L_OpSquare,   &&L_OpCube,   &&L_OpFault,   &&L_OpNeg,
+        &&L_OpSin,    &&L_OpCos,     &&L_OpTan,      &&L_OpSqrt,   &&L_OpLn,      &&L_OpExp,
+        &&L_OpLog,    &&L_OpArctan,  &&L_OpAbs,      &&L_OpInt,    &&L_OpFrac,    &&L_OpNormal,
+        &&L_OpSgn,    &&L_OpUnknown};
+    static_assert(sizeof dispatch / sizeof dispatch[0] == OpUnknown + 1);
+    goto* dispatch[pc->Op];
+    {
+#else
+#define OP(name) case name:
+#define NEXT break
+    for (;; ++pc)
         switch (pc->Op) {
-        case OpEnd:
+#endif
+        OP(OpEnd) {
             FErrorText = error;
             if (error != &messages.Empty) FStatus = TTermStatus::EvalError;
             return acc;
-        case OpConst:
+        }
+        OP(OpConst) {
             *++sp = acc;
             acc = pc->Value;
-            break;
-        case OpX:
+            NEXT;
+        }
+        OP(OpX) {
             if (!xFinite) goto fault;
             *++sp = acc;
             acc = x;
-            break;
-        case OpParam:
+            NEXT;
+        }
+        OP(OpParam) {
             *++sp = acc;
             acc = FParamValues[pc->Arg];
             if (!IsFinite(acc)) goto fault;
-            break;
-        case OpAdd:
+            NEXT;
+        }
+        OP(OpAdd) {
             acc = *sp-- + acc;
             if (!IsFinite(acc)) goto fault;
-            break;
-        case OpSub:
+            NEXT;
+        }
+        OP(OpSub) {
             acc = *sp-- - acc;
             if (!IsFinite(acc)) goto fault;
-            break;
-        case OpMul:
+            NEXT;
+        }
+        OP(OpMul) {
             acc = *sp-- * acc;
             if (!IsFinite(acc)) goto fault;
-            break;
-        case OpAddC:
+            NEXT;
+        }
+        OP(OpAddC) {
             acc += pc->Value;
             if (!IsFinite(acc)) goto fault;
-            break;
-        case OpSubC:
+            NEXT;
+        }
+        OP(OpSubC) {
             acc -= pc->Value;
             if (!IsFinite(acc)) goto fault;
-            break;
-        case OpMulC:
+            NEXT;
+        }
+        OP(OpMulC) {
             acc *= pc->Value;
             if (!IsFinite(acc)) goto fault;
-            break;
-        case OpDivC:
+            NEXT;
+        }
+        OP(OpDivC) {
             acc /= pc->Value;
             if (!IsFinite(acc)) goto fault;
-            break;
+            NEXT;
+        }
         // With a non-finite x the result is not finite either, so the check covers x too.
-        case OpAddX:
+        OP(OpAddX) {
             acc += x;
             if (!IsFinite(acc)) goto fault;
-            break;
-        case OpSubX:
+            NEXT;
+        }
+        OP(OpSubX) {
             acc -= x;
             if (!IsFinite(acc)) goto fault;
-            break;
-        case OpMulX:
+            NEXT;
+        }
+        OP(OpMulX) {
             acc *= x;
             if (!IsFinite(acc)) goto fault;
-            break;
-        case OpDivCheck:
+            NEXT;
+        }
+        OP(OpDivCheck) {
             if (std::fabs(acc) < Epsilon) {
                 error = &messages.DivisionByZero;
                 acc = 0;
                 pc = program + pc->Arg - 1;
             }
-            break;
-        case OpDivRev:
+            NEXT;
+        }
+        OP(OpDivRev) {
             acc = acc / *sp--;
             if (!IsFinite(acc)) goto fault;
-            break;
-        case OpDivZero:
+            NEXT;
+        }
+        OP(OpDivZero) {
             error = &messages.DivisionByZero;
             *++sp = acc;
             acc = 0;
-            break;
-        case OpPow: {
-            const double base = *sp--;
-            if (!PowerRule(base, acc, acc)) goto fault;
-            break;
+            NEXT;
+            OP(OpPow) {
+                const double base = *sp--;
+                if (!PowerRule(base, acc, acc)) goto fault;
+                NEXT;
+            }
         }
-        case OpPowInt:
+        OP(OpPowInt) {
             if (!IntPower(acc, static_cast<std::int32_t>(pc->Arg), acc)) goto fault;
-            break;
-        case OpPowReal:
+            NEXT;
+        }
+        OP(OpPowReal) {
             if (acc <= 0) goto fault;
             acc = std::exp(pc->Value * std::log(acc));
             if (!IsFinite(acc)) goto fault;
-            break;
-        case OpSquare:
+            NEXT;
+        }
+        OP(OpSquare) {
             acc = acc * acc;
             if (!IsFinite(acc)) goto fault;
-            break;
-        case OpCube:
+            NEXT;
+        }
+        OP(OpCube) {
             acc = acc * acc * acc;
             if (!IsFinite(acc)) goto fault;
-            break;
-        case OpFault:
-            goto fault;
-        case OpNeg:
-            acc = -acc;
-            break;
-        case OpSin:
-            acc = std::sin(degrees ? acc * DegToRad : acc);
-            break;
-        case OpCos:
-            acc = std::cos(degrees ? acc * DegToRad : acc);
-            break;
-        case OpTan: {
-            const double a = degrees ? acc * DegToRad : acc;
-            const double c = std::cos(a);
-            if (std::fabs(c) < Epsilon) {
-                error = &messages.BadTan;
-                acc = 0;
-            } else {
-                acc = std::sin(a) / c;
-            }
-            break;
+            NEXT;
         }
-        case OpSqrt:
+        OP(OpFault) {
+            goto fault;
+        }
+        OP(OpNeg) {
+            acc = -acc;
+            NEXT;
+        }
+        OP(OpSin) {
+            acc = std::sin(degrees ? acc * DegToRad : acc);
+            NEXT;
+        }
+        OP(OpCos) {
+            acc = std::cos(degrees ? acc * DegToRad : acc);
+            NEXT;
+            OP(OpTan) {
+                const double a = degrees ? acc * DegToRad : acc;
+                const double c = std::cos(a);
+                if (std::fabs(c) < Epsilon) {
+                    error = &messages.BadTan;
+                    acc = 0;
+                } else {
+                    acc = std::sin(a) / c;
+                }
+                NEXT;
+            }
+        }
+        OP(OpSqrt) {
             if (acc < 0) {
                 error = &messages.NegativeRadicand;
                 acc = 0;
             } else {
                 acc = std::sqrt(acc);
             }
-            break;
-        case OpLn:
+            NEXT;
+        }
+        OP(OpLn) {
             if (acc < 0) {
                 error = &messages.NegativeLn;
                 acc = 0;
@@ -850,45 +912,56 @@ double TTBaum::Evaluate(double x) noexcept {
                 acc = std::log(acc);
                 if (!IsFinite(acc)) goto fault; // ln 0
             }
-            break;
-        case OpExp:
+            NEXT;
+        }
+        OP(OpExp) {
             acc = std::exp(acc);
             if (!IsFinite(acc)) goto fault;
-            break;
-        case OpLog:
+            NEXT;
+        }
+        OP(OpLog) {
             if (acc <= 0) {
                 error = &messages.NegativeLog;
                 acc = 0;
             } else {
                 acc = std::log10(acc);
             }
-            break;
-        case OpArctan:
+            NEXT;
+        }
+        OP(OpArctan) {
             acc = std::atan(acc);
-            break;
-        case OpAbs:
+            NEXT;
+        }
+        OP(OpAbs) {
             acc = std::fabs(acc);
-            break;
-        case OpInt:
+            NEXT;
+        }
+        OP(OpInt) {
             acc = std::trunc(acc);
-            break;
-        case OpFrac:
+            NEXT;
+        }
+        OP(OpFrac) {
             acc = acc - std::trunc(acc);
-            break;
-        case OpNormal:
+            NEXT;
+        }
+        OP(OpNormal) {
             // v * v may exceed the double range; the node's value is then 0, not a fault.
             acc = NormalFactor * std::exp(-(acc * acc));
-            break;
-        case OpSgn:
+            NEXT;
+        }
+        OP(OpSgn) {
             acc = std::fabs(acc) < Epsilon ? 0.0 : (acc > 0 ? 1.0 : -1.0);
-            break;
-        case OpUnknown:
+            NEXT;
+        }
+        OP(OpUnknown) {
             error = &messages.UnknownOperator;
             *++sp = acc;
             acc = 0;
-            break;
+            NEXT;
         }
     }
+#undef OP
+#undef NEXT
 
 fault:
     FErrorText = error;

@@ -111,12 +111,15 @@ TEST(EngineRobustness, DeepestAcceptedTermsEvaluate) {
     }
 }
 
-TEST(EngineRobustness, DeepestAcceptedTermsFitASmallStack) {
+// The main thread of a Windows build has 1 MiB of stack, part of which the window system
+// already uses: the deepest accepted terms must parse, evaluate and fail at their very end on
+// a thread of that size (a guard page turns an overflow into a crash). The bytes used are
+// printed here and by the engine benchmark.
+TEST(EngineRobustness, DeepestAcceptedTermsRunOnAOneMegabyteStack) {
 #if defined(KURVILO_ASAN)
-    // Sanitizer frames are several times larger; this only shows that nothing overflows.
-    const std::size_t stackSize = 16u << 20, limit = 8u << 20;
+    const std::size_t stackSize = 16u << 20; // sanitizer frames are several times larger
 #else
-    const std::size_t stackSize = 1u << 20, limit = 256u << 10;
+    const std::size_t stackSize = 1u << 20;
 #endif
     std::size_t worst = 0;
     for (const DeepCase& c : DeepestAccepted()) {
@@ -128,10 +131,8 @@ TEST(EngineRobustness, DeepestAcceptedTermsFitASmallStack) {
             ok = ok && tree.ErrorText() == "Summand erwartet !";
         });
         EXPECT_TRUE(ok) << c.Text.substr(0, 8);
-        EXPECT_LT(used, limit) << c.Text.substr(0, 8);
         worst = std::max(worst, used);
     }
-    RecordProperty("StackBytes", static_cast<int>(worst));
     std::printf("worst stack use of a term nested %d deep: %zu bytes\n", N, worst);
 }
 

@@ -1,0 +1,240 @@
+// The main window: draw buttons, log entries, the colour cycle, taking a change over, the
+// information boxes, and the road of one change through all windows.
+
+#include "test_windows_fixture.h"
+
+#include "toolkit/Errors.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+using MainWindowTest = WindowsTest;
+
+TEST(GraphColorCycle, FiveColoursBlackIncludedThenRedAgain) {
+    const struct {
+        int index;
+        int next;
+        TColor color; // colour of `next`
+    } cases[] = {
+        {0, 1, clRed},   {1, 2, clGreen}, {2, 3, clFuchsia}, {3, 4, clMaroon},
+        {4, 5, clBlack}, {5, 1, clRed},   {-7, 1, clRed}, // a position outside the cycle starts it
+                                                          // again
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NextGraphColorIndex(c.index), c.next) << c.index;
+        EXPECT_EQ(GraphColorAt(c.next), c.color) << c.next;
+    }
+    EXPECT_EQ(clRed, 0x0000FFu);
+    EXPECT_EQ(clGreen, 0x008000u);
+    EXPECT_EQ(clFuchsia, 0xFF00FFu);
+    EXPECT_EQ(clMaroon, 0x000080u);
+}
+
+TEST_F(MainWindowTest, DrawingFAndHLogsBothAsFOfX) {
+    const int blueBefore = PlotPixels(clBlue);
+    FormMain->ButtonOriginalfunktionZeichnen->click();
+    EXPECT_GT(PlotPixels(clBlue), blueBefore);
+    const int grayBefore = PlotPixels(clGray);
+    FormMain->ButtonFktHzeichnen->click();
+    EXPECT_GT(PlotPixels(clGray), grayBefore);
+    EXPECT_EQ(LogEntries(),
+              (QStringList{QStringLiteral("a) f(x) = x^3-x"), QStringLiteral("b) f(x) = x-1")}));
+    EXPECT_EQ(FormMain->LogLetter, 'c');
+    // f and h are not new functions: the colour cycle has not moved.
+    EXPECT_EQ(GraphColorIndex, 0);
+}
+
+TEST_F(MainWindowTest, NewFunctionsCycleThroughFiveColours) {
+    Choose(FormAend->RadioGroupAenderung, 0);
+    FormMain->SbParameter->setValue(40); // g = x^3-x + 2
+    const TColor expected[] = {clRed, clGreen, clFuchsia, clMaroon, clBlack, clRed};
+    int index = 0;
+    for (const TColor color : expected) {
+        FormKS->DrawAxes();
+        const int before = PlotPixels(color);
+        FormMain->ButtonNeueFunktionZeichnen->click();
+        EXPECT_GT(PlotPixels(color), before) << "graph " << index;
+        ++index;
+    }
+    EXPECT_EQ(GraphColorIndex, 1);
+    ASSERT_EQ(LogEntries().size(), 6);
+    EXPECT_EQ(LogEntries().at(0), QStringLiteral("a) f(x) = x^3-x + 2"));
+    EXPECT_EQ(LogEntries().at(5), QStringLiteral("f) f(x) = x^3-x + 2"));
+    // The log window's redraw continues the same cycle.
+    EXPECT_EQ(FormMain->NextGraphColor(), clGreen);
+}
+
+TEST_F(MainWindowTest, LettersRunOnPastZ) {
+    for (int i = 0; i < 27; ++i)
+        FormMain->AppendLogEntry(FormMain->TermEditOriginal);
+    const QStringList entries = LogEntries();
+    ASSERT_EQ(entries.size(), 27);
+    EXPECT_EQ(entries.at(25), QStringLiteral("z) f(x) = x^3-x"));
+    EXPECT_EQ(entries.at(26), QStringLiteral("{) f(x) = x^3-x"));
+}
+
+TEST_F(MainWindowTest, TakingTheChangeOverSetsFOnly) {
+    Choose(FormAend->RadioGroupAenderung, 4); // - (x^3-x)
+    // The click takes the focus from f (which rebuilds g from the same f), then f is set.
+    ASSERT_TRUE(ShowActive(FormMain));
+    SetFocus(FormMain->TermEditOriginal);
+    QTest::mouseClick(FormMain->ButtonAenderungUebernehmen, Qt::LeftButton);
+    EXPECT_EQ(FormMain->TermEditOriginal->Text(), QStringLiteral("- (x^3-x)"));
+    EXPECT_TRUE(FormMain->TermEditOriginal->TermOk());
+    // Nothing drawn, logged or rebuilt: the labels still show the previous g.
+    EXPECT_TRUE(LogEntries().isEmpty());
+    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= - (x^3-x)"));
+    EXPECT_EQ(FormMain->LabelNeueFktAbstrakt->text(), QStringLiteral("g(x) = -f(x)"));
+    // The next rebuild starts from the new f.
+    FormMain->RebuildNewFunction();
+    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= - (- (x^3-x))"));
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+TEST_F(MainWindowTest, DrawAndTakeOverDrawsLogsThenTakesOver) {
+    Choose(FormAend->RadioGroupAenderung, 0);
+    FormMain->SbParameter->setValue(20); // + 1
+    FormMain->ButtonZeichnenUndUebernehmen->click();
+    EXPECT_EQ(LogEntries(), QStringList{QStringLiteral("a) f(x) = x^3-x + 1")});
+    EXPECT_EQ(GraphColorIndex, 1);
+    EXPECT_EQ(FormMain->TermEditOriginal->Text(), QStringLiteral("x^3-x + 1"));
+}
+
+TEST_F(MainWindowTest, EmptyGDrawsNothingAndKeepsTheCycle) {
+    // An empty f is refused by its field (box answered "Abbrechen"); g built from it is empty
+    // too, and the hidden field's box is left with "Abbrechen" as well.
+    AnswerNextDialogs({mrCancel, mrCancel});
+    FormMain->TermEditOriginal->SetText(QString());
+    Choose(FormAend->RadioGroupAenderung, 4); // "- ()": not empty
+    ClearTestRecords();
+    AnswerNextDialogs({mrCancel});
+    FormMain->MenuXErsetzen->trigger();
+    Choose(FormAend->RadioGroupXErsetzen, 4); // each x -> (-x) of an empty f: empty
+    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= "));
+    EXPECT_EQ(FormMain->TermEditNeu->Text(), QString());
+    EXPECT_EQ(FormMain->LabelNeueFktAbstrakt->text(), QStringLiteral("g(x) = f(-x)"));
+
+    const int index = GraphColorIndex;
+    FormMain->ButtonNeueFunktionZeichnen->click();
+    EXPECT_TRUE(LogEntries().isEmpty());
+    EXPECT_EQ(GraphColorIndex, index);
+    FormMain->ButtonZeichnenUndUebernehmen->click();
+    EXPECT_TRUE(LogEntries().isEmpty());
+    EXPECT_EQ(GraphColorIndex, index);
+    EXPECT_EQ(FormMain->TermEditOriginal->Text(), QString());
+}
+
+TEST_F(MainWindowTest, UnreadableGIsReportedAndOkEndsTheRebuild) {
+    // A g that the engine cannot read: the hidden field shows its box; "OK" makes it ask for
+    // the focus it cannot get, which ends the rebuild before the abstract label.
+    AnswerNextDialogs({mrCancel});
+    FormMain->TermEditOriginal->SetText(QStringLiteral("x+*"));
+    ClearTestRecords();
+    Choose(FormAend->RadioGroupAenderung, 4);
+    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= - (x+*)"));
+    EXPECT_EQ(FormMain->LabelNeueFktAbstrakt->text(), QStringLiteral("g(x) = f(x)"));
+    ASSERT_EQ(ShownDialogs().size(), 2u);
+    EXPECT_TRUE(ShownDialogs().at(0).text.startsWith(QStringLiteral("\"- (x+*)\"")));
+    EXPECT_EQ(ShownDialogs().at(1).text, EFocusError().Message());
+    // With "Abbrechen" the rebuild goes on to the abstract text.
+    ClearTestRecords();
+    AnswerNextDialogs({mrCancel});
+    FormMain->SbParameter->setValue(60);
+    Choose(FormAend->RadioGroupAenderung, 0);
+    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= x+* + 3"));
+    EXPECT_EQ(FormMain->LabelNeueFktAbstrakt->text(), QStringLiteral("g(x) = f(x) + 3"));
+    EXPECT_EQ(ShownDialogs().size(), 1u);
+}
+
+TEST_F(MainWindowTest, LeavingFOrHRebuildsG) {
+    ASSERT_TRUE(ShowActive(FormMain));
+    FormMain->MenuZweiFunktionen->trigger();
+    Choose(FormAend->RadioGroupZweiFunktionen, 0);
+    ASSERT_TRUE(ShowActive(FormMain));
+    SetFocus(FormMain->TermEditFktH);
+    FormMain->TermEditFktH->selectAll();
+    TypeText(FormMain->TermEditFktH, QStringLiteral("2*x"));
+    // Typing alone does not rebuild.
+    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= x^3-x + (x-1)"));
+    SetFocus(FormMain->ButtonFktHzeichnen);
+    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= x^3-x + (2*x)"));
+    EXPECT_EQ(FormMain->LabelNeueFktAbstrakt->text(), QStringLiteral("g(x) = f(x) + h(x)"));
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+TEST_F(MainWindowTest, InformationBoxes) {
+    FormMain->Autor1->trigger();
+    FormMain->bekannteFehler1->trigger();
+    ASSERT_EQ(ShownDialogs().size(), 2u);
+    for (const DlgRecord& box : ShownDialogs()) {
+        EXPECT_EQ(box.type, TMsgDlgType::mtInformation);
+        EXPECT_EQ(box.buttons, TMsgDlgButtons(mbOK));
+    }
+    const QStringList author = ShownDialogs().at(0).text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(author.size(), 3);
+    EXPECT_FALSE(author.at(0).isEmpty());
+    EXPECT_TRUE(author.at(1).isEmpty());
+    EXPECT_EQ(author.at(2), QStringLiteral("Version 4.1 (20.12.2007)"));
+    const QString limits = ShownDialogs().at(1).text;
+    for (const char* point : {"2*x", "--x", "2^3^2", "(2^3)^2", "Parameter", "Komma"})
+        EXPECT_TRUE(limits.contains(QLatin1String(point))) << point;
+}
+
+TEST_F(MainWindowTest, MenuCaptions) {
+    EXPECT_EQ(FormMain->Beenden1->text(), QStringLiteral("Beenden"));
+    EXPECT_EQ(FormMain->Niveau1->title(), QStringLiteral("Niveau"));
+    EXPECT_EQ(FormMain->AlleAenderungen->text(), QStringLiteral("Alle Änderungen"));
+    EXPECT_TRUE(FormMain->N1->isSeparator());
+    EXPECT_TRUE(FormMain->N2->isSeparator());
+    EXPECT_EQ(FormMain->MenuEinfacheAenderung->text(), QStringLiteral("einfache Änderung"));
+    EXPECT_EQ(FormMain->MenuXErsetzen->text(), QStringLiteral("x - Ersetzen"));
+    EXPECT_EQ(FormMain->MenuBetrag->text(), QStringLiteral("Betrag"));
+    EXPECT_EQ(FormMain->MenuZweiFunktionen->text(), QStringLiteral("zwei Funktionen"));
+    EXPECT_EQ(FormMain->MenuLeisteAnzeigen->text(), QStringLiteral("Leiste zeigen"));
+    EXPECT_EQ(FormMain->MenueProtokoll->text(), QStringLiteral("Protokoll"));
+    EXPECT_EQ(FormMain->Info1->title(), QStringLiteral("Info"));
+    EXPECT_EQ(FormMain->Hilfe1->text(), QStringLiteral("Hilfe"));
+    EXPECT_EQ(FormMain->bekannteFehler1->text(), QStringLiteral("bekannte Fehler"));
+    EXPECT_EQ(FormMain->Autor1->text(), QStringLiteral("Autor"));
+    EXPECT_EQ(FormMain->ButtonZeichnenUndUebernehmen->text(),
+              QStringLiteral("zeichnen und übernehmen"));
+    EXPECT_EQ(FormMain->ButtonAenderungUebernehmen->text(), QStringLiteral("Änderung übernehmen"));
+}
+
+// The road of one change: f left, "Verschieben nach rechts" chosen, the amount set, g drawn
+// and logged, the change taken over.
+TEST_F(MainWindowTest, RoadOfOneChange) {
+    ASSERT_TRUE(ShowActive(FormMain));
+    SetFocus(FormMain->TermEditOriginal);
+    FormMain->TermEditOriginal->selectAll();
+    TypeText(FormMain->TermEditOriginal, QStringLiteral("x^2"));
+    SetFocus(FormMain->ButtonOriginalfunktionZeichnen); // f is left: g rebuilt
+    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= x^2"));
+
+    FormMain->AlleAenderungen->trigger();
+    Choose(FormAend->RadioGroupXErsetzen, 0);
+    EXPECT_EQ(ChangeKind, 5);
+    EXPECT_FALSE(FormMain->PanelParameter->isHidden());
+    FormMain->SbParameter->setValue(40);
+    EXPECT_EQ(FormMain->LabelParaInfo->text(), QStringLiteral("Änderung um 2,00"));
+    EXPECT_EQ(FormMain->TermEditNeu->Text(), QStringLiteral("(x-2)^2"));
+    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= (x-2)^2"));
+    EXPECT_EQ(FormMain->LabelNeueFktAbstrakt->text(), QStringLiteral("g(x) = f(x-2)"));
+
+    const int redBefore = PlotPixels(clRed);
+    FormMain->ButtonNeueFunktionZeichnen->click();
+    EXPECT_GT(PlotPixels(clRed), redBefore);
+    EXPECT_EQ(LogEntries(), QStringList{QStringLiteral("a) f(x) = (x-2)^2")});
+
+    FormMain->ButtonAenderungUebernehmen->click();
+    EXPECT_EQ(FormMain->TermEditOriginal->Text(), QStringLiteral("(x-2)^2"));
+    EXPECT_TRUE(FormMain->TermEditOriginal->TermOk());
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+} // namespace

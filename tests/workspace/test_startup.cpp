@@ -1,0 +1,139 @@
+// Start-up and end: the five windows, the state right after start, closing windows.
+
+#include "test_windows_fixture.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QScrollBar>
+
+namespace {
+
+using StartupTest = WindowsTest;
+
+TEST_F(StartupTest, StateRightAfterStart) {
+    // g is built once from the initial texts; the change is neutral at position 0.
+    EXPECT_EQ(FormMain->LabelNeueFktAbstrakt->text(), QStringLiteral("g(x) = f(x)"));
+    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= x^3-x"));
+    EXPECT_EQ(FormMain->TermEditNeu->Text(), QStringLiteral("x^3-x"));
+    EXPECT_EQ(FormMain->LabelParaInfo->text(), QStringLiteral("Änderung um 0,00"));
+    EXPECT_EQ(FormMain->TermEditOriginal->Text(), QStringLiteral("x^3-x"));
+    EXPECT_EQ(FormMain->TermEditFktH->Text(), QStringLiteral("x-1"));
+    EXPECT_EQ(FormMain->SbParameter->value(), 0);
+    EXPECT_EQ(ChangeKind, 0);
+    EXPECT_EQ(InputPanelKind, 1);
+    EXPECT_EQ(FormMain->ChangeAmount, 0.0f);
+
+    // Only "Einfache Änderung " with "Verschieben nach oben" selected, 156 pixels wide.
+    EXPECT_EQ(FormMain->ShownGroups, 1);
+    EXPECT_TRUE(FormMain->MenuEinfacheAenderung->isChecked());
+    EXPECT_FALSE(FormMain->MenuXErsetzen->isChecked());
+    EXPECT_FALSE(FormMain->MenuBetrag->isChecked());
+    EXPECT_FALSE(FormMain->MenuZweiFunktionen->isChecked());
+    EXPECT_FALSE(FormMain->AlleAenderungen->isChecked());
+    EXPECT_FALSE(FormAend->RadioGroupAenderung->isHidden());
+    EXPECT_TRUE(FormAend->RadioGroupXErsetzen->isHidden());
+    EXPECT_TRUE(FormAend->RadioGroupBetrag->isHidden());
+    EXPECT_TRUE(FormAend->RadioGroupZweiFunktionen->isHidden());
+    EXPECT_EQ(FormAend->RadioGroupAenderung->ItemIndex(), 0);
+    EXPECT_EQ(FormAend->OuterWidth(), 156);
+
+    // The amount panel is shown, the panel for h is not.
+    EXPECT_FALSE(FormMain->PanelParameter->isHidden());
+    EXPECT_TRUE(FormMain->PanelZweiterFkt->isHidden());
+    EXPECT_TRUE(FormMain->TermEditNeu->isHidden());
+
+    // Palette, main, plot and log window are visible, the help window is not.
+    EXPECT_TRUE(FormMain->isVisible());
+    EXPECT_TRUE(FormAend->isVisible());
+    EXPECT_TRUE(FormKS->isVisible());
+    EXPECT_TRUE(FormProtokoll->isVisible());
+    EXPECT_FALSE(FormHilfe->isVisible());
+    EXPECT_FALSE(FormMain->MenueProtokoll->isEnabled());
+
+    EXPECT_EQ(FormMain->LogLetter, 'a');
+    EXPECT_EQ(GraphColorIndex, 0);
+    EXPECT_EQ(FormMain->windowTitle(), QStringLiteral("Kurvilo 4.1"));
+    // No picture file in the test's folder: the start goes on without a box.
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+TEST_F(StartupTest, FirstEntryCarriesLetterA) {
+    FormMain->ButtonOriginalfunktionZeichnen->click();
+    ASSERT_EQ(LogEntries().size(), 1);
+    EXPECT_EQ(LogEntries().at(0), QStringLiteral("a) f(x) = x^3-x"));
+}
+
+TEST(StartupOrder, PaletteShowsItselfWhenCreatedMainWindowWaitsForTheLoop) {
+    CreateAllWindows();
+    ASSERT_NE(FormMain, nullptr);
+    ASSERT_NE(FormAend, nullptr);
+    ASSERT_NE(FormKS, nullptr);
+    ASSERT_NE(FormHilfe, nullptr);
+    ASSERT_NE(FormProtokoll, nullptr);
+    EXPECT_TRUE(FormAend->isVisible());
+    EXPECT_FALSE(FormMain->isVisible());
+    // Until the main window is shown, the palette keeps its designed layout.
+    EXPECT_EQ(FormMain->ShownGroups, 0);
+    EXPECT_FALSE(FormAend->RadioGroupZweiFunktionen->isHidden());
+    DestroyAllWindows();
+    EXPECT_EQ(FormMain, nullptr);
+    EXPECT_EQ(FormAend, nullptr);
+    EXPECT_EQ(FormKS, nullptr);
+    EXPECT_EQ(FormHilfe, nullptr);
+    EXPECT_EQ(FormProtokoll, nullptr);
+}
+
+TEST(StartupOrder, FreshWindowsStartFromTheStartValues) {
+    CreateAllWindows();
+    FormMain->show();
+    ChangeKind = 11;
+    GraphColorIndex = 4;
+    FormMain->LogLetter = 'q';
+    CreateAllWindows(); // a fresh set replaces the old one
+    EXPECT_EQ(ChangeKind, 0);
+    EXPECT_EQ(InputPanelKind, 0);
+    EXPECT_EQ(GraphColorIndex, 0);
+    FormMain->show();
+    EXPECT_EQ(FormMain->LogLetter, 'a');
+    DestroyAllWindows();
+}
+
+TEST_F(StartupTest, ClosingTheMainWindowEndsTheProgramWithAllWindows) {
+    int ended = 0;
+    FormMain->OnClose = [&] { ++ended; };
+    FormMain->Beenden1->trigger();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(FormMain->isVisible());
+    EXPECT_FALSE(FormAend->isVisible());
+    EXPECT_FALSE(FormKS->isVisible());
+    EXPECT_FALSE(FormProtokoll->isVisible());
+}
+
+TEST_F(StartupTest, OtherWindowsOnlyHideWhenClosed) {
+    int ended = 0;
+    FormMain->OnClose = [&] { ++ended; };
+    // The palette keeps its selection and layout and comes back with "Leiste zeigen".
+    Choose(FormAend->RadioGroupAenderung, 3);
+    FormAend->close();
+    EXPECT_FALSE(FormAend->isVisible());
+    FormMain->MenuLeisteAnzeigen->trigger();
+    EXPECT_TRUE(FormAend->isVisible());
+    EXPECT_EQ(FormAend->RadioGroupAenderung->ItemIndex(), 3);
+    EXPECT_EQ(FormAend->OuterWidth(), 156);
+
+    // The log window comes back through the menu "Protokoll", which it enables when closed.
+    FormProtokoll->close();
+    EXPECT_FALSE(FormProtokoll->isVisible());
+    EXPECT_TRUE(FormMain->MenueProtokoll->isEnabled());
+    FormMain->MenueProtokoll->trigger();
+    EXPECT_TRUE(FormProtokoll->isVisible());
+    EXPECT_FALSE(FormMain->MenueProtokoll->isEnabled());
+
+    FormKS->close();
+    EXPECT_FALSE(FormKS->isVisible());
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(FormMain->isVisible());
+}
+
+} // namespace

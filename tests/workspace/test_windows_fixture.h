@@ -1,0 +1,78 @@
+#pragma once
+// A fresh set of the five windows for every test, started as the program starts them: the
+// windows created in order and the main window shown (its start-up runs). Numbers use the
+// comma, as on a German system.
+
+#include "TestSupport.h"
+#include "fields/TTermEdit.h"
+#include "log/TFormProtokoll.h"
+#include "plot/TFormKS.h"
+#include "toolkit/Image.h"
+#include "toolkit/Locale.h"
+#include "workspace/TFormAend.h"
+#include "workspace/TFormHilfe.h"
+#include "workspace/TFormMain.h"
+#include "workspace/Windows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class WindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetDecimalSeparator(QLatin1Char(','));
+        CreateAllWindows();
+        FormMain->show(); // runs FormShow
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        DestroyAllWindows();
+        if (!savedDir_.isEmpty()) QDir::setCurrent(savedDir_);
+    }
+
+    // Runs the test in an empty folder of its own as the current directory (the data files
+    // are looked up there first).
+    QString EnterTempDir() {
+        savedDir_ = QDir::currentPath();
+        EXPECT_TRUE(dir_.isValid());
+        QDir::setCurrent(dir_.path());
+        return dir_.path();
+    }
+    QString TempFile(const QString& name) const { return dir_.filePath(name); }
+
+    static QStringList LogEntries() {
+        QStringList entries;
+        for (int i = 0; i < FormProtokoll->ListBox1->count(); ++i)
+            entries.append(FormProtokoll->ListBox1->item(i)->text());
+        return entries;
+    }
+
+    // Selects item `index` of `group` as a click of the pupil does.
+    static void Choose(TRadioGroup* group, int index) {
+        group->Button(index)->click();
+        QApplication::processEvents();
+    }
+
+    // Pixels of `color` on the plot's bitmap.
+    static int PlotPixels(TColor color);
+
+private:
+    QTemporaryDir dir_;
+    QString savedDir_;
+};
+
+inline int WindowsTest::PlotPixels(TColor color) {
+    const QImage& image = FormKS->Image1->Bitmap();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (ToTColor(image.pixel(x, y)) == color) ++n;
+    return n;
+}

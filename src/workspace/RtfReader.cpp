@@ -9,6 +9,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 
 #include <algorithm>
 #include <array>
@@ -53,6 +54,9 @@ struct TParaState {
     int FirstTwips = 0;
     int BeforeTwips = 0;
     int AfterTwips = 0;
+    // "\txN": the paragraph's own tab stops, in the order given.
+    std::array<int, 32> TabTwips{};
+    int TabCount = 0;
 };
 
 struct TState {
@@ -88,6 +92,8 @@ enum class TWord : std::uint8_t {
     FirstIndent,
     SpaceBefore,
     SpaceAfter,
+    TabStop,
+    DefaultTab,
     UnicodeChar,
     UnicodeSkip,
     Bin,
@@ -119,6 +125,7 @@ constexpr std::array WordTable = std::to_array<TWordEntry>({
     {"comment", TWord::SkipDestination},
     {"company", TWord::SkipDestination},
     {"datastore", TWord::SkipDestination},
+    {"deftab", TWord::DefaultTab},
     {"doccomm", TWord::SkipDestination},
     {"emdash", TWord::Symbol, 0x2014},
     {"emspace", TWord::Symbol, 0x2003},
@@ -178,6 +185,7 @@ constexpr std::array WordTable = std::to_array<TWordEntry>({
     {"tab", TWord::Tab},
     {"themedata", TWord::SkipDestination},
     {"title", TWord::SkipDestination},
+    {"tx", TWord::TabStop},
     {"u", TWord::UnicodeChar},
     {"uc", TWord::UnicodeSkip},
     {"ul", TWord::Underline},
@@ -264,6 +272,9 @@ public:
         // The last paragraph ends with the document: it takes the paragraph format that was
         // in effect there, inside the outermost group.
         cursor_.setBlockFormat(BlockFormat(endPara_ ? *endPara_ : state_.Para));
+        QTextOption option = cursor_.document()->defaultTextOption();
+        option.setTabStopDistance(TwipsToPixels(defaultTabTwips_));
+        cursor_.document()->setDefaultTextOption(option);
     }
 
 private:
@@ -432,6 +443,13 @@ private:
             break;
         case TWord::SpaceAfter:
             pa.AfterTwips = Clamp(param, 0, 14400);
+            break;
+        case TWord::TabStop:
+            if (pa.TabCount < static_cast<int>(pa.TabTwips.size()))
+                pa.TabTwips[static_cast<std::size_t>(pa.TabCount++)] = Clamp(param, 0, 14400);
+            break;
+        case TWord::DefaultTab:
+            defaultTabTwips_ = Clamp(param, 15, 14400);
             break;
         case TWord::UnicodeChar: {
             long long code = param;
@@ -622,6 +640,17 @@ private:
         f.setTextIndent(TwipsToPixels(p.FirstTwips));
         f.setTopMargin(TwipsToPixels(p.BeforeTwips));
         f.setBottomMargin(TwipsToPixels(p.AfterTwips));
+        if (p.TabCount > 0) {
+            QList<QTextOption::Tab> tabs;
+            for (int i = 0; i < p.TabCount; ++i)
+                tabs.append(QTextOption::Tab(TwipsToPixels(p.TabTwips[static_cast<std::size_t>(i)]),
+                                             QTextOption::LeftTab));
+            std::sort(tabs.begin(), tabs.end(),
+                      [](const QTextOption::Tab& a, const QTextOption::Tab& b) {
+                          return a.position < b.position;
+                      });
+            f.setTabPositions(tabs);
+        }
         return f;
     }
 
@@ -638,6 +667,7 @@ private:
     std::optional<TParaState> endPara_; // set when the outermost group has ended
     int fallback_ = 0;
 
+    int defaultTabTwips_ = 720; // half an inch unless "\deftabN" says otherwise
     std::vector<QColor> colors_;
     int red_ = 0, green_ = 0, blue_ = 0;
     bool colorGiven_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 // A small reader of rich text (RTF) into a QTextDocument, for the help window: Qt reads no
-// RTF itself. It understands what a help text needs: paragraphs and their alignment and
-// indents, bold, italic, underline, superscript and subscript, font sizes, text colours from
+// RTF itself. It understands what a help text needs: paragraphs and their alignment, indents
+// and tab stops, bold, italic, underline, superscript and subscript, font sizes, text colours from
 // the colour table, Windows-1252 and Unicode characters, tabs and line breaks. Fonts, style
 // sheets, pictures, document information and every "\*" destination are skipped.
 //
@@ -24,7 +24,8 @@ constexpr qsizetype MaxRtfParagraphs = 100'000;
 // Groups nested deeper than this share the state of the deepest saved one.
 constexpr int MaxRtfSavedStates = 4096;
 
-// Replaces the content of `doc` with the rich text in `bytes`. Gives false, sets *error (when
+// Replaces the content of `doc` with the rich text in `bytes` and sets the document's tab
+// distance from "\deftabN" (half an inch when not given). Gives false, sets *error (when
 // given) and leaves `doc` untouched when the bytes are no RTF (they must begin with "{\rtf",
 // blanks and line breaks in front allowed) or are larger than MaxRtfBytes. Everything that
 // begins like RTF is read: broken structure is tolerated, not refused.

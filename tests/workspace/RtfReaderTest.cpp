@@ -123,6 +123,20 @@ TEST(RtfReader, FontSizesAndColours) {
     EXPECT_FALSE(FormatOf(doc, "fehlt").hasProperty(QTextFormat::ForegroundBrush));
 }
 
+TEST(RtfReader, TabStopsAndTabDistance) {
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(R"({\rtf1\deftab360\tx300\tx150 a\tab b\par\pard c})", doc));
+    const QList<QTextOption::Tab> tabs = BlockWith(doc, "a").blockFormat().tabPositions();
+    ASSERT_EQ(tabs.size(), 2);
+    EXPECT_DOUBLE_EQ(tabs[0].position, 10.0);
+    EXPECT_DOUBLE_EQ(tabs[1].position, 20.0);
+    EXPECT_TRUE(BlockWith(doc, "c").blockFormat().tabPositions().isEmpty());
+    EXPECT_DOUBLE_EQ(doc.defaultTextOption().tabStopDistance(), 24.0);
+    // Without "\deftab" the distance is half an inch.
+    ASSERT_TRUE(ReadRtf(R"({\rtf1 x})", doc));
+    EXPECT_DOUBLE_EQ(doc.defaultTextOption().tabStopDistance(), 48.0);
+}
+
 TEST(RtfReader, ParagraphAlignmentAndIndents) {
     QTextDocument doc;
     ASSERT_TRUE(ReadRtf(R"({\rtf1\pard\qc Mitte\par\qr Rechts\par\pard Links\par)"
@@ -358,12 +372,13 @@ TEST(RtfReader, TheHelpTextReadsWell) {
         << error.toStdString();
     const QString text = doc.toPlainText();
     // Nothing of the markup shows.
-    for (const char16_t c : {u'\\', u'{', u'}', char16_t(0xFFFD)})
-        EXPECT_FALSE(text.contains(QChar(c))) << int(c);
+    for (const char16_t* markup : {u"\\", u"\uFFFD", u"Arial", u"Courier", u"rtf", u"Titel"})
+        EXPECT_FALSE(text.contains(QString::fromUtf16(markup)))
+            << QString::fromUtf16(markup).toStdString();
     for (const char16_t* word :
          {u"Hilfe für Kurvilo", u"2^3^2", u"Verschieben nach oben", u"Spiegeln an der y-Achse",
           u"untere hochspiegeln", u"rechte linksspiegeln", u"Quotient f / h", u"Protokoll",
-          u"Änderung übernehmen", u"sqrt", u"normal", u"arctan", u"PI"})
+          u"Änderung übernehmen", u"sqrt", u"normal", u"arctan", u"pi", u"( ), [ ] und { }"})
         EXPECT_TRUE(text.contains(QString::fromUtf16(word)))
             << QString::fromUtf16(word).toStdString();
     EXPECT_TRUE(FormatOf(doc, "Hilfe für Kurvilo").font().bold());

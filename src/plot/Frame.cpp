@@ -1,1 +1,200 @@
 #include "plot/Frame.h"
+
+#include "toolkit/Locale.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr double kFloatMax = std::numeric_limits<float>::max();
+
+// The decimal digits of |v| (17 significant ones, as many as a double holds) and the
+// power of ten of the first digit: |v| = d1.d2d3... * 10^exp10.
+void DecimalDigits(double v, std::string& digits, int& exp10) {
+    char buf[64];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 16);
+    const std::string s(buf, res.ptr);
+    const auto ePos = s.find('e');
+    digits.clear();
+    for (std::size_t i = 0; i < ePos; ++i)
+        if (s[i] != '.') digits += s[i];
+    exp10 = std::stoi(s.substr(ePos + 1));
+}
+
+} // namespace
+
+float ToFloat(double v) {
+    if (std::isnan(v)) return std::numeric_limits<float>::quiet_NaN();
+    if (v > kFloatMax) return std::numeric_limits<float>::infinity();
+    if (v < -kFloatMax) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
+}
+
+double RoundStep(double v) {
+    // The loops below would never end for these.
+    if (!(v > 0)) return 0;
+    if (std::isinf(v)) return v;
+    int e = 0;
+    while (v < 1) {
+        v *= 10;
+        --e;
+    }
+    while (v >= 10) {
+        v /= 10;
+        ++e;
+    }
+    // 1.7 as an 80-bit extended value lies above the double nearest 1.7, so that a raw
+    // step of 1.7 (a width of 17) still gets the step 1.
+    double step;
+    if (static_cast<long double>(v) < 1.7L)
+        step = 1;
+    else if (v < 3.5)
+        step = 2.5;
+    else if (v < 7)
+        step = 5;
+    else
+        step = 10;
+    for (; e > 0; --e)
+        step *= 10;
+    for (; e < 0; ++e)
+        step /= 10;
+    return step;
+}
+
+QString FormatGeneral(double value, int digits, int exponentDigits) {
+    if (std::isnan(value)) return QStringLiteral("NAN");
+    if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (value == 0) return QStringLiteral("0");
+    if (digits < 1) digits = 1;
+
+    std::string d;
+    int exp10 = 0;
+    DecimalDigits(value, d, exp10);
+    int e = exp10 + 1; // |value| = 0.d1d2... * 10^e
+    if (static_cast<int>(d.size()) > digits) {
+        const bool up = d[static_cast<std::size_t>(digits)] >= '5';
+        d.resize(static_cast<std::size_t>(digits));
+        if (up) {
+            int i = digits - 1;
+            while (i >= 0 && d[static_cast<std::size_t>(i)] == '9') {
+                d[static_cast<std::size_t>(i)] = '0';
+                --i;
+            }
+            if (i < 0) {
+                d.insert(d.begin(), '1');
+                d.pop_back();
+                ++e;
+            } else {
+                ++d[static_cast<std::size_t>(i)];
+            }
+        }
+    }
+    while (d.size() > 1 && d.back() == '0')
+        d.pop_back();
+
+    const QChar sep = DecimalSeparator();
+    QString out;
+    if (value < 0) out += QLatin1Char('-');
+    const QString ds = QString::fromLatin1(d.data(), static_cast<qsizetype>(d.size()));
+    if (e > digits || e < -3) {
+        out += ds.at(0);
+        if (ds.size() > 1) {
+            out += sep;
+            out += ds.mid(1);
+        }
+        out += QLatin1Char('E');
+        const int x = e - 1;
+        if (x < 0) out += QLatin1Char('-');
+        out += QString::number(std::abs(x)).rightJustified(exponentDigits, QLatin1Char('0'));
+    } else if (e <= 0) {
+        out += QLatin1Char('0');
+        out += sep;
+        out += QString(-e, QLatin1Char('0'));
+        out += ds;
+    } else {
+        if (ds.size() <= e) {
+            out += ds;
+            out += QString(e - ds.size(), QLatin1Char('0'));
+        } else {
+            out += ds.left(e);
+            out += sep;
+            out += ds.mid(e);
+        }
+    }
+    return out;
+}
+
+bool UsableRanges(double xAnf, double xEnd, double yAnf, double yEnd) {
+    for (const double v : {xAnf, xEnd, yAnf, yEnd})
+        if (!(std::fabs(v) <= kFloatMax)) return false;
+    // A width this small would give a scale beyond the float range for a picture of
+    // kPixelLimit pixels.
+    const double minWidth = kPixelLimit / kFloatMax;
+    return xEnd - xAnf >= minWidth && yEnd - yAnf >= minWidth;
+}
+
+void TFrame::UpdateScale(int width, int height) {
+    const double w = static_cast<double>(XEnd) - XAnf;
+    const double h = static_cast<double>(YEnd) - YAnf;
+    ScaleX = ToFloat(width / w);
+    StepX = ToFloat(RoundStep(w / 10));
+    ScaleY = ToFloat(height / h);
+    StepY = ToFloat(RoundStep(h / 10));
+    OffsetX = ToFloat(-static_cast<double>(ScaleX) * XAnf);
+    OffsetY = ToFloat(static_cast<double>(ScaleY) * YEnd);
+}
+
+namespace {
+
+int ClampedPixel(double p) {
+    if (!(p < kPixelLimit)) return static_cast<int>(kPixelLimit);
+    if (p < -kPixelLimit) return -static_cast<int>(kPixelLimit);
+    return static_cast<int>(std::trunc(p));
+}
+
+} // namespace
+
+int TFrame::PixelX(float x) const {
+    return ClampedPixel(static_cast<double>(x) * ScaleX + OffsetX);
+}
+
+int TFrame::PixelY(float y) const {
+    return ClampedPixel(static_cast<double>(OffsetY) - static_cast<double>(y) * ScaleY);
+}
+
+float TFrame::PixelToWorldX(int px) const {
+    return ToFloat((static_cast<double>(px) - OffsetX) / ScaleX);
+}
+
+float TFrame::PixelToWorldY(int py) const {
+    return ToFloat((static_cast<double>(OffsetY) - py) / ScaleY);
+}
+
+bool TFrame::InsideMargin(float x, float y) const {
+    return static_cast<double>(XAnf) - StepX < x && x < static_cast<double>(XEnd) + StepX &&
+           static_cast<double>(YAnf) - StepY < y && y < static_cast<double>(YEnd) + StepY;
+}
+
+float TFrame::FirstGridValue(float from, float step) {
+    if (!(step > 0) || !std::isfinite(from) || !std::isfinite(step)) return from;
+    const double s = step;
+    double k = std::floor(from / s) + 1;
+    if (k * s <= from)
+        k += 1;
+    else if ((k - 1) * s > from)
+        k -= 1;
+    float g = ToFloat(k * s);
+    // Rounding to float may bring the value back onto or below the start.
+    if (!(g > from)) g = std::nextafter(from, std::numeric_limits<float>::infinity());
+    return g;
+}
+
+float NextPosition(float x, float step) {
+    const float n = ToFloat(static_cast<double>(x) + step);
+    if (n > x) return n;
+    return std::nextafter(x, std::numeric_limits<float>::infinity());
+}

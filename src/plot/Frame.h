@@ -67,6 +67,13 @@ constexpr int kMaxGridLines = 200;
 // Never more samples per graph (a graph takes about 201).
 constexpr int kMaxGraphSamples = 1000;
 
+// Whether the grid walk draws the value g before the range end: g lies below the end by
+// more than a hundredth of a step. A running float sum may land just short of the end (for
+// -8 ... -7 in steps of 0.1 on -7.000001); that value is the end, where the border stands.
+inline bool GridValueBeforeEnd(float g, float end, float step) {
+    return static_cast<double>(g) < static_cast<double>(end) - static_cast<double>(step) / 100;
+}
+
 // The next position of a running float sum: x + step rounded to float; when that no longer
 // changes x (a narrow range far from 0), the next float above x, so that every walk ends.
 float NextPosition(float x, float step);
@@ -84,20 +91,16 @@ template <class F> int WalkGraphSamples(float xAnf, float xEnd, F&& sample) {
     const float dx = ToFloat((static_cast<double>(xEnd) - xAnf) / 200);
     int count = 0;
     for (;;) {
-        if (count >= kMaxGraphSamples)
-            return count;
+        if (count >= kMaxGraphSamples) return count;
         ++count;
         const TSampleResult r = sample(x, true);
-        if (r == TSampleResult::Stop)
-            return count;
+        if (r == TSampleResult::Stop) return count;
         x = NextPosition(x, dx);
-        if (r == TSampleResult::Valid || x > xEnd || !(x == x))
-            break;
+        if (r == TSampleResult::Valid || x > xEnd || !(x == x)) break;
     }
     while (x < xEnd && count < kMaxGraphSamples) {
         ++count;
-        if (sample(x, false) == TSampleResult::Stop)
-            return count;
+        if (sample(x, false) == TSampleResult::Stop) return count;
         x = NextPosition(x, dx);
     }
     return count;

@@ -88,8 +88,19 @@ public:
     QAction *Standardwerte1 = nullptr, *BereichVerdoppeln = nullptr;
 
 protected:
+    // Panel on the left, picture in the rest; then FormResize.
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+
+private:
+    void LayOut();
+    // Takes the ranges when a frame can be built on them; else, after the information box
+    // when `report`, keeps the last usable ones and shows them in the fields. Gives whether
+    // the ranges were taken.
+    bool ApplyRanges(const TRanges& r, bool report);
+    // The band's rectangle with the current (not-xor) pen.
+    void DrawBand();
+
+    bool bandDrawn_ = false; // the band is on the picture and must be erased before changing
 };
 
 extern TFormKS* FormKS;

@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QRect>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -15,7 +16,9 @@ namespace {
 // handle; anything this far off the bitmap is clipped anyway.
 constexpr int kCoordLimit = 1 << 24;
 
-int Clamp(int v) { return std::clamp(v, -kCoordLimit, kCoordLimit); }
+int Clamp(int v) {
+    return std::clamp(v, -kCoordLimit, kCoordLimit);
+}
 
 QPainter::CompositionMode CompositionFor(TPenMode mode) {
     return mode == TPenMode::pmNotXor ? QPainter::RasterOp_NotSourceXorDestination
@@ -23,13 +26,48 @@ QPainter::CompositionMode CompositionFor(TPenMode mode) {
 }
 
 // Width 0 and 1 are the thin (cosmetic) pen; only that one has dots and dashes.
-bool IsThin(const TPen& pen) { return pen.Width <= 1; }
+bool IsThin(const TPen& pen) {
+    return pen.Width <= 1;
+}
+
+// On and off lengths of a thin pen's pattern in pixels; 0 on: solid.
+struct TPattern {
+    int on = 0, off = 0;
+};
+
+TPattern PatternOf(TPenStyle style) {
+    switch (style) {
+    case TPenStyle::psDot:
+        return {3, 3};
+    case TPenStyle::psDash:
+        return {18, 6};
+    case TPenStyle::psSolid:
+        break;
+    }
+    return {};
+}
+
+// The pixel value of an RGB32 image for a colour.
+quint32 PixelOf(TColor c) {
+    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+
+// One pixel with the raster mode: copy, or not-xor (black inverts, white leaves alone).
+inline void Put(quint32& dst, quint32 src, TPenMode mode) {
+    dst = mode == TPenMode::pmNotXor ? 0xFF000000u | (~(src ^ dst) & 0xFFFFFFu) : src;
+}
 
 // Text is drawn and measured without antialiasing.
 QFont TextFont(const QFont& font) {
     QFont f = font;
     f.setStyleStrategy(QFont::NoAntialias);
     return f;
+}
+
+bool Is32Bit(const QImage& image) {
+    const QImage::Format f = image.format();
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+           f == QImage::Format_ARGB32_Premultiplied;
 }
 
 } // namespace
@@ -45,7 +83,9 @@ TColor ToTColor(unsigned int rgb) {
 
 TCanvas::TCanvas(QImage* image) : image_(image) {}
 
-TCanvas::~TCanvas() { Flush(); }
+TCanvas::~TCanvas() {
+    Flush();
+}
 
 void TCanvas::SetImage(QImage* image) {
     Flush();
@@ -62,65 +102,136 @@ void TCanvas::Flush() {
 }
 
 QPainter* TCanvas::Painter() {
-    if (!image_ || image_->isNull())
-        return nullptr;
+    if (!image_ || image_->isNull()) return nullptr;
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(image_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, false);
-        painter_->setBackgroundMode(Qt::OpaqueMode);
+        painter_->setBackgroundMode(Qt::TransparentMode);
         penValid_ = false;
         appliedMode_ = -1;
     }
     return painter_.get();
 }
 
-void TCanvas::ApplyPen(QPainter& p) {
-    if (penValid_ && appliedPen_ == Pen && appliedBackground_ == Brush.Color)
-        return;
-    QPen pen(ToQColor(Pen.Color));
-    if (IsThin(Pen)) {
-        pen.setWidth(0);
-        // A flat cap on a thin line leaves out the end pixel, as the old canvas does.
-        pen.setCapStyle(Qt::FlatCap);
-        pen.setJoinStyle(Qt::MiterJoin);
-        if (Pen.Style == TPenStyle::psDot)
-            pen.setDashPattern({3, 3});
-        else if (Pen.Style == TPenStyle::psDash)
-            pen.setDashPattern({18, 6});
-    } else {
-        pen.setWidth(Pen.Width);
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
+void TCanvas::ApplyMode(QPainter& p, int mode) {
+    if (appliedMode_ != mode) {
+        p.setCompositionMode(static_cast<QPainter::CompositionMode>(mode));
+        appliedMode_ = mode;
     }
+}
+
+void TCanvas::ApplyPen(QPainter& p) {
+    if (penValid_ && appliedPen_ == Pen) return;
+    // Only wide pens are drawn by the painter: solid, round ends and joins.
+    QPen pen(ToQColor(Pen.Color));
+    pen.setWidth(Pen.Width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
     p.setPen(pen);
-    // The gaps of dotted and dashed lines take the brush colour.
-    p.setBackground(ToQColor(Brush.Color));
     appliedPen_ = Pen;
-    appliedBackground_ = Brush.Color;
     penValid_ = true;
 }
 
-void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(Clamp(x), Clamp(y)); }
+quint32* TCanvas::Row(int y) {
+    // Writing into a bitmap that shares its data with a copy detaches it; a painter still
+    // open on the shared data would then draw into the copy.
+    if (painter_ && !image_->isDetached()) Flush();
+    return reinterpret_cast<quint32*>(image_->scanLine(y));
+}
+
+void TCanvas::FillPixels(int l, int t, int r, int b, TColor color, TPenMode mode) {
+    if (!image_ || image_->isNull()) return;
+    l = std::max(l, 0), t = std::max(t, 0);
+    r = std::min(r, image_->width()), b = std::min(b, image_->height());
+    if (r <= l || b <= t) return;
+    const quint32 src = PixelOf(color);
+    if (!Is32Bit(*image_)) {
+        for (int y = t; y < b; ++y)
+            for (int x = l; x < r; ++x) {
+                quint32 d = image_->pixel(x, y);
+                Put(d, src, mode);
+                image_->setPixel(x, y, d);
+            }
+        return;
+    }
+    for (int y = t; y < b; ++y) {
+        quint32* row = Row(y);
+        for (int x = l; x < r; ++x)
+            Put(row[x], src, mode);
+    }
+}
+
+// The pixels from `from` towards `to`, `to` itself left out: n = max(|dx|, |dy|) pixels, the
+// minor coordinate rounded to the nearest pixel. Pattern pixels run on from `phase`; the
+// gaps take the brush colour.
+void TCanvas::ThinLine(QPoint from, QPoint to, int& phase) {
+    const long long dx = static_cast<long long>(to.x()) - from.x();
+    const long long dy = static_cast<long long>(to.y()) - from.y();
+    const long long n = std::max(std::llabs(dx), std::llabs(dy));
+    const int startPhase = phase;
+    phase = static_cast<int>((phase + n) % 1000000007LL);
+    if (n == 0 || !image_ || image_->isNull()) return;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const long long major0 = xMajor ? from.x() : from.y();
+    const long long minor0 = xMajor ? from.y() : from.x();
+    const long long majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const long long dMinor = xMajor ? dy : dx;
+    const long long minorSign = dMinor < 0 ? -1 : 1;
+    const long long aMinor = std::llabs(dMinor);
+    const long long majorSize = xMajor ? image_->width() : image_->height();
+    const long long minorSize = xMajor ? image_->height() : image_->width();
+
+    // The steps whose major coordinate lies on the bitmap.
+    long long i0 = 0, i1 = n;
+    if (majorStep > 0) {
+        i0 = std::max(i0, -major0);
+        i1 = std::min(i1, majorSize - major0);
+    } else {
+        i0 = std::max(i0, major0 - (majorSize - 1));
+        i1 = std::min(i1, major0 + 1);
+    }
+    if (i0 >= i1) return;
+
+    const TPattern pattern = PatternOf(Pen.Style);
+    const int period = pattern.on + pattern.off;
+    const quint32 penPixel = PixelOf(Pen.Color), gapPixel = PixelOf(Brush.Color);
+    const TPenMode mode = Pen.Mode;
+    const bool direct = Is32Bit(*image_);
+    for (long long i = i0; i < i1; ++i) {
+        const long long minor = minor0 + minorSign * ((2 * i * aMinor + n) / (2 * n));
+        if (minor < 0 || minor >= minorSize) continue;
+        const long long major = major0 + majorStep * i;
+        const int x = static_cast<int>(xMajor ? major : minor);
+        const int y = static_cast<int>(xMajor ? minor : major);
+        const bool on = period == 0 || (startPhase + i) % period < pattern.on;
+        const quint32 src = on ? penPixel : gapPixel;
+        if (direct) {
+            Put(Row(y)[x], src, mode);
+        } else {
+            quint32 d = image_->pixel(x, y);
+            Put(d, src, mode);
+            image_->setPixel(x, y, d);
+        }
+    }
+}
+
+void TCanvas::MoveTo(int x, int y) {
+    penPos_ = QPoint(Clamp(x), Clamp(y));
+}
 
 void TCanvas::LineTo(int x, int y) {
     const QPoint from = penPos_;
     const QPoint to(Clamp(x), Clamp(y));
     penPos_ = to;
-    if (from == to)
-        return;
-    QPainter* p = Painter();
-    if (!p)
-        return;
-    ApplyPen(*p);
-    const int mode = static_cast<int>(CompositionFor(Pen.Mode));
-    if (appliedMode_ != mode) {
-        p->setCompositionMode(static_cast<QPainter::CompositionMode>(mode));
-        appliedMode_ = mode;
-    }
+    if (from == to || !image_ || image_->isNull()) return;
     if (IsThin(Pen)) {
-        p->drawLine(from, to);
+        int phase = 0;
+        ThinLine(from, to, phase);
     } else {
+        QPainter* p = Painter();
+        ApplyPen(*p);
+        ApplyMode(*p, static_cast<int>(CompositionFor(Pen.Mode)));
         // A wide line is centred on the pixels it runs through.
         const QPointF half(0.5, 0.5);
         p->drawLine(QPointF(from) + half, QPointF(to) + half);
@@ -130,64 +241,51 @@ void TCanvas::LineTo(int x, int y) {
 
 void TCanvas::Rectangle(int l, int t, int r, int b) {
     l = Clamp(l), t = Clamp(t), r = Clamp(r), b = Clamp(b);
-    if (r < l)
-        std::swap(l, r);
-    if (b < t)
-        std::swap(t, b);
-    if (r == l || b == t)
-        return;
-    QPainter* p = Painter();
-    if (!p)
-        return;
-    const QPainter::CompositionMode mode = CompositionFor(Pen.Mode);
-    if (appliedMode_ != static_cast<int>(mode)) {
-        p->setCompositionMode(mode);
-        appliedMode_ = static_cast<int>(mode);
-    }
-    const QColor penColor = ToQColor(Pen.Color);
-    const QColor brushColor = ToQColor(Brush.Color);
+    if (r < l) std::swap(l, r);
+    if (b < t) std::swap(t, b);
+    if (r == l || b == t || !image_ || image_->isNull()) return;
     // Every pixel is covered exactly once, by the outline or by the inside, so that a
     // not-xor rectangle drawn twice leaves the picture as it was.
+    const TPenMode mode = Pen.Mode;
     if (IsThin(Pen)) {
         if (r - l <= 2 || b - t <= 2) {
             // No inside: the outline covers everything.
-            if (Pen.Style == TPenStyle::psSolid || r - l == 1 || b - t == 1)
-                p->fillRect(QRect(QPoint(l, t), QPoint(r - 1, b - 1)), penColor);
-            else {
-                ApplyPen(*p);
-                const QPoint corners[4] = {{l, t}, {r - 1, t}, {r - 1, b - 1}, {l, b - 1}};
-                p->setBrush(Qt::NoBrush);
-                p->drawPolygon(corners, 4);
-            }
+            FillPixels(l, t, r, b, Pen.Color, mode);
         } else {
-            p->fillRect(QRect(QPoint(l + 1, t + 1), QPoint(r - 2, b - 2)), brushColor);
+            FillPixels(l + 1, t + 1, r - 1, b - 1, Brush.Color, mode);
             if (Pen.Style == TPenStyle::psSolid) {
-                p->fillRect(QRect(QPoint(l, t), QPoint(r - 1, t)), penColor);
-                p->fillRect(QRect(QPoint(l, b - 1), QPoint(r - 1, b - 1)), penColor);
-                p->fillRect(QRect(QPoint(l, t + 1), QPoint(l, b - 2)), penColor);
-                p->fillRect(QRect(QPoint(r - 1, t + 1), QPoint(r - 1, b - 2)), penColor);
+                FillPixels(l, t, r, t + 1, Pen.Color, mode);
+                FillPixels(l, b - 1, r, b, Pen.Color, mode);
+                FillPixels(l, t + 1, l + 1, b - 1, Pen.Color, mode);
+                FillPixels(r - 1, t + 1, r, b - 1, Pen.Color, mode);
             } else {
-                // The dash pattern runs on around the corners.
-                ApplyPen(*p);
-                const QPoint corners[4] = {{l, t}, {r - 1, t}, {r - 1, b - 1}, {l, b - 1}};
-                p->setBrush(Qt::NoBrush);
-                p->drawPolygon(corners, 4);
+                // Clockwise from the top-left corner; the pattern runs on around the
+                // corners and each side leaves out its end, the next side's start.
+                int phase = 0;
+                ThinLine({l, t}, {r - 1, t}, phase);
+                ThinLine({r - 1, t}, {r - 1, b - 1}, phase);
+                ThinLine({r - 1, b - 1}, {l, b - 1}, phase);
+                ThinLine({l, b - 1}, {l, t}, phase);
             }
         }
     } else {
-        // A wide pen is centred on the outline of the thin one.
+        // A wide pen is centred on the outline of the thin one, and always solid.
         const int w = Pen.Width;
         const int out = w / 2;
-        const QRect outer(QPoint(l - out, t - out), QPoint(r - 1 + (w - 1 - out), b - 1 + (w - 1 - out)));
+        const QRect outer(QPoint(l - out, t - out),
+                          QPoint(r - 1 + (w - 1 - out), b - 1 + (w - 1 - out)));
         const QRect inner = outer.adjusted(w, w, -w, -w);
+        auto fill = [&](const QRect& q, TColor c) {
+            FillPixels(q.left(), q.top(), q.right() + 1, q.bottom() + 1, c, mode);
+        };
         if (inner.isEmpty()) {
-            p->fillRect(outer, penColor);
+            fill(outer, Pen.Color);
         } else {
-            p->fillRect(inner, brushColor);
-            p->fillRect(QRect(outer.left(), outer.top(), outer.width(), w), penColor);
-            p->fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), w), penColor);
-            p->fillRect(QRect(outer.left(), inner.top(), w, inner.height()), penColor);
-            p->fillRect(QRect(inner.right() + 1, inner.top(), w, inner.height()), penColor);
+            fill(inner, Brush.Color);
+            fill(QRect(outer.left(), outer.top(), outer.width(), w), Pen.Color);
+            fill(QRect(outer.left(), inner.bottom() + 1, outer.width(), w), Pen.Color);
+            fill(QRect(outer.left(), inner.top(), w, inner.height()), Pen.Color);
+            fill(QRect(inner.right() + 1, inner.top(), w, inner.height()), Pen.Color);
         }
     }
     Changed();
@@ -195,16 +293,15 @@ void TCanvas::Rectangle(int l, int t, int r, int b) {
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
     x = Clamp(x), y = Clamp(y);
-    QPainter* p = Painter();
-    if (p && !text.isEmpty()) {
-        if (appliedMode_ != static_cast<int>(QPainter::CompositionMode_Source)) {
-            p->setCompositionMode(QPainter::CompositionMode_Source);
-            appliedMode_ = static_cast<int>(QPainter::CompositionMode_Source);
-        }
+    if (image_ && !image_->isNull() && !text.isEmpty()) {
         const QFont font = TextFont(Font);
-        p->setFont(font);
         const QFontMetrics fm(font);
-        p->fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), ToQColor(Brush.Color));
+        // The box in the brush colour, then the text on it; the pen mode is not used.
+        FillPixels(x, y, x + fm.horizontalAdvance(text), y + fm.height(), Brush.Color,
+                   TPenMode::pmCopy);
+        QPainter* p = Painter();
+        ApplyMode(*p, static_cast<int>(QPainter::CompositionMode_SourceOver));
+        p->setFont(font);
         p->setPen(ToQColor(TextColor));
         penValid_ = false;
         p->drawText(QPoint(x, y + fm.ascent()), text);

@@ -6,8 +6,8 @@
 //    end becomes the new pen position;
 //  - Rectangle(l, t, r, b) covers the columns l..r-1 and the rows t..b-1: the outline with
 //    the pen, the inside with the brush;
-//  - dotted and dashed 1-pixel pens fill their gaps with the brush colour (opaque
-//    background), wider pens are always solid;
+//  - dotted (3 on, 3 off) and dashed (18 on, 6 off) 1-pixel pens fill their gaps with the
+//    brush colour (opaque background), wider pens are always solid;
 //  - the pen mode applies to lines and rectangles (not to text); in not-xor mode a black pen
 //    inverts what it covers and a white brush leaves it alone, so drawing the same
 //    rectangle twice restores the picture;
@@ -103,9 +103,14 @@ public:
 private:
     QPainter* Painter();
     void ApplyPen(QPainter& p);
+    void ApplyMode(QPainter& p, int mode);
+    // Thin lines and rectangles are set pixel by pixel (exact end pixels, dash patterns
+    // and raster modes); text and wide lines go through QPainter.
+    void ThinLine(QPoint from, QPoint to, int& phase);
+    void FillPixels(int l, int t, int r, int b, TColor color, TPenMode mode);
+    quint32* Row(int y);
     void Changed() const {
-        if (OnChange)
-            OnChange();
+        if (OnChange) OnChange();
     }
 
     QImage* image_ = nullptr;
@@ -113,7 +118,6 @@ private:
     QPoint penPos_{0, 0};
     // What the painter currently has, to avoid setting it for every call.
     TPen appliedPen_;
-    TColor appliedBackground_ = clWhite;
     int appliedMode_ = -1;
     bool penValid_ = false;
 };

@@ -1,0 +1,169 @@
+#include "toolkit/Canvas.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        image = QImage(60, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        canvas.SetImage(&image);
+    }
+    TColor Px(int x, int y) {
+        canvas.Flush();
+        return ToTColor(image.pixel(x, y));
+    }
+    QImage image;
+    TCanvas canvas;
+};
+
+TEST_F(CanvasTest, ColoursAreBlueGreenRed) {
+    EXPECT_EQ(ToQColor(clRed), QColor(255, 0, 0));
+    EXPECT_EQ(ToQColor(clBlue), QColor(0, 0, 255));
+    EXPECT_EQ(ToQColor(0x336699), QColor(0x99, 0x66, 0x33));
+    EXPECT_EQ(ToTColor(QColor(0x99, 0x66, 0x33).rgb()), 0x336699u);
+}
+
+TEST_F(CanvasTest, LineLeavesOutItsEndPixel) {
+    struct Case {
+        int x1, y1, x2, y2;
+    };
+    // Horizontal, vertical, diagonal, both directions.
+    const Case cases[] = {{10, 10, 20, 10}, {20, 12, 10, 12}, {30, 5, 30, 15},
+                          {32, 15, 32, 5},  {40, 5, 48, 13},  {58, 13, 50, 5}};
+    canvas.Pen.Color = clRed;
+    for (const Case& c : cases) {
+        canvas.MoveTo(c.x1, c.y1);
+        canvas.LineTo(c.x2, c.y2);
+        EXPECT_EQ(canvas.PenPos(), QPoint(c.x2, c.y2));
+    }
+    for (const Case& c : cases) {
+        const int n = std::max(std::abs(c.x2 - c.x1), std::abs(c.y2 - c.y1));
+        for (int i = 0; i < n; ++i) {
+            const int x = c.x1 + (c.x2 - c.x1) * i / n, y = c.y1 + (c.y2 - c.y1) * i / n;
+            EXPECT_EQ(Px(x, y), clRed) << c.x1 << "," << c.y1 << " step " << i;
+        }
+        EXPECT_EQ(Px(c.x2, c.y2), clWhite) << "end pixel of " << c.x1 << "," << c.y1;
+    }
+}
+
+TEST_F(CanvasTest, ZeroLengthLineDrawsNothing) {
+    canvas.MoveTo(5, 5);
+    canvas.LineTo(5, 5);
+    EXPECT_EQ(Px(5, 5), clWhite);
+}
+
+TEST_F(CanvasTest, RectangleCoversLeftTopButNotRightBottom) {
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = clRed;
+    canvas.Rectangle(2, 3, 8, 7);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 12; ++x) {
+            TColor want = clWhite;
+            if (x >= 2 && x <= 7 && y >= 3 && y <= 6)
+                want = (x == 2 || x == 7 || y == 3 || y == 6) ? clBlack : clRed;
+            EXPECT_EQ(Px(x, y), want) << x << "," << y;
+        }
+}
+
+TEST_F(CanvasTest, DottedLineIsThreeOnThreeOffWithBrushGaps) {
+    image.fill(Qt::black);
+    canvas.Brush.Color = clWhite;
+    canvas.Pen.Color = clGray;
+    canvas.Pen.Style = TPenStyle::psDot;
+    canvas.MoveTo(0, 5);
+    canvas.LineTo(30, 5);
+    for (int x = 0; x < 30; ++x)
+        EXPECT_EQ(Px(x, 5), (x / 3) % 2 == 0 ? clGray : clWhite) << x;
+    EXPECT_EQ(Px(30, 5), clBlack);
+}
+
+TEST_F(CanvasTest, DashedLineIsEighteenOnSixOff) {
+    canvas.Pen.Style = TPenStyle::psDash;
+    canvas.MoveTo(0, 5);
+    canvas.LineTo(48, 5);
+    for (int x = 0; x < 48; ++x)
+        EXPECT_EQ(Px(x, 5), x % 24 < 18 ? clBlack : clWhite) << x;
+}
+
+TEST_F(CanvasTest, NotXorRectangleTwiceRestoresThePicture) {
+    // A picture with every kind of pixel under the band.
+    auto* rng = QRandomGenerator::global();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, 0xFF000000u | rng->bounded(0x1000000u));
+    const QImage before = image.copy();
+    canvas.Brush.Color = clWhite;
+    canvas.Pen.Color = clBlack;
+    canvas.Pen.Mode = TPenMode::pmNotXor;
+    struct Case {
+        TPenStyle style;
+        int width, l, t, r, b;
+    };
+    const Case cases[] = {
+        {TPenStyle::psDash, 1, 3, 4, 50, 30},   {TPenStyle::psDash, 1, 50, 30, 3, 4},
+        {TPenStyle::psDash, 1, 10, 10, 11, 11}, {TPenStyle::psDash, 1, 10, 10, 12, 30},
+        {TPenStyle::psDot, 1, 5, 5, 40, 20},    {TPenStyle::psSolid, 3, 5, 5, 40, 20},
+        {TPenStyle::psDash, 3, -1, -1, 61, 41}};
+    for (const Case& c : cases) {
+        canvas.Pen.Style = c.style;
+        canvas.Pen.Width = c.width;
+        canvas.Rectangle(c.l, c.t, c.r, c.b);
+        canvas.Flush();
+        EXPECT_NE(image, before) << c.l << "," << c.t << "," << c.r << "," << c.b;
+        // The outline inverts, the inside stays.
+        if (c.width == 1 && c.style == TPenStyle::psDash && c.r - c.l > 2 && c.b - c.t > 2) {
+            const int l = std::min(c.l, c.r), t = std::min(c.t, c.b);
+            EXPECT_EQ(image.pixel(l, t) & 0xFFFFFF, ~before.pixel(l, t) & 0xFFFFFF);
+            EXPECT_EQ(image.pixel(l + 1, t + 1), before.pixel(l + 1, t + 1));
+        }
+        canvas.Rectangle(c.l, c.t, c.r, c.b);
+        canvas.Flush();
+        EXPECT_EQ(image, before) << c.l << "," << c.t << "," << c.r << "," << c.b;
+    }
+}
+
+TEST_F(CanvasTest, TextOutWritesOnABrushBoxAndMovesThePen) {
+    canvas.Brush.Color = clRed;
+    const QString text = QStringLiteral("b)");
+    const int w = canvas.TextWidth(text), h = canvas.TextHeight(text);
+    ASSERT_GT(w, 0);
+    canvas.TextOut(10, 5, text);
+    EXPECT_EQ(canvas.PenPos(), QPoint(10 + w, 5));
+    // The box's corners are brush, something inside is text, and nothing outside changed.
+    EXPECT_EQ(Px(10, 5), clRed);
+    EXPECT_EQ(Px(10 + w - 1, 5 + h - 1), clRed);
+    EXPECT_EQ(Px(9, 5), clWhite);
+    EXPECT_EQ(Px(10 + w, 5), clWhite);
+    EXPECT_EQ(Px(10, 5 + h), clWhite);
+    bool black = false;
+    for (int y = 5; y < 5 + h; ++y)
+        for (int x = 10; x < 10 + w; ++x)
+            black = black || Px(x, y) == clBlack;
+    EXPECT_TRUE(black);
+}
+
+TEST_F(CanvasTest, FarCoordinatesAreClipped) {
+    canvas.MoveTo(-2000000000, 5);
+    canvas.LineTo(2000000000, 5);
+    canvas.Rectangle(-2000000000, -2000000000, 2000000000, 2000000000);
+    canvas.TextOut(2000000000, 2000000000, QStringLiteral("x"));
+    canvas.Flush();
+    SUCCEED();
+}
+
+TEST(CanvasWithoutImage, DrawsNothing) {
+    TCanvas c;
+    c.MoveTo(0, 0);
+    c.LineTo(10, 10);
+    c.Rectangle(0, 0, 5, 5);
+    c.TextOut(0, 0, QStringLiteral("a"));
+    EXPECT_EQ(c.PenPos(), QPoint(c.TextWidth(QStringLiteral("a")), 0));
+}
+
+} // namespace

@@ -1,0 +1,224 @@
+#include "plot/Frame.h"
+#include "toolkit/Locale.h"
+
+#include <QString>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+TEST(RoundStep, TableOfRangeWidths) {
+    struct Case {
+        double width, step;
+    };
+    const Case cases[] = {{10, 1},  {12, 1},     {17, 1},     {20, 2.5},   {34, 2.5}, {35, 5},
+                          {40, 5},  {70, 10},    {100, 10},   {200, 25},   {1, 0.1},  {3, 0.25},
+                          {6, 0.5}, {0.5, 0.05}, {1000, 100}, {1.99, 0.25}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(RoundStep(c.width / 10), c.step) << "width " << c.width;
+}
+
+TEST(RoundStep, BoundsAreStrict) {
+    // 1.7 is compared as the extended value above the double 1.7; 3.5 and 7 exactly.
+    EXPECT_EQ(RoundStep(1.7), 1);
+    EXPECT_EQ(RoundStep(std::nextafter(1.7, 2.0)), 2.5);
+    EXPECT_EQ(RoundStep(3.5), 5);
+    EXPECT_EQ(RoundStep(std::nextafter(3.5, 0.0)), 2.5);
+    EXPECT_EQ(RoundStep(7), 10);
+    EXPECT_EQ(RoundStep(std::nextafter(7.0, 0.0)), 5);
+}
+
+TEST(RoundStep, ArgumentsWithoutStepEndAtOnce) {
+    EXPECT_EQ(RoundStep(0), 0);
+    EXPECT_EQ(RoundStep(-3), 0);
+    EXPECT_EQ(RoundStep(std::nan("")), 0);
+    EXPECT_TRUE(std::isinf(RoundStep(std::numeric_limits<double>::infinity())));
+    // The extremes of the double range still end (a few hundred loop turns).
+    EXPECT_GT(RoundStep(std::numeric_limits<double>::denorm_min()), 0);
+    EXPECT_GT(RoundStep(std::numeric_limits<double>::max()), 1e307);
+}
+
+struct FormatCase {
+    double value;
+    const char* p2d3;
+    const char* p3d1;
+};
+
+const FormatCase kFormatCases[] = {
+    {4, "4", "4"},
+    {-7.5, "-7,5", "-7,5"},
+    {12.5, "13", "12,5"},
+    {0.05, "0,05", "0,05"},
+    {100, "1E002", "100"},
+    {-400, "-4E002", "-400"},
+    {1234, "1,2E003", "1,23E3"},
+    {0.00005, "5E-005", "5E-5"},
+    {2.98507, "3", "2,99"},
+    {0, "0", "0"},
+    {99.96, "1E002", "100"}, // carry out of the first digit
+    {9.96, "10", "9,96"},    // carry within fixed notation
+    {0.0001, "0,0001", "0,0001"},
+    {0.995024, "1", "0,995"},
+    {2.5, "2,5", "2,5"},
+    {1e20, "1E020", "1E20"},
+    {-0.25, "-0,25", "-0,25"},
+    {3.0e38, "3E038", "3E38"},
+};
+
+TEST(FormatGeneral, TableWithComma) {
+    SetDecimalSeparator(QLatin1Char(','));
+    for (const FormatCase& c : kFormatCases) {
+        EXPECT_EQ(FormatGeneral(c.value, 2, 3), QString::fromLatin1(c.p2d3)) << c.value;
+        EXPECT_EQ(FormatGeneral(c.value, 3, 1), QString::fromLatin1(c.p3d1)) << c.value;
+    }
+}
+
+TEST(FormatGeneral, TableWithPoint) {
+    SetDecimalSeparator(QLatin1Char('.'));
+    for (const FormatCase& c : kFormatCases) {
+        EXPECT_EQ(FormatGeneral(c.value, 2, 3), QString::fromLatin1(c.p2d3).replace(',', '.'))
+            << c.value;
+        EXPECT_EQ(FormatGeneral(c.value, 3, 1), QString::fromLatin1(c.p3d1).replace(',', '.'))
+            << c.value;
+    }
+}
+
+TEST(Frame, DefaultFrameOnDesignPicture) {
+    TFrame f;
+    f.UpdateScale(402, 432);
+    EXPECT_FLOAT_EQ(f.ScaleX, 40.2f);
+    EXPECT_FLOAT_EQ(f.ScaleY, 43.2f);
+    EXPECT_EQ(f.OffsetX, 201.0f);
+    EXPECT_EQ(f.OffsetY, 216.0f);
+    EXPECT_EQ(f.StepX, 1.0f);
+    EXPECT_EQ(f.StepY, 1.0f);
+    // Ends of the ranges map onto the picture's edges; rows grow downward.
+    EXPECT_EQ(f.PixelX(-5), 0);
+    EXPECT_EQ(f.PixelX(5), 402);
+    EXPECT_EQ(f.PixelY(5), 0);
+    EXPECT_EQ(f.PixelY(-5), 432);
+    EXPECT_EQ(f.PixelX(-4), 40);
+    EXPECT_EQ(f.PixelY(4), 43);
+    EXPECT_EQ(f.PixelY(-4), 388);
+    EXPECT_FLOAT_EQ(f.PixelToWorldX(241), 40.0f / 40.2f);
+    EXPECT_EQ(f.PixelToWorldY(216), 0.0f);
+}
+
+TEST(Frame, PixelsAreLimitedBeforeConversion) {
+    TFrame f;
+    f.UpdateScale(402, 432);
+    EXPECT_EQ(f.PixelX(3e38f), static_cast<int>(kPixelLimit));
+    EXPECT_EQ(f.PixelX(-3e38f), -static_cast<int>(kPixelLimit));
+    EXPECT_EQ(f.PixelY(kInf), -static_cast<int>(kPixelLimit));
+    EXPECT_EQ(f.PixelX(std::nanf("")), static_cast<int>(kPixelLimit));
+}
+
+TEST(Frame, InsideMarginIsTheFrameEnlargedByOneStep) {
+    TFrame f;
+    f.UpdateScale(402, 432);
+    EXPECT_TRUE(f.InsideMargin(-5.9f, 5.9f));
+    EXPECT_FALSE(f.InsideMargin(-6.0f, 0)); // strict
+    EXPECT_FALSE(f.InsideMargin(0, 6.0f));
+    EXPECT_FALSE(f.InsideMargin(0, kInf));
+    EXPECT_FALSE(f.InsideMargin(std::nanf(""), 0));
+}
+
+TEST(Frame, UsableRanges) {
+    EXPECT_TRUE(UsableRanges(-5, 5, -5, 5));
+    EXPECT_TRUE(UsableRanges(-3.4e38, 3.4e38, 0, 1e-20));
+    EXPECT_FALSE(UsableRanges(5, -5, -5, 5)); // end below start
+    EXPECT_FALSE(UsableRanges(-5, 5, 3, 3));  // zero width
+    EXPECT_FALSE(UsableRanges(-5, kInf, -5, 5));
+    EXPECT_FALSE(UsableRanges(-5, 5, std::nan(""), 5));
+    EXPECT_FALSE(UsableRanges(-5, 5, -5, 1e39)); // beyond the float range
+    EXPECT_FALSE(UsableRanges(0, 1e-40, -5, 5)); // no finite scale
+}
+
+TEST(Frame, FirstGridValueIsTheNextMultipleAbove) {
+    EXPECT_EQ(TFrame::FirstGridValue(-5, 1), -4.0f);
+    EXPECT_EQ(TFrame::FirstGridValue(-10, 2.5f), -7.5f);
+    EXPECT_EQ(TFrame::FirstGridValue(0.3f, 0.25f), 0.5f);
+    EXPECT_NEAR(TFrame::FirstGridValue(-8, 0.1f), -7.9f, 1e-6);
+    // Far from 0 the multiple may round back onto the start: the next float instead.
+    EXPECT_GT(TFrame::FirstGridValue(1e8f, 1), 1e8f);
+}
+
+TEST(Frame, NextPositionAlwaysAdvances) {
+    EXPECT_EQ(NextPosition(1, 0.5f), 1.5f);
+    EXPECT_GT(NextPosition(1e8f, 1), 1e8f); // 1e8 + 1 rounds back to 1e8
+    EXPECT_GT(NextPosition(1, 0), 1.0f);
+    EXPECT_GT(NextPosition(1, std::nanf("")), 1.0f);
+}
+
+// The positions a graph walk takes: (x, first phase) per sample.
+struct Walk {
+    std::vector<float> xs;
+    int firstPhase = 0;
+};
+
+template <class Valid> Walk RunWalk(float a, float b, Valid valid) {
+    Walk w;
+    WalkGraphSamples(a, b, [&](float x, bool first) {
+        w.xs.push_back(x);
+        w.firstPhase += first ? 1 : 0;
+        return valid(x) ? TSampleResult::Valid : TSampleResult::Invalid;
+    });
+    return w;
+}
+
+TEST(GraphWalk, SampleCountsOfTheRunningSum) {
+    auto always = [](float) { return true; };
+    // -5 ... 5: the 201st position lands above 5; the drawn samples end near 4.95.
+    const Walk w5 = RunWalk(-5, 5, always);
+    EXPECT_EQ(w5.xs.size(), 200u);
+    EXPECT_EQ(w5.firstPhase, 1);
+    EXPECT_EQ(w5.xs.front(), -5.0f);
+    EXPECT_NEAR(w5.xs.back(), 4.95f, 1e-4);
+    // -1 ... 1: the last position falls just below 1, 201 samples.
+    const Walk w1 = RunWalk(-1, 1, always);
+    EXPECT_EQ(w1.xs.size(), 201u);
+    EXPECT_LT(w1.xs.back(), 1.0f);
+    EXPECT_GT(w1.xs.back(), 0.99999f);
+}
+
+TEST(GraphWalk, FirstPhaseSearchesUntilAValidSample) {
+    // SQRT(x): the samples below 0 fail; the first valid one is just above 0.
+    const Walk w = RunWalk(-5, 5, [](float x) { return x >= 0; });
+    ASSERT_GT(w.firstPhase, 100);
+    const float firstValid = w.xs[static_cast<std::size_t>(w.firstPhase - 1)];
+    EXPECT_GE(firstValid, 0.0f);
+    EXPECT_LT(firstValid, 1e-5f);
+    EXPECT_EQ(w.xs.size(), 200u);
+    // No valid sample: every position of the first phase, none of the second.
+    const Walk none = RunWalk(-5, 5, [](float) { return false; });
+    EXPECT_EQ(none.firstPhase, static_cast<int>(none.xs.size()));
+    EXPECT_EQ(none.xs.size(), 200u);
+    EXPECT_GT(none.xs.back(), 4.9f);
+}
+
+TEST(GraphWalk, EveryDegenerateRangeEnds) {
+    auto never = [](float) { return false; };
+    auto always = [](float) { return true; };
+    // Zero width, an end below the start, a step that no longer changes the sum, NaN.
+    const float cases[][2] = {{3, 3}, {5, -5}, {1e8f, 1e8f + 8}, {std::nanf(""), 1}, {-kInf, kInf}};
+    for (const auto& c : cases) {
+        EXPECT_LE(RunWalk(c[0], c[1], never).xs.size(), static_cast<std::size_t>(kMaxGraphSamples));
+        EXPECT_LE(RunWalk(c[0], c[1], always).xs.size(),
+                  static_cast<std::size_t>(kMaxGraphSamples));
+    }
+}
+
+TEST(GraphWalk, StopEndsTheWalk) {
+    int calls = 0;
+    WalkGraphSamples(-5, 5, [&](float, bool) {
+        ++calls;
+        return TSampleResult::Stop;
+    });
+    EXPECT_EQ(calls, 1);
+}
+
+} // namespace

@@ -377,7 +377,7 @@ TEST_F(FloatEdit, PastedTextIsNotFilteredButReportedWhenRead) {
     edit->SetText(QStringLiteral("1"));
     edit->selectAll();
     QApplication::clipboard()->setText(QStringLiteral("abc"));
-    edit->paste(); // what the context menu's "Einfügen" does
+    ASSERT_TRUE(ChooseContextMenuAction(edit, QStringLiteral("Paste")));
     EXPECT_EQ(edit->Text(), QStringLiteral("abc"));
     EXPECT_TRUE(BeepLog().empty());
     EXPECT_EQ(edit->Value(), 1);

@@ -173,10 +173,13 @@ TEST_F(TermEdit, DeactivatingTheWindowOrOpeningAPopupDoesNotCheck) {
 TEST_F(TermEdit, ContextMenuPasteInTheFocusedFieldDoesNotCheck) {
     Enter();
     QApplication::clipboard()->setText(QStringLiteral("x)"));
-    edit->paste(); // what the context menu's "Einfügen" does
+    ASSERT_TRUE(ChooseContextMenuAction(edit, QStringLiteral("Paste")));
     EXPECT_EQ(edit->Text(), QStringLiteral("x)"));
     EXPECT_EQ(changes, 1);
-    EXPECT_TRUE(ShownDialogs().empty());
+    EXPECT_TRUE(ShownDialogs().empty()) << "the menu did not take the field's focus";
+    EXPECT_TRUE(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(ShownDialogs().size(), 1u);
 }
 
 TEST_F(TermEdit, RealBoxAndRealFocusMoves) {

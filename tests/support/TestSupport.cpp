@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -95,6 +97,48 @@ TRealBoxAnswerer::TRealBoxAnswerer(std::function<QString(const QString&)> choose
 
 TRealBoxAnswerer::~TRealBoxAnswerer() {
     delete timer_;
+}
+
+namespace {
+
+// "&Paste\tCtrl+V" -> "Paste"
+QString MenuText(const QAction* a) {
+    QString text = a->text().section(QLatin1Char('\t'), 0, 0);
+    text.remove(QLatin1Char('&'));
+    return text;
+}
+
+} // namespace
+
+bool ChooseContextMenuAction(QWidget* w, const QString& action) {
+    bool chosen = false;
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            if (++ticks > 200) timer.stop(); // no menu came: give up instead of waiting
+            return;
+        }
+        timer.stop();
+        for (QAction* a : menu->actions())
+            if (a->isEnabled() && (a->objectName() == action || MenuText(a) == action)) {
+                menu->setActiveAction(a);
+                QTest::keyClick(menu, Qt::Key_Return);
+                chosen = true;
+                return;
+            }
+        menu->close();
+    });
+    timer.start();
+    const QPoint at(2, 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &event);
+    // A line edit pops its menu up and returns; other widgets may run it modally, in which
+    // case the timer has done its work by now.
+    (void)QTest::qWaitFor([&] { return !timer.isActive(); }, 3000);
+    return chosen;
 }
 
 bool ShowActive(QWidget* w) {

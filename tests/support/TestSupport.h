@@ -64,6 +64,12 @@ private:
     std::vector<QString> texts_;
 };
 
+// Opens w's own context menu as a right click does and chooses the action whose object name
+// or text without its mnemonic and shortcut is `action` ("Paste", "Undo" for a line edit
+// without translations) the way the user does; the menu is closed when there is no such
+// enabled action. Gives true when it was chosen.
+bool ChooseContextMenuAction(QWidget* w, const QString& action);
+
 // Shows w's window, makes it the active window and waits until it is (offscreen included).
 // Gives false when the window did not become active.
 bool ShowActive(QWidget* w);

@@ -136,8 +136,8 @@ private:
     int FNesting = 0;
 };
 
-// Term, product, power and signed factor are inlined into one frame per bracket level (each is
-// called from exactly one place), so that the stack needed per level of nesting stays small.
+// Product, power, signed factor and primary are inlined into the frame of the term (each is
+// called from exactly one place), so that one bracket level of nesting costs one small frame.
 TNode TParser::ParseTerm() {
     if (AtEnd()) return nullptr;
     SkipBlanks();

@@ -347,28 +347,73 @@ TEST(EngineEval, AngleModeCountsFromTheNextCall) {
     EXPECT_EQ(other.Evaluate(2), before);
 }
 
-TEST(EngineEval, ConstantsAreUnchangedByTheLocale) {
-    const char* const terms[] = {"2.5*X",   "2,5*X", "1.5E-3+X", "1 . 5",     "SIN(X)/3",
-                                 "0,1+0.2", "X^0.5", "LOG(X)",   "123,456e2", "NORMAL(X)"};
-    std::vector<double> before;
-    for (const char* term : terms) {
-        TTBaum tree(term);
-        before.push_back(tree.Evaluate(1.75));
-        EXPECT_TRUE(tree.IsOk()) << term;
+struct Outcome {
+    int Status;
+    std::string Text;
+    int Pos;
+    std::uint64_t Value;
+    bool operator==(const Outcome&) const = default;
+};
+
+// Parses and evaluates every term; "overflow" stands for the literal overflow.
+std::vector<Outcome> Outcomes(const std::vector<std::string>& terms) {
+    std::vector<Outcome> result;
+    for (const std::string& term : terms) {
+        TTBaum tree;
+        try {
+            tree.SetTerm(term);
+        } catch (const EOverflow&) {
+            result.push_back({-1, "overflow", 0, 0});
+            continue;
+        }
+        const double v = tree.Evaluate(1.75);
+        result.push_back(
+            {static_cast<int>(tree.Status()), tree.ErrorText(), tree.ErrorPos(), Bits(v)});
     }
+    return result;
+}
+
+// The Qt program runs under the user's locale (setlocale(LC_ALL, "")), where a German one
+// reads "2.5" as 2 with strtod: the engine's numbers must not depend on it.
+TEST(EngineEval, ResultsAreUnchangedByAGermanLocale) {
+    const std::vector<std::string> terms = {"2.5*X",
+                                            "2,5*X",
+                                            "1.5E-3+X",
+                                            "1 . 5",
+                                            "SIN(X)/3",
+                                            "0,1+0.2",
+                                            "X^0.5",
+                                            "LOG(X)",
+                                            "123,456e2",
+                                            "NORMAL(X)",
+                                            "1,",
+                                            "2,5E",
+                                            "1.5.5",
+                                            "X+1,5,",
+                                            "1E400",
+                                            "1E-400",
+                                            "0,000000000000000000000000000001",
+                                            "1.7976931348623157E308",
+                                            "3,14159*X^-2,5"};
+    const std::vector<Outcome> before = Outcomes(terms);
+    EXPECT_EQ(before[0].Value, Bits(4.375));
+    EXPECT_EQ(before[1].Value, Bits(4.375));
+
     const std::string old = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "locale de_DE.UTF-8 missing";
-    std::vector<double> after;
-    for (const char* term : terms) {
-        TTBaum tree(term);
-        after.push_back(tree.Evaluate(1.75));
-        EXPECT_TRUE(tree.IsOk()) << term;
-    }
+    const char* german = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "de_DE@euro"})
+        if (std::setlocale(LC_ALL, name)) {
+            german = name;
+            break;
+        }
+    if (!german) GTEST_SKIP() << "no German locale installed";
+    const std::string decimalPoint = std::localeconv()->decimal_point;
+    const std::vector<Outcome> after = Outcomes(terms);
     std::setlocale(LC_ALL, old.c_str());
-    for (std::size_t i = 0; i < before.size(); ++i)
-        EXPECT_EQ(Bits(before[i]), Bits(after[i])) << terms[i];
-    EXPECT_EQ(before[0], 4.375);
-    EXPECT_EQ(before[1], 4.375);
+
+    EXPECT_EQ(decimalPoint, ",") << german;
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        EXPECT_TRUE(before[i] == after[i]) << terms[i];
 }
 
 } // namespace

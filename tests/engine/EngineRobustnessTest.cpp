@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KURVILO_ASAN 1
@@ -159,48 +161,72 @@ TEST(EngineRobustness, TooDeepIsRefusedWithAPosition) {
     EXPECT_EQ(wide.Evaluate(1), 100000);
 }
 
-TEST(EngineRobustness, LongChains) {
-    const std::size_t n = 1000000;
-    const std::string plus = Repeat("x+", n - 1) + "x";
-    TTBaum tree(plus);
-    ASSERT_TRUE(tree.IsOk());
-    EXPECT_EQ(tree.Evaluate(1), static_cast<double>(n));
-    EXPECT_EQ(tree.Evaluate(0.5), n * 0.5);
+// Chains of a million operands build trees a million levels deep without any bracket.
+constexpr std::size_t ChainLength = 1000000;
 
-    tree.SetTerm(Repeat("x*", n - 1) + "x");
-    ASSERT_TRUE(tree.IsOk());
-    EXPECT_EQ(tree.Evaluate(1), 1);
-    EXPECT_EQ(tree.Evaluate(-1), 1);
-    EXPECT_EQ(tree.Evaluate(2), 0); // overflow on the way
-    EXPECT_EQ(tree.Status(), TTermStatus::EvalError);
+struct Probe {
+    double X;
+    double Value;
+    TTermStatus Status;
+    const char* Message = "";
+};
 
-    tree.SetTerm(Repeat("x^", n - 1) + "x");
-    ASSERT_TRUE(tree.IsOk());
-    EXPECT_EQ(tree.Evaluate(1), 1);
-    EXPECT_EQ(tree.Evaluate(2), 0);
-    EXPECT_EQ(tree.Status(), TTermStatus::EvalError);
+struct ChainCase {
+    const char* Name;
+    std::string Text;
+    std::vector<Probe> Probes;
+};
 
-    tree.SetTerm("-" + Repeat("x^", n - 1) + "x");
-    ASSERT_TRUE(tree.IsOk());
-    EXPECT_EQ(tree.Evaluate(1), -1);
+std::string Chain(const std::string& unit, const std::string& last) {
+    return Repeat(unit, ChainLength - 1) + last;
+}
 
-    tree.SetTerm(Repeat("x/", n - 1) + "x");
-    ASSERT_TRUE(tree.IsOk());
-    EXPECT_EQ(tree.Evaluate(1), 1);
-    EXPECT_EQ(tree.Evaluate(0), 0);
-    EXPECT_EQ(tree.ErrorText(), "Division durch Null !");
+std::vector<ChainCase> ChainCases() {
+    constexpr TTermStatus Ok = TTermStatus::Ok, Bad = TTermStatus::EvalError;
+    const double n = ChainLength, sqrts = ChainLength / 8;
+    return {
+        {"Plus", Chain("x+", "x"), {{1, n, Ok}, {0.5, n * 0.5, Ok}}},
+        {"Times", Chain("x*", "x"), {{1, 1, Ok}, {-1, 1, Ok}, {2, 0, Bad}}}, // 2^n overflows
+        {"Power", Chain("x^", "x"), {{1, 1, Ok}, {2, 0, Bad}}},
+        {"SignedPower", "-" + Chain("x^", "x"), {{1, -1, Ok}}},
+        {"Divide", Chain("x/", "x"), {{1, 1, Ok}, {0, 0, Bad, "Division durch Null !"}}},
+        // 2 - 2 - ... - 2 - 1
+        {"Functions",
+         Repeat("sqrt(x)-", ChainLength / 8) + "1",
+         {{4, 2 - 2 * (sqrts - 1) - 1, Ok}, {-1, -1, Bad, "Negativer Radikand !"}}},
+        // A fault at the start of a long evaluation ends it at once.
+        {"FaultFirst", "ln(x)+" + Chain("x+", "x"), {{0, 0, Bad}, {1, n, Ok}}},
+    };
+}
 
-    tree.SetTerm(Repeat("sqrt(x)-", n / 8) + "1");
-    ASSERT_TRUE(tree.IsOk());
-    EXPECT_EQ(tree.Evaluate(4), 2.0 - 2.0 * (n / 8 - 1) - 1); // 2 - 2 - ... - 2 - 1
-    // A fault early in a long evaluation ends it at once.
-    tree.SetTerm("ln(x)+" + plus);
-    EXPECT_EQ(tree.Evaluate(0), 0);
-    EXPECT_EQ(tree.Status(), TTermStatus::EvalError);
+void PrintTo(const ChainCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
-    tree.SetTerm(plus + "+"); // failure at the end of a long chain
+class EngineLongChain : public testing::TestWithParam<ChainCase> {};
+
+TEST_P(EngineLongChain, ParsesAndEvaluates) {
+    const ChainCase& c = GetParam();
+    TTBaum tree(c.Text);
+    ASSERT_TRUE(tree.IsOk()) << tree.ErrorText();
+    for (const Probe& p : c.Probes) {
+        EXPECT_EQ(tree.Evaluate(p.X), p.Value) << p.X;
+        EXPECT_EQ(tree.Status(), p.Status) << p.X;
+        EXPECT_EQ(tree.ErrorText(), p.Message) << p.X;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, EngineLongChain, testing::ValuesIn(ChainCases()),
+                         [](const testing::TestParamInfo<ChainCase>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+TEST(EngineRobustness, LongChainFailingAtItsEnd) {
+    const std::string plus = Chain("x+", "x");
+    TTBaum tree(plus + "+");
     EXPECT_EQ(tree.ErrorText(), "Summand erwartet !");
     EXPECT_EQ(tree.ErrorPos(), static_cast<int>(plus.size() + 2));
+    EXPECT_EQ(tree.Root(), nullptr);
 }
 
 TEST(EngineRobustness, HugeTexts) {

@@ -525,8 +525,9 @@ void TTBaum::Clear() {
 }
 
 void TTBaum::SetTerm(const std::string& text) {
+    std::string copy = text; // text may be GetTerm() itself, which Clear empties
     Clear();
-    FTermText = text;
+    FTermText = std::move(copy);
     if (FTermText.empty()) return;
 
     TParser parser(FTermText);

@@ -162,6 +162,18 @@ TEST(EngineParse, FailuresGiveMessageAndPosition) {
     }
 }
 
+TEST(EngineTree, SetTermWithItsOwnText) {
+    TTBaum tree("  X^2 )");
+    tree.SetTerm(tree.GetTerm()); // the argument is the tree's own text
+    EXPECT_EQ(tree.GetTerm(), "  X^2 )");
+    EXPECT_EQ(tree.ErrorText(), "Syntaxfehler !");
+    EXPECT_EQ(tree.ErrorPos(), 7);
+    tree.SetTerm("x^2");
+    tree.SetTerm(tree.GetTerm());
+    EXPECT_TRUE(tree.IsOk());
+    EXPECT_EQ(tree.Evaluate(3), 9);
+}
+
 TEST(EngineParse, GoodTermAfterFailureStartsAfresh) {
     TTBaum tree("X*)");
     tree.SetTerm("x");

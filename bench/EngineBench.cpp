@@ -89,6 +89,8 @@ void BM_SetTerm(benchmark::State& state, const char* text) {
 // Keeps the time per iteration of every run for the summary.
 class TSummaryReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so that a saved report stays plain text.
+    TSummaryReporter() : ConsoleReporter(isatty(1) ? OO_Defaults : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)

@@ -41,9 +41,19 @@ int RealMessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons
     return mrOk;
 }
 
+unsigned& ShownCount() {
+    static unsigned count = 0;
+    return count;
+}
+
 } // namespace
 
+unsigned MessageDlgCount() {
+    return ShownCount();
+}
+
 int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) {
+    ++ShownCount();
     if (Hook()) return Hook()(text, type, buttons);
     return RealMessageDlg(text, type, buttons);
 }

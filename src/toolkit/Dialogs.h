@@ -23,3 +23,7 @@ int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
 // real QMessageBox.
 using TMessageDlgHook = std::function<int(const QString&, TMsgDlgType, TMsgDlgButtons)>;
 void SetMessageDlgHook(TMessageDlgHook hook);
+
+// How many boxes MessageDlg has shown so far (real or through the hook). The application
+// uses it to tell whether a box came up while a mouse press was being handled.
+unsigned MessageDlgCount();

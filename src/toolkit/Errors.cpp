@@ -24,6 +24,29 @@ void ShowErrorText(const QString& text) noexcept {
     }
 }
 
+// The spontaneous mouse press being handled (innermost; a box's own event loop handles
+// presses of its own) and the box count when it began.
+struct TPress {
+    const QEvent* event = nullptr;
+    unsigned boxes = 0;
+};
+TPress currentPress;
+
+bool IsPress(const QEvent* event) {
+    return event->spontaneous() && (event->type() == QEvent::MouseButtonPress ||
+                                    event->type() == QEvent::MouseButtonDblClick);
+}
+
+// Application filters see an event after QApplication::notify has moved the focus for it
+// and before the widget gets it.
+class TPressFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event == currentPress.event && MessageDlgCount() != currentPress.boxes;
+    }
+};
+
 } // namespace
 
 void ShowException(const std::exception& e) noexcept {
@@ -55,19 +78,30 @@ void SetFocus(QWidget* w) {
     w->setFocus(Qt::OtherFocusReason);
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv), pressFilter_(new TPressFilter(this)) {
     InstallFontSubstitutions();
+    installEventFilter(pressFilter_);
+}
+
+TApplication::~TApplication() {
+    removeEventFilter(pressFilter_);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
+    const bool press = IsPress(event);
+    const TPress outer = currentPress;
+    if (press) currentPress = {event, MessageDlgCount()};
+    bool result = false;
     // Our event overrides and slots catch their own errors (Guarded); this only keeps an
     // error that slipped through from ending the program.
     try {
-        return QApplication::notify(receiver, event);
+        result = QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
         ShowException(e);
     } catch (...) {
         ShowUnknownException();
     }
-    return false;
+    if (press) currentPress = outer;
+    return result;
 }

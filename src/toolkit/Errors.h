@@ -66,10 +66,18 @@ void SetFocus(QWidget* w);
 // True while w's window, or w itself, cannot take the focus (the test SetFocus makes).
 bool CanFocus(const QWidget* w);
 
+// A mouse press that moves the focus can make the field that loses it show a modal box
+// (an invalid term). The press has then been answered by that box: as with the platform's
+// own buttons, it is not delivered to the control under the mouse afterwards (a button
+// would stay pressed with its release gone to the box, or click behind the user's back).
 class TApplication : public QApplication {
     Q_OBJECT
 public:
     // Also installs the font substitutions.
     TApplication(int& argc, char** argv);
+    ~TApplication() override;
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    QObject* pressFilter_;
 };

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -203,6 +204,60 @@ TEST_F(TermEdit, RealBoxAndRealFocusMoves) {
     QTest::qWait(50);
     EXPECT_EQ(answerer.Count(), 1);
     EXPECT_EQ(exits, 0);
+}
+
+TEST_F(TermEdit, LeavingByClickingAButton) {
+    // The click that leaves a field with an invalid term is used up by the error box: the
+    // button neither clicks nor stays pressed. With a valid term it clicks.
+    auto* button = new QPushButton(QStringLiteral("zeichnen"), window.get());
+    window->layout()->addWidget(button);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    struct {
+        const char* term;
+        int answer;
+        std::size_t boxes;
+        int clicks;
+        bool fieldHasFocus;
+    } const cases[] = {
+        {"x)", mrOk, 1, 0, true},
+        {"x)", mrCancel, 1, 0, false},
+        {"x^2", mrNone, 0, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.term) + " " + std::to_string(c.answer));
+        ClearTestRecords();
+        clicks = exits = 0;
+        Enter();
+        edit->SetText(QString::fromLatin1(c.term)); // the field has the focus: no check yet
+        AnswerNextDialogs({c.answer});
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(ShownDialogs().size(), c.boxes);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_FALSE(button->isDown());
+        EXPECT_EQ(edit->hasFocus(), c.fieldHasFocus);
+        EXPECT_EQ(exits, c.boxes == 0 ? 1 : 0);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(clicks, c.clicks + (c.fieldHasFocus ? 0 : 1)) << "the next click works";
+    }
+}
+
+TEST_F(TermEdit, RealBoxUsesUpTheClickOnAButton) {
+    auto* button = new QPushButton(QStringLiteral("zeichnen"), window.get());
+    window->layout()->addWidget(button);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    Enter();
+    TypeText(edit, QStringLiteral("x)"));
+    TRealDialogs real;
+    TRealBoxAnswerer answerer([](const QString&) { return QStringLiteral("Abbrechen"); });
+    QTest::mousePress(button, Qt::LeftButton); // the release goes to the box in reality
+    EXPECT_EQ(answerer.Count(), 1);
+    EXPECT_FALSE(button->isDown());
+    EXPECT_EQ(clicks, 0);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(answerer.Count(), 1);
 }
 
 TEST_F(TermEdit, AssignedTextIsCheckedAtOnceWhenTheFieldHasNoFocus) {

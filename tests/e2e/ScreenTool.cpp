@@ -6,9 +6,9 @@
 //   kurvilo_e2e_screen find TEXT FAMILY PIXELS BOLD X Y W H [MINSCORE]
 //       renders TEXT in the given font (BOLD 0 or 1) the way a widget draws its caption and
 //       looks for it in the rectangle of the screen; prints "CX CY LEFT TOP WIDTH HEIGHT SCORE"
-//       of the best match (CX, CY: its centre in screen pixels) and exits 0 when the
-//       normalised correlation reaches MINSCORE (default 0.85), else prints the best score
-//       found and exits 1. A light-on-dark caption (a highlighted menu item) matches as well.
+//       for every match whose normalised correlation reaches MINSCORE (default 0.85), best
+//       first (CX, CY: its centre in screen pixels), and exits 0; with none, prints the best
+//       one found and exits 1. A light-on-dark caption (a highlighted menu item) matches too.
 //
 // Finding a control by its caption keeps the tests independent of how a layout spaces the
 // controls, and it checks that the caption is shown in full: a text cut off by its control
@@ -23,8 +23,11 @@
 #include <QScreen>
 #include <QString>
 
+#include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -100,12 +103,12 @@ struct TMatch {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
-// Best normalised correlation of the template anywhere in the picture.
-TMatch BestMatch(const TGray& t, const TGray& s) {
-    TMatch best;
-    best.w = t.w;
-    best.h = t.h;
-    if (s.w < t.w || s.h < t.h) return best;
+// The normalised correlation of the template at every position of the picture; keeps in
+// `scores` (one per position) the best template so far. A position is scored in full only
+// when a sparse sample of the template's pixels already correlates well, which skips
+// almost every place of a window at a small fraction of the cost.
+void ScoreAll(const TGray& t, const TGray& s, std::vector<TMatch>& scores, double minScore) {
+    if (s.w < t.w || s.h < t.h) return;
     const int n = t.w * t.h;
     double tmean = 0;
     for (float f : t.v)
@@ -117,29 +120,76 @@ TMatch BestMatch(const TGray& t, const TGray& s) {
         tc[i] = static_cast<float>(t.v[i] - tmean);
         tvar += static_cast<double>(tc[i]) * tc[i];
     }
-    if (tvar < 1e-6) return best;
+    if (tvar < 1e-6) return;
+
+    // Running sums of the picture and of its squares (integral images) give each patch's
+    // mean and variance at once.
+    const int W = s.w + 1;
+    std::vector<double> sum1(static_cast<size_t>(W) * (s.h + 1)), sum2(sum1.size());
+    for (int y = 0; y < s.h; ++y) {
+        double r1 = 0, r2 = 0;
+        for (int x = 0; x < s.w; ++x) {
+            const double v = s.at(x, y);
+            r1 += v;
+            r2 += v * v;
+            sum1[static_cast<size_t>(y + 1) * W + x + 1] =
+                sum1[static_cast<size_t>(y) * W + x + 1] + r1;
+            sum2[static_cast<size_t>(y + 1) * W + x + 1] =
+                sum2[static_cast<size_t>(y) * W + x + 1] + r2;
+        }
+    }
+    auto box = [&](const std::vector<double>& I, int x, int y) {
+        return I[static_cast<size_t>(y + t.h) * W + x + t.w] -
+               I[static_cast<size_t>(y) * W + x + t.w] - I[static_cast<size_t>(y + t.h) * W + x] +
+               I[static_cast<size_t>(y) * W + x];
+    };
+
+    // The sample: every k-th pixel of the template, ink and background alike.
+    std::vector<int> sample;
+    const int step = std::max(1, n / 64);
+    for (int i = 0; i < n; i += step)
+        sample.push_back(i);
+    double smean = 0;
+    for (int i : sample)
+        smean += t.v[static_cast<size_t>(i)];
+    smean /= static_cast<double>(sample.size());
+    std::vector<double> stc;
+    double stvar = 0;
+    for (int i : sample) {
+        stc.push_back(t.v[static_cast<size_t>(i)] - smean);
+        stvar += stc.back() * stc.back();
+    }
+    const double preBar = std::max(0.3, minScore - 0.35);
+
     for (int y = 0; y + t.h <= s.h; ++y)
         for (int x = 0; x + t.w <= s.w; ++x) {
-            double sum = 0, sum2 = 0, cross = 0;
+            const double svar = box(sum2, x, y) - box(sum1, x, y) * box(sum1, x, y) / n;
+            if (svar < 1e-6) continue; // a plain area
+            if (stvar > 1e-6) {
+                double a = 0, b = 0, c = 0;
+                for (size_t k = 0; k < sample.size(); ++k) {
+                    const int i = sample[k];
+                    const double v = s.at(x + i % t.w, y + i / t.w);
+                    a += v;
+                    b += v * v;
+                    c += v * stc[k];
+                }
+                const double var = b - a * a / static_cast<double>(sample.size());
+                if (var < 1e-6 || std::fabs(c / std::sqrt(var * stvar)) < preBar) continue;
+            }
+            double cross = 0;
             for (int j = 0; j < t.h; ++j) {
                 const float* row = &s.v[static_cast<size_t>(y + j) * s.w + x];
                 const float* trow = &tc[static_cast<size_t>(j) * t.w];
-                for (int i = 0; i < t.w; ++i) {
-                    sum += row[i];
-                    sum2 += static_cast<double>(row[i]) * row[i];
-                    cross += static_cast<double>(row[i]) * trow[i];
-                }
+                float line = 0;
+                for (int i = 0; i < t.w; ++i)
+                    line += row[i] * trow[i];
+                cross += line;
             }
-            const double svar = sum2 - sum * sum / n;
-            if (svar < 1e-6) continue;
             const double score = std::fabs(cross / std::sqrt(svar * tvar));
-            if (score > best.score) {
-                best.score = score;
-                best.x = x;
-                best.y = y;
-            }
+            TMatch& m = scores[static_cast<size_t>(y) * s.w + x];
+            if (score > m.score) m = TMatch{score, x, y, t.w, t.h};
         }
-    return best;
 }
 
 int Find(const QString& text, const QString& family, int pixels, bool bold, int rx, int ry, int rw,
@@ -148,22 +198,38 @@ int Find(const QString& text, const QString& family, int pixels, bool bold, int 
     font.setPixelSize(pixels);
     font.setBold(bold);
     const TGray s = ToGray(GrabRoot(rx, ry, rw, rh).toImage());
-    // A centred caption starts at a fractional column, where the glyphs are rasterised a
-    // little differently: try the quarter-pixel positions.
-    TMatch best;
+    std::vector<TMatch> scores(s.v.size());
+    // A centred caption starts at a fractional position, where the glyphs are rasterised a
+    // little differently: try the quarter-pixel columns and the half-pixel rows.
     for (double dy : {0.0, 0.5})
         for (double dx : {0.0, 0.25, 0.5, 0.75}) {
-            if (best.score > 0.995) break;
             const TGray t = RenderTemplate(text, font, dx, dy);
             if (t.w == 0) {
                 std::fprintf(stderr, "empty caption\n");
                 return 2;
             }
-            const TMatch m = BestMatch(t, s);
-            if (m.score > best.score) best = m;
+            ScoreAll(t, s, scores, minScore);
         }
-    std::printf("%d %d %d %d %d %d %.3f\n", rx + best.x + best.w / 2, ry + best.y + best.h / 2,
-                rx + best.x, ry + best.y, best.w, best.h, best.score);
+    // Every match above the bar, best first, without the weaker ones that overlap it.
+    std::vector<TMatch> all;
+    TMatch best;
+    for (const TMatch& m : scores) {
+        if (m.score > best.score) best = m;
+        if (m.score >= minScore) all.push_back(m);
+    }
+    std::sort(all.begin(), all.end(),
+              [](const TMatch& a, const TMatch& b) { return a.score > b.score; });
+    std::vector<TMatch> kept;
+    for (const TMatch& m : all) {
+        bool overlaps = false;
+        for (const TMatch& k : kept)
+            if (std::abs(m.x - k.x) < k.w && std::abs(m.y - k.y) < k.h) overlaps = true;
+        if (!overlaps) kept.push_back(m);
+    }
+    if (kept.empty()) kept.push_back(best);
+    for (const TMatch& m : kept)
+        std::printf("%d %d %d %d %d %d %.3f\n", rx + m.x + m.w / 2, ry + m.y + m.h / 2, rx + m.x,
+                    ry + m.y, m.w, m.h, m.score);
     return best.score >= minScore ? 0 : 1;
 }
 
@@ -178,6 +244,9 @@ int Usage() {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    // Qt has set the C library's locale from the environment; the figures printed for the
+    // test script keep the decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == QLatin1String("shot")) {
         if (args.size() == 7)

@@ -374,21 +374,24 @@ class Session:
     # ---- input
 
     def click(self, x, y, button=1, repeat=1):
-        self.xdo("mousemove", "--sync", int(x), int(y))
+        # (xdotool's --sync would wait for ever when the pointer is there already; the
+        # server handles the motion before the click that follows it anyway.)
+        self.xdo("mousemove", int(x), int(y))
         time.sleep(0.03)
         self.xdo("click", "--repeat", repeat, "--delay", 30, button)
         time.sleep(0.1)
 
     def drag(self, x1, y1, x2, y2, button=1, steps=8):
-        self.xdo("mousemove", "--sync", int(x1), int(y1))
+        self.xdo("mousemove", int(x1), int(y1))
+        time.sleep(0.03)
         self.xdo("mousedown", button)
         time.sleep(0.05)
         for i in range(1, steps + 1):
-            self.xdo("mousemove", "--sync", int(x1 + (x2 - x1) * i / steps),
+            self.xdo("mousemove", int(x1 + (x2 - x1) * i / steps),
                      int(y1 + (y2 - y1) * i / steps))
             time.sleep(0.02)
         self.xdo("mouseup", button)
-        time.sleep(0.15)
+        time.sleep(0.1)
 
     def key(self, *keys):
         for k in keys:
@@ -433,18 +436,24 @@ class Session:
         os.remove(path)
         return pic
 
-    def find_text(self, text, font, rect, min_score=0.85):
-        """Where a caption stands on the screen within rect: (cx, cy, left, top, w, h) or None."""
+    def find_all(self, text, font, rect, min_score=0.85):
+        """Where a caption stands on the screen within rect, best first: a list of
+        (cx, cy, left, top, w, h); empty when it is not shown."""
         family, pixels, bold = font
         r = self.run([self.screen_tool, "find", text, family, str(pixels), "1" if bold else "0"] +
                      [str(v) for v in rect] + [str(min_score)], timeout=30, check=False)
-        vals = r.stdout.split()
-        if r.returncode == 2 or len(vals) != 7:
+        lines = [ln.split() for ln in r.stdout.decode().splitlines()]
+        if r.returncode == 2 or not lines or any(len(v) != 7 for v in lines):
             raise E2EFailure("screen tool failed: " + r.stderr.decode(errors="replace"))
-        self.last_score = float(vals[6])
+        self.last_score = float(lines[0][6])
         if r.returncode != 0:
-            return None
-        return tuple(int(v) for v in vals[:6])
+            return []
+        return [tuple(int(v) for v in ln[:6]) for ln in lines]
+
+    def find_text(self, text, font, rect, min_score=0.85):
+        """The best place of a caption within rect: (cx, cy, left, top, w, h) or None."""
+        hits = self.find_all(text, font, rect, min_score)
+        return hits[0] if hits else None
 
     def wait_text(self, text, font, rect, timeout=5, min_score=0.85):
         deadline = time.monotonic() + timeout

@@ -1,0 +1,483 @@
+#!/usr/bin/env python3
+"""End-to-end tests of Kurvilo: the real program under its own X server, used as a pupil
+uses it. Every case is one ctest test:
+
+    e2e_tests.py CASE --program P --screen-tool S --source-dir D --artifacts A
+
+Controls are found by their captions on the screen (in the fonts the windows use) or by
+the places of the window layouts; input is real pointer and key events; results are read
+from the screen, from the clipboard in a second process (xclip) and from the selection
+that a field's text gets when it is selected with the mouse.
+"""
+
+import argparse
+import math
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
+from harness import E2EFailure  # noqa: E402
+
+# The fonts of the windows: Arial 13 px in the main window, Arial Narrow 13 px in the
+# palette, MS Sans Serif 11 px in the plot and the log window, all mapped to Liberation.
+MAIN = ("Liberation Sans", 13, False)
+MAIN_BOLD = ("Liberation Sans", 13, True)
+PALETTE = ("Liberation Sans Narrow", 13, False)
+SMALL = ("Liberation Sans", 11, False)
+
+MAIN_TITLE = "Kurvilo 4.1"
+PALETTE_TITLE = "Änderung"
+PLOT_TITLE = "Koordinatensystem"
+LOG_TITLE = "Protokoll"
+HELP_TITLE = "Hilfe für Kurvilo ändern"
+
+RED, BLUE, BLACK, WHITE = (255, 0, 0), (0, 0, 255), (0, 0, 0), (255, 255, 255)
+
+
+def german_locale():
+    try:
+        out = subprocess.run(["locale", "-a"], capture_output=True, timeout=5).stdout.decode()
+    except (OSError, subprocess.SubprocessError):
+        return None
+    for line in out.split():
+        if line.lower() in ("de_de.utf8", "de_de.utf-8"):
+            return "de_DE.UTF-8"
+    return None
+
+
+def check(cond, what):
+    if not cond:
+        raise E2EFailure(what)
+
+
+def check_eq(got, want, what):
+    if got != want:
+        raise E2EFailure("%s: got %r, want %r" % (what, got, want))
+
+
+class Kurvilo:
+    """The running program seen from outside: its windows and the controls on them."""
+
+    def __init__(self, s, sep):
+        self.s = s
+        self.sep = sep  # decimal separator of the locale the program runs in
+        self.win = s.wait_windows([MAIN_TITLE, PALETTE_TITLE, PLOT_TITLE, LOG_TITLE])
+
+    def rect(self, title):
+        return self.s.geometry(self.win[title])
+
+    # ---- finding and pressing captions
+
+    def find(self, text, font, title, min_score=0.9, timeout=3):
+        return self.s.wait_text(text, font, self.rect(title), timeout=timeout,
+                                min_score=min_score)
+
+    def shown(self, text, font, title, min_score=0.985):
+        return self.s.find_text(text, font, self.rect(title), min_score) is not None
+
+    def press(self, text, font, title, pick=None):
+        hits = self.s.find_all(text, font, self.rect(title), 0.9)
+        if not hits:
+            raise E2EFailure("no control %r in %s (best score %.2f)" % (text, title,
+                                                                          self.s.last_score))
+        hit = pick(hits) if pick else hits[0]
+        self.s.click(hit[0], hit[1])
+        return hit
+
+    def expect_label(self, text, font=MAIN_BOLD, title=MAIN_TITLE, timeout=3):
+        """The caption is shown in full, exactly (a label that differs in one character or
+        is cut off does not match)."""
+        deadline = time.monotonic() + timeout
+        while True:
+            if self.shown(text, font, title):
+                return
+            if time.monotonic() > deadline:
+                raise E2EFailure("%s does not show %r (best score %.3f)" % (title, text,
+                                                                            self.s.last_score))
+            time.sleep(0.1)
+
+    # ---- the main window
+
+    def menu(self, title, downs):
+        """Opens a menu of the main window's menu bar with the mouse and picks the item
+        `downs` places down with the keyboard (separators are skipped by the menu)."""
+        self.press(title, MAIN, MAIN_TITLE, pick=lambda hits: min(hits, key=lambda h: h[1]))
+        time.sleep(0.2)
+        self.s.key(*(["Down"] * downs), "Return")
+        time.sleep(0.2)
+
+    def f_field_row(self):
+        """The screen row of the term field f: the first line of the main window's client
+        area holds the group " Originalfunktion " with the field."""
+        mx, my, mw, mh = self.rect(MAIN_TITLE)
+        hit = self.find("f(x) =", MAIN, MAIN_TITLE)
+        return hit[1]
+
+    def field_text(self, left, right, row):
+        """The text of a single-line field, read back through the X selection that the
+        field sets when its text is selected by dragging the mouse across it."""
+        self.s.drag(left, row, right, row, steps=2)
+        time.sleep(0.1)
+        data = self.s.clipboard(selection="primary")
+        return None if data is None else data.decode("utf-8")
+
+    def f_text(self):
+        mx, my, _, _ = self.rect(MAIN_TITLE)
+        return self.field_text(mx + 47, mx + 44 + 213 - 3, self.f_field_row())
+
+    def type_f(self, text):
+        mx, my, _, _ = self.rect(MAIN_TITLE)
+        self.s.click(mx + 44 + 213 - 10, self.f_field_row())
+        self.s.key("End", "shift+Home", "BackSpace")
+        self.s.type(text)
+
+    def scroll_right(self, clicks):
+        """Clicks the right arrow of the amount scroll bar, which sits 28 pixels below the
+        top of the amount panel whose label "Änderung um ..." is vertically centred in the
+        28 pixels from 2 above the panel's top."""
+        hit = self.find("Änderung um", MAIN, MAIN_TITLE)
+        mx, _, _, _ = self.rect(MAIN_TITLE)
+        panel_top = hit[1] - 12
+        self.s.click(mx + 11 + 238 - 8, panel_top + 28 + 9, repeat=clicks)
+        time.sleep(0.2)
+
+    # ---- the plot window
+
+    def plot_origin(self):
+        x, y, w, h = self.rect(PLOT_TITLE)
+        return x + 89, y, w - 89, h  # the picture fills the client area right of the panel
+
+    def range_fields(self):
+        x, y, _, _ = self.rect(PLOT_TITLE)
+        out = []
+        for top in (24, 50, 96, 123):  # FlEdXAnf, FlEdXEnd, FlEdyAnf, FlEdyEnd
+            out.append(self.field_text(x + 32 + 2, x + 32 + 41 - 2, y + top + 10))
+        return out
+
+    def copy_picture(self):
+        self.press("Kopieren", SMALL, PLOT_TITLE)
+        time.sleep(0.3)
+        targets = self.s.clipboard_targets()
+        for target, decode in (("image/png", harness.decode_png), ("image/bmp", harness.decode_bmp)):
+            if target in targets:
+                data = self.s.clipboard(target)
+                check(data, "clipboard target %s gives no data" % target)
+                return decode(data), targets
+        raise E2EFailure("no picture on the clipboard; targets: %s" % targets)
+
+    # ---- the log window
+
+    def copy_log(self):
+        self.press("Protokoll in die Zwischenablage", SMALL, LOG_TITLE)
+        time.sleep(0.3)
+        data = self.s.clipboard("text/plain") or self.s.clipboard()
+        return None if data is None else data.decode("utf-8")
+
+    # ---- message boxes
+
+    def answer_box(self, title, key="Return", timeout=10):
+        box = self.s.window(title, timeout)
+        self.s.focus(box)
+        self.s.key(key)
+        self.s.wait_windows([title], timeout=5, gone=True)
+        return box
+
+
+def world_to_pixel(x, y, w, h, xa=-5.0, xe=5.0, ya=-5.0, ye=5.0):
+    sx, sy = w / (xe - xa), h / (ye - ya)
+    return int(x * sx - sx * xa), int(sy * ye - y * sy)
+
+
+# --------------------------------------------------------------------------------------
+# The cases
+
+
+def case_road(s, k):
+    """The road of one change, from typing f to taking g over."""
+    sep = k.sep
+    # Start-up state.
+    k.expect_label("g(x) = f(x)")
+    k.expect_label("= x^3-x")
+    k.expect_label("Änderung um 0" + sep + "00", MAIN)
+    check_eq(s.geometry(k.win[PALETTE_TITLE])[2], 156, "palette width with one group")
+
+    # 1. Type f and leave the field: "Originalfunktion zeichnen" takes the focus and draws f.
+    k.type_f("x^3-x")
+    k.press("Originalfunktion zeichnen", MAIN, MAIN_TITLE)
+
+    # Show the group "x - Ersetzen" through the level menu.
+    k.menu("Niveau", 3)
+    deadline = time.monotonic() + 5
+    while s.geometry(k.win[PALETTE_TITLE])[2] != 306:
+        check(time.monotonic() < deadline, "the palette did not grow to two groups")
+        time.sleep(0.1)
+
+    # 2. Pick "Verschieben nach rechts".
+    k.press("Verschieben nach rechts", PALETTE, PALETTE_TITLE)
+    k.expect_label("g(x) = f(x)")  # position 0: neutral
+
+    # 3. The scroll bar to position 40: amount 2.
+    k.scroll_right(40)
+    k.expect_label("Änderung um 2" + sep + "00", MAIN)
+    k.expect_label("g(x) = f(x-2)")
+    k.expect_label("= (x-2)^3-(x-2)")
+
+    # 4. "zeichnen": the button of the new function, below its two labels.
+    label = k.find("g(x) = f(x-2)", MAIN_BOLD, MAIN_TITLE)
+    k.press("zeichnen", MAIN, MAIN_TITLE,
+            pick=lambda hits: min((h for h in hits if h[1] > label[1] + 20), key=lambda h: h[0]))
+    time.sleep(0.3)
+
+    # The plot's bitmap shows g in red where g lies, f in blue, and no red where a shift
+    # in the wrong direction would lie.
+    pic, _ = k.copy_picture()
+    w, h = pic.width, pic.height
+    g = lambda x: (x - 2) ** 3 - (x - 2)  # noqa: E731
+    f = lambda x: x ** 3 - x  # noqa: E731
+    for x in (1.2, 1.5, 2.0, 2.5, 3.0, 3.5):
+        px, py = world_to_pixel(x, g(x), w, h)
+        check(pic.near(RED, px, py, 3), "no red graph at x=%.1f (pixel %d, %d)" % (x, px, py))
+    for x in (-0.5, 0.0, 0.5):
+        px, py = world_to_pixel(x, f(x), w, h)
+        check(pic.near(BLUE, px, py, 3), "no blue graph of f at x=%.1f" % x)
+        check(not pic.near(RED, px, py, 3), "red where only f lies, x=%.1f" % x)
+    for x in (-2.0, -3.0):  # f(x+2) would cross the x-axis here
+        px, py = world_to_pixel(x, 0.0, w, h)
+        check(not pic.near(RED, px, py, 4), "red graph at x=%.1f: g shifted the wrong way" % x)
+
+    # 5. The log holds f and g.
+    check_eq(k.copy_log(), "a) f(x) = x^3-x\r\nb) f(x) = (x-2)^3-(x-2)\r\n", "log text")
+
+    # 6. "Änderung übernehmen" puts g into the f field; the labels keep the previous g.
+    k.press("Änderung übernehmen", MAIN, MAIN_TITLE)
+    time.sleep(0.2)
+    check_eq(k.f_text(), "(x-2)^3-(x-2)", "f field after taking the change over")
+    k.expect_label("g(x) = f(x-2)")
+
+    # The five windows after the road, with the help window open, as an artefact.
+    k.menu("Info", 1)
+    s.window(HELP_TITLE)
+    time.sleep(0.5)
+    s.shot(os.path.join(s.artifacts, "road.png"))
+    s.close_window(s.window(HELP_TITLE))
+    s.wait_windows([HELP_TITLE], gone=True)
+    s.check_alive()
+
+
+def case_zoom(s, k):
+    """A band dragged on the picture zooms; the popup menu doubles and resets the range."""
+    sep = k.sep
+    check_eq(k.range_fields(), ["-5", "5", "-5", "5"], "range fields at start")
+    px, py, pw, ph = k.plot_origin()
+    check_eq((pw, ph), (402, 432), "picture size at the window's design size")
+    band = (px + 241, py + 129, px + 321, py + 216)
+    s.drag(*band)
+    time.sleep(0.3)
+    zoomed = ["0" + sep + "995", "2" + sep + "99", "0", "2" + sep + "01"]
+    check_eq(k.range_fields(), zoomed, "range fields after the zoom")
+
+    # A band narrower than 0.1 world units (15 pixels of 0.005): the range message, then
+    # the default ranges.
+    s.drag(px + 100, py + 100, px + 115, py + 200)
+    k.answer_box("Information")
+    time.sleep(0.3)
+    check_eq(k.range_fields(), ["-5", "5", "-5", "5"], "range fields after a too small band")
+
+    # "Bereich verdoppeln" from the picture's popup menu: the view scaled about the origin.
+    s.drag(*band)
+    time.sleep(0.3)
+    check_eq(k.range_fields(), zoomed, "range fields after the second zoom")
+    s.click(px + 200, py + 300, button=3)
+    time.sleep(0.3)
+    s.key("Down", "Down", "Return")
+    time.sleep(0.3)
+    check_eq(k.range_fields(), ["1" + sep + "99", "5" + sep + "97", "0", "4" + sep + "03"],
+             "range fields after doubling")
+
+    # "Standardwerte".
+    s.click(px + 200, py + 300, button=3)
+    time.sleep(0.3)
+    s.key("Down", "Return")
+    time.sleep(0.3)
+    check_eq(k.range_fields(), ["-5", "5", "-5", "5"], "range fields after Standardwerte")
+    s.check_alive()
+
+
+def case_copy_picture(s, k):
+    """"Kopieren" puts the plot's bitmap, and nothing else, on the clipboard."""
+    k.press("Originalfunktion zeichnen", MAIN, MAIN_TITLE)
+    time.sleep(0.3)
+    pic, targets = k.copy_picture()
+    check(not any(t.startswith("text/") or t in ("STRING", "UTF8_STRING") for t in targets),
+          "the clipboard holds text beside the picture: %s" % targets)
+    _, _, pw, ph = k.plot_origin()
+    check_eq((pic.width, pic.height), (pw, ph), "size of the copied picture")
+    w, h = pic.width, pic.height
+    # White picture with a one-pixel black border, the axes through the origin.
+    check_eq(pic.pixel(0, 0), BLACK, "border pixel")
+    check_eq(pic.pixel(w // 4, 3), WHITE, "background pixel")
+    ox, oy = world_to_pixel(0, 0, w, h)
+    check_eq(pic.pixel(ox, h // 4 + 3), BLACK, "y-axis pixel")
+    check_eq(pic.pixel(w // 4 + 3, oy), BLACK, "x-axis pixel")
+    # f = x^3-x in blue.
+    for x in (-1.5, -0.5, 0.5, 1.5):
+        px, py = world_to_pixel(x, x ** 3 - x, w, h)
+        check(pic.near(BLUE, px, py, 2), "no blue graph of f at x=%.1f" % x)
+    with open(os.path.join(s.artifacts, "copy_picture.png"), "wb") as out:
+        out.write(s.clipboard("image/png") or b"")
+
+
+def case_copy_log(s, k):
+    """The log copied as text, read back by a second process; undo changes it."""
+    k.press("Originalfunktion zeichnen", MAIN, MAIN_TITLE)
+    k.type_f("x^2-1")
+    k.press("Originalfunktion zeichnen", MAIN, MAIN_TITLE)
+    time.sleep(0.2)
+    check_eq(k.copy_log(), "a) f(x) = x^3-x\r\nb) f(x) = x^2-1\r\n", "log text")
+    k.press("Rückgängig", SMALL, LOG_TITLE)
+    time.sleep(0.2)
+    check_eq(k.copy_log(), "a) f(x) = x^3-x\r\n", "log text after Rückgängig")
+    k.press("Originalfunktion zeichnen", MAIN, MAIN_TITLE)
+    time.sleep(0.2)
+    check_eq(k.copy_log(), "a) f(x) = x^3-x\r\nb) f(x) = x^2-1\r\n", "log text after drawing again")
+
+
+def case_help(s, k):
+    """Info › Hilfe opens the help window with the text of Hilfe.rtf; its close box closes it."""
+    k.menu("Info", 1)
+    help_win = s.window(HELP_TITLE)
+    time.sleep(0.5)
+    rect = s.geometry(help_win)
+    # Centred on the screen.
+    check(abs(rect[0] + rect[2] / 2 - harness.SCREEN_W / 2) <= 2 and
+          abs(rect[1] + rect[3] / 2 - harness.SCREEN_H / 2) <= 2,
+          "help window not centred: %s" % (rect,))
+    check(s.find_text("RichEdit1", SMALL, rect, 0.95) is None,
+          "the help window shows its placeholder instead of Hilfe.rtf")
+    pic = s.picture(rect)
+    dark = sum(1 for y in range(0, pic.height, 2) for x in range(0, pic.width, 2)
+               if sum(pic.pixel(x, y)) < 200)
+    check(dark > 500, "the help window shows (almost) no text: %d dark sample pixels" % dark)
+    s.shot(os.path.join(s.artifacts, "help.png"), rect)
+    s.close_window(help_win)
+    s.wait_windows([HELP_TITLE], gone=True)
+    # The main window answers again after the modal window.
+    k.menu("Info", 3)
+    k.answer_box("Information")
+    s.check_alive()
+
+
+def case_invalid_term(s, k):
+    """An invalid f left with Tab shows the error box; OK returns to the field, g stays."""
+    k.type_f("x^2+")
+    s.key("Tab")
+    box = s.window("Fehler")
+    rect = s.geometry(box)
+    time.sleep(0.3)
+    s.shot(os.path.join(s.artifacts, "invalid_term.png"), rect)
+    k.answer_box("Fehler")
+    # Still the start's g: the invalid f was not built into g.
+    k.expect_label("g(x) = f(x)")
+    k.expect_label("= x^3-x")
+    # The field kept the focus and the text: typing goes on in it, and the corrected term
+    # is built into g when the field is left.
+    s.key("End", "BackSpace")
+    s.key("Tab")
+    time.sleep(0.5)
+    check(not s.windows("Fehler"), "error box for the corrected term")
+    k.expect_label("= x^2")
+    check_eq(k.f_text(), "x^2", "f field")
+    s.check_alive()
+
+
+def case_menus(s, k):
+    """Every menu item once; the program ends with "Beenden"."""
+    pal = k.win[PALETTE_TITLE]
+
+    def palette_width(want):
+        deadline = time.monotonic() + 5
+        while s.geometry(pal)[2] != want:
+            check(time.monotonic() < deadline,
+                  "palette %d wide, want %d" % (s.geometry(pal)[2], want))
+            time.sleep(0.1)
+
+    k.menu("Niveau", 1)  # Alle Änderungen
+    palette_width(606)
+    k.expect_label("Summe f + h", PALETTE, PALETTE_TITLE)
+    k.menu("Niveau", 4)  # Betrag off
+    palette_width(456)
+    k.menu("Niveau", 2)  # einfache Änderung off
+    palette_width(306)
+    k.menu("Niveau", 5)  # zwei Funktionen off
+    palette_width(156)
+    k.menu("Niveau", 3)  # x - Ersetzen off: the set is empty, einfache Änderung comes back
+    palette_width(156)
+    k.expect_label("Verschieben nach oben", PALETTE, PALETTE_TITLE)
+
+    # Leiste zeigen after the palette was closed with its close box.
+    s.close_window(pal)
+    s.wait_windows([PALETTE_TITLE], gone=True)
+    k.menu("Niveau", 6)
+    s.window(PALETTE_TITLE)
+
+    # Protokoll after the log window was closed.
+    s.close_window(k.win[LOG_TITLE])
+    s.wait_windows([LOG_TITLE], gone=True)
+    k.press("Protokoll", MAIN, MAIN_TITLE, pick=lambda hits: min(hits, key=lambda h: h[1]))
+    s.window(LOG_TITLE)
+
+    # The two information boxes.
+    k.menu("Info", 2)
+    k.answer_box("Information")
+    k.menu("Info", 3)
+    box = s.window("Information")
+    time.sleep(0.3)
+    s.shot(os.path.join(s.artifacts, "author.png"), s.geometry(box))
+    k.answer_box("Information")
+
+    # The plot window has no close box; closing the main window ends the program.
+    k.press("Beenden", MAIN, MAIN_TITLE, pick=lambda hits: min(hits, key=lambda h: h[1]))
+    try:
+        code = s.proc.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        raise E2EFailure("the program did not end after Beenden")
+    check_eq(code, 0, "exit code after Beenden")
+
+
+CASES = {
+    "road": case_road,
+    "zoom": case_zoom,
+    "copy_picture": case_copy_picture,
+    "copy_log": case_copy_log,
+    "help": case_help,
+    "invalid_term": case_invalid_term,
+    "menus": case_menus,
+}
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("case", choices=sorted(CASES))
+    ap.add_argument("--program", required=True)
+    ap.add_argument("--screen-tool", required=True)
+    ap.add_argument("--source-dir", required=True)
+    ap.add_argument("--artifacts", required=True)
+    args = ap.parse_args()
+    lang = german_locale()
+    sep = "," if lang else "."
+
+    def body(s):
+        s.start_program(cwd=args.source_dir)
+        case = CASES[args.case]
+        case(s, Kurvilo(s, sep))
+
+    return harness.run_case(body, dict(program=args.program, screen_tool=args.screen_tool,
+                                       source_dir=args.source_dir, artifacts=args.artifacts,
+                                       name=args.case, lang=lang or "C.UTF-8"))
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -149,8 +149,14 @@ void TLogListBox::StartDrag() {
     data->setData(QString::fromLatin1(kLogEntryMimeType),
                   index >= 0 ? item(index)->text().toUtf8() : QByteArray());
     drag->setMimeData(data);
-    const Qt::DropAction action = ExecDrag ? ExecDrag(drag) : drag->exec(Qt::CopyAction);
-    drag->deleteLater();
+    Qt::DropAction action;
+    if (ExecDrag) {
+        action = ExecDrag(drag);
+        drag->deleteLater();
+    } else {
+        // Qt disposes of the drag object once its loop is over.
+        action = drag->exec(Qt::CopyAction);
+    }
     // The drag's loop took the release; the view forgets the press.
     setState(QAbstractItemView::NoState);
     if (OnEndDrag) OnEndDrag(action != Qt::IgnoreAction);

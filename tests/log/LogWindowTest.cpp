@@ -22,8 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <utility>
 #include <vector>
 
@@ -314,7 +314,7 @@ TEST_F(LogWindow, DragStartsAfterTheThresholdWithTheButtonOfThePress) {
         return Qt::IgnoreAction;
     };
     QWidget* vp = list->viewport();
-    const QPoint onB = list->visualItemRect(list->item(1)).center();
+    const QPoint onB(20, list->visualItemRect(list->item(1)).center().y());
 
     struct {
         Qt::MouseButton button;
@@ -366,7 +366,7 @@ TEST_F(LogWindow, DropOnThePlotWritesLabelOrWholeEntry) {
     const QPoint drop(60, 40);
     list->ExecDrag = [&](QDrag* drag) { return DeliverDropOnPlot(drag, drop); };
     QWidget* vp = list->viewport();
-    const QPoint onB = list->visualItemRect(list->item(1)).center();
+    const QPoint onB(20, list->visualItemRect(list->item(1)).center().y());
     struct {
         Qt::MouseButton button;
         QString written;

@@ -15,9 +15,10 @@
 #include "workspace/TFormMain.h"
 #include "workspace/Windows.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,24 +37,32 @@ void StartWatchdog() {
     }).detach();
 }
 
+// The gesture goes to the windows, as the window system delivers it (not straight to the
+// widgets): `at` is a point of `target` in the coordinates of its window.
+QPoint InWindow(QWidget* w, QPoint at) {
+    return w->mapTo(w->window(), at);
+}
+
 // Presses `button` on row `row` of the log list and moves 8 pixels, which starts the drag;
 // the timer then moves the pointer over `target` and releases it at `at` (pixels of
 // `target`). Gives the number of timer steps taken (3 when the gesture ran to its release).
 int DragEntry(Qt::MouseButton button, int row, QWidget* target, QPoint at) {
     TLogListBox* list = FormProtokoll->ListBox1;
     QWidget* vp = list->viewport();
-    const QPoint start = list->visualItemRect(list->item(row)).center();
+    QWindow* source = FormProtokoll->windowHandle();
+    QWindow* dest = target->window()->windowHandle();
+    const QPoint start = InWindow(vp, {20, list->visualItemRect(list->item(row)).center().y()});
     int step = 0;
     QTimer timer;
     timer.setInterval(40);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         ++step;
         if (step == 1) {
-            QTest::mouseMove(target, at - QPoint(6, 6));
+            QTest::mouseMove(dest, InWindow(target, at - QPoint(6, 6)));
         } else if (step == 2) {
-            QTest::mouseMove(target, at);
+            QTest::mouseMove(dest, InWindow(target, at));
         } else if (step == 3) {
-            QTest::mouseRelease(target, button, {}, at);
+            QTest::mouseRelease(dest, button, {}, InWindow(target, at));
             timer.stop();
         }
     });
@@ -61,12 +70,12 @@ int DragEntry(Qt::MouseButton button, int row, QWidget* target, QPoint at) {
     QTimer escape;
     escape.setSingleShot(true);
     QObject::connect(&escape, &QTimer::timeout, [&] {
-        if (list->Dragging()) QTest::keyClick(FormKS, Qt::Key_Escape);
+        if (list->Dragging()) QTest::keyClick(dest, Qt::Key_Escape);
     });
     timer.start();
     escape.start(5000);
-    QTest::mousePress(vp, button, {}, start);
-    QTest::mouseMove(vp, start + QPoint(0, 8)); // runs the drag to its end
+    QTest::mousePress(source, button, {}, start);
+    QTest::mouseMove(source, start + QPoint(0, 8)); // runs the drag to its end
     timer.stop();
     escape.stop();
     QTest::qWait(50);
@@ -74,7 +83,7 @@ int DragEntry(Qt::MouseButton button, int row, QWidget* target, QPoint at) {
 }
 
 TEST(XcbDrag, EntryFromTheListOntoThePlot) {
-    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+    if (QApplication::platformName() != QStringLiteral("xcb"))
         GTEST_SKIP() << "needs the xcb platform";
     StartWatchdog();
     CreateAllWindows();
@@ -116,6 +125,7 @@ TEST(XcbDrag, EntryFromTheListOntoThePlot) {
         }
         EXPECT_TRUE(got == expected) << c.written.toStdString();
         EXPECT_TRUE(BeepLog().empty()) << "the plot took the drop";
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the release ended the drag only";
     }
 
     // Released over the log list itself, which takes no drop: the default beep.

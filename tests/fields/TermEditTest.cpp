@@ -301,13 +301,27 @@ TEST_F(TermEdit, AssignedTextIsNotCheckedWhileTheFieldHasTheFocusOrTheFormLoads)
     edit->SetText(QStringLiteral("x)"));
     EXPECT_TRUE(ShownDialogs().empty());
     EXPECT_EQ(changes, 1);
-    other->setFocus();
-    edit->SetLayoutText(QStringLiteral("(x"));
+    EXPECT_EQ(edit->Tree().Status(), TTermStatus::Empty) << "not parsed while focused";
+    AnswerNextDialogs({mrCancel});
+    other->setFocus(); // leaving: the box, and the focus stays away
+    ASSERT_EQ(ShownDialogs().size(), 1u);
+    ASSERT_FALSE(edit->hasFocus());
+
+    ShownDialogs().clear();
+    edit->SetLayoutText(QStringLiteral("(x")); // no focus, but the form is being loaded
     EXPECT_EQ(changes, 2);
-    ShownDialogs().clear(); // the box of leaving the field
-    edit->SetLayoutText(QStringLiteral("x)"));
     EXPECT_TRUE(ShownDialogs().empty());
-    EXPECT_EQ(edit->Tree().Status(), TTermStatus::SyntaxError) << "not parsed again";
+    EXPECT_EQ(edit->Text(), QStringLiteral("(x"));
+    EXPECT_EQ(edit->Tree().GetTerm(), "x)") << "not parsed while loading";
+
+    // A field as its form leaves it: the layout's text, an empty tree, no message.
+    TTermEdit loaded;
+    loaded.SetLayoutText(QStringLiteral("x^3-x"));
+    EXPECT_EQ(loaded.Tree().Status(), TTermStatus::Empty);
+    EXPECT_FALSE(loaded.TermOk());
+    EXPECT_EQ(loaded.ErrorMsg(), QString());
+    EXPECT_DOUBLE_EQ(loaded.ValueAt(2), 6); // its first use parses it
+    EXPECT_TRUE(ShownDialogs().empty());
 }
 
 TEST_F(TermEdit, HiddenFieldOkRaisesTheFocusErrorAbbrechenGoesOn) {

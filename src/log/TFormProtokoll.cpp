@@ -65,7 +65,8 @@ TLogListBox::TLogListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Our own drag (with its threshold and both buttons) replaces the view's.
     setDragEnabled(false);
-    setUniformItemSizes(true);
+    // Not uniform: a long entry further down must widen the scroll range too.
+    setUniformItemSizes(false);
     setItemDelegate(new TLogItemDelegate(this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -107,6 +108,13 @@ TEST_F(LogWindow, LaidOutAsTheWindowOfTheLog) {
     EXPECT_EQ(list->visualItemRect(list->item(1)).top() - list->visualItemRect(list->item(0)).top(),
               14);
     EXPECT_GE(list->visualItemRect(list->item(0)).width(), 400);
+    EXPECT_GE(list->horizontalScrollBar()->maximum() + list->viewport()->width(), 400);
+    // A longer entry, even below short ones, can be scrolled into view to its end.
+    DrawF(QStringLiteral("x^9+x^8+x^7+x^6+x^5+x^4+x^3+x^2+x+1+x^9+x^8+x^7+x^6+x^5+x^4+x^3+x^2"));
+    QCoreApplication::processEvents();
+    const int longWidth = list->fontMetrics().horizontalAdvance(list->item(2)->text());
+    ASSERT_GT(longWidth, 400);
+    EXPECT_GE(list->horizontalScrollBar()->maximum() + list->viewport()->width(), longWidth);
 }
 
 // The entries as the main window writes them.

@@ -118,12 +118,7 @@ TEST(XcbDrag, EntryFromTheListOntoThePlot) {
         EXPECT_FALSE(FormProtokoll->ListBox1->Dragging());
         EXPECT_TRUE(FormProtokoll->ListBox1->item(1)->isSelected());
         EXPECT_EQ(DragLabelOnly, c.button == Qt::LeftButton);
-        const QImage got = FormKS->Image1->Bitmap().copy();
-        if (got != expected) {
-            got.save(QStringLiteral("/tmp/xcb_got_%1.png").arg(int(c.button)));
-            expected.save(QStringLiteral("/tmp/xcb_exp_%1.png").arg(int(c.button)));
-        }
-        EXPECT_TRUE(got == expected) << c.written.toStdString();
+        EXPECT_TRUE(FormKS->Image1->Bitmap() == expected) << c.written.toStdString();
         EXPECT_TRUE(BeepLog().empty()) << "the plot took the drop";
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the release ended the drag only";
     }

@@ -133,6 +133,12 @@ void TCanvas::ApplyPen(QPainter& p) {
     penValid_ = true;
 }
 
+void TCanvas::Changed(const QRect& r) const {
+    if (!OnChange || !image_) return;
+    const QRect clipped = r & image_->rect();
+    if (!clipped.isEmpty()) OnChange(clipped);
+}
+
 quint32* TCanvas::Row(int y) {
     // Writing into a bitmap that shares its data with a copy detaches it; a painter still
     // open on the shared data would then draw into the copy.
@@ -145,6 +151,9 @@ void TCanvas::FillPixels(int l, int t, int r, int b, TColor color, TPenMode mode
     l = std::max(l, 0), t = std::max(t, 0);
     r = std::min(r, image_->width()), b = std::min(b, image_->height());
     if (r <= l || b <= t) return;
+    // Not-xor with white changes nothing (the inside of the zoom band).
+    if (mode == TPenMode::pmNotXor && color == clWhite) return;
+    Changed(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
     const quint32 src = PixelOf(color);
     if (!Is32Bit(*image_)) {
         for (int y = t; y < b; ++y)
@@ -192,6 +201,7 @@ void TCanvas::ThinLine(QPoint from, QPoint to, int& phase) {
         i1 = std::min(i1, major0 + 1);
     }
     if (i0 >= i1) return;
+    Changed(QRect(from, to).normalized());
 
     const TPattern pattern = PatternOf(Pen.Style);
     const int period = pattern.on + pattern.off;
@@ -235,8 +245,9 @@ void TCanvas::LineTo(int x, int y) {
         // A wide line is centred on the pixels it runs through.
         const QPointF half(0.5, 0.5);
         p->drawLine(QPointF(from) + half, QPointF(to) + half);
+        const int m = Pen.Width;
+        Changed(QRect(from, to).normalized().adjusted(-m, -m, m, m));
     }
-    Changed();
 }
 
 void TCanvas::Rectangle(int l, int t, int r, int b) {
@@ -288,7 +299,6 @@ void TCanvas::Rectangle(int l, int t, int r, int b) {
             fill(QRect(inner.right() + 1, inner.top(), w, inner.height()), Pen.Color);
         }
     }
-    Changed();
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
@@ -305,7 +315,9 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
         p->setPen(ToQColor(TextColor));
         penValid_ = false;
         p->drawText(QPoint(x, y + fm.ascent()), text);
-        Changed();
+        // Glyphs may reach out of their box.
+        Changed(QRect(x, y, fm.horizontalAdvance(text), fm.height())
+                    .adjusted(-fm.height(), 0, fm.height(), 0));
     }
     // The old canvas leaves the pen behind the text.
     MoveTo(x + TextWidth(text), y);

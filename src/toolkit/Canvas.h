@@ -15,6 +15,7 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -96,9 +97,9 @@ public:
     // be read, copied or resized safely. Every drawing call opens it again when needed.
     void Flush();
 
-    // Called after each drawing call that may have changed the image (the picture widget
-    // schedules a repaint).
-    std::function<void()> OnChange;
+    // Called for each part of the image that a drawing call may have changed (bitmap
+    // pixels, within the image): the picture widget schedules a repaint of it.
+    std::function<void(const QRect& changed)> OnChange;
 
 private:
     QPainter* Painter();
@@ -109,9 +110,7 @@ private:
     void ThinLine(QPoint from, QPoint to, int& phase);
     void FillPixels(int l, int t, int r, int b, TColor color, TPenMode mode);
     quint32* Row(int y);
-    void Changed() const {
-        if (OnChange) OnChange();
-    }
+    void Changed(const QRect& r) const;
 
     QImage* image_ = nullptr;
     std::unique_ptr<QPainter> painter_;

@@ -14,15 +14,28 @@
 TImage::TImage(QWidget* parent) : QWidget(parent) {
     setAcceptDrops(true);
     canvas_.SetImage(&bitmap_);
-    canvas_.OnChange = [this] {
+    // Changes are collected and repainted together once the drawing has finished (at the
+    // next turn of the event loop), as one rect: a region of many small rects costs Qt more
+    // to repaint than their bounding rect.
+    canvas_.OnChange = [this](const QRect& r) {
+        dirty_ |= r;
         if (!updatePending_) {
             updatePending_ = true;
-            update();
+            QMetaObject::invokeMethod(
+                this, [this] { RequestRepaint(); }, Qt::QueuedConnection);
         }
     };
 }
 
-TImage::~TImage() { canvas_.SetImage(nullptr); }
+TImage::~TImage() {
+    canvas_.SetImage(nullptr);
+}
+
+void TImage::RequestRepaint() {
+    updatePending_ = false;
+    if (!dirty_.isEmpty()) update(dirty_.translated(Origin()));
+    dirty_ = QRect();
+}
 
 const QImage& TImage::Bitmap() {
     canvas_.Flush();
@@ -32,8 +45,7 @@ const QImage& TImage::Bitmap() {
 void TImage::SetBitmapSize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (width == bitmap_.width() && height == bitmap_.height())
-        return;
+    if (width == bitmap_.width() && height == bitmap_.height()) return;
     canvas_.Flush();
     QImage resized(width, height, QImage::Format_RGB32);
     resized.fill(Qt::white);
@@ -62,16 +74,14 @@ void TImage::SetCenter(bool center) {
 }
 
 QPoint TImage::Origin() const {
-    if (!center_)
-        return QPoint(0, 0);
+    if (!center_) return QPoint(0, 0);
     return QPoint((width() - bitmap_.width()) / 2, (height() - bitmap_.height()) / 2);
 }
 
 void TImage::paintEvent(QPaintEvent*) {
-    updatePending_ = false;
     canvas_.Flush();
-    if (bitmap_.isNull())
-        return;
+    if (bitmap_.isNull()) return;
+    // The painter is clipped to the region that needs the repaint.
     QPainter p(this);
     p.drawImage(Origin(), bitmap_);
 }
@@ -97,8 +107,7 @@ void TImage::mouseMoveEvent(QMouseEvent* event) {
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
     Guarded([&] {
         const QPoint pos = event->position().toPoint();
-        if (OnMouseUp)
-            OnMouseUp(event->button(), event->modifiers(), pos.x(), pos.y());
+        if (OnMouseUp) OnMouseUp(event->button(), event->modifiers(), pos.x(), pos.y());
         // The popup menu opens on the release, after the band that the press started has
         // ended (X11 would send the context-menu event at the press already).
         if (event->button() == Qt::RightButton && PopupMenu)
@@ -124,16 +133,19 @@ void TImage::DragOver(QDragMoveEvent* event) {
     }
 }
 
-void TImage::dragEnterEvent(QDragEnterEvent* event) { DragOver(event); }
+void TImage::dragEnterEvent(QDragEnterEvent* event) {
+    DragOver(event);
+}
 
-void TImage::dragMoveEvent(QDragMoveEvent* event) { DragOver(event); }
+void TImage::dragMoveEvent(QDragMoveEvent* event) {
+    DragOver(event);
+}
 
 void TImage::dropEvent(QDropEvent* event) {
     // A copy, never a move: the source keeps what was dragged.
     event->setDropAction(Qt::CopyAction);
     event->accept();
     Guarded([&] {
-        if (OnDragDrop)
-            OnDragDrop(event);
+        if (OnDragDrop) OnDragDrop(event);
     });
 }

@@ -7,6 +7,7 @@
 #include "toolkit/Canvas.h"
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -62,10 +63,13 @@ protected:
 
 private:
     QPoint Origin() const;
+    // Schedules the repaint of the changes collected since the last one.
+    void RequestRepaint();
     void DragOver(QDragMoveEvent* event);
 
     QImage bitmap_;
     TCanvas canvas_;
     bool center_ = false;
-    bool updatePending_ = false;
+    QRect dirty_;                // bitmap pixels changed and not yet scheduled for repaint
+    bool updatePending_ = false; // RequestRepaint is posted
 };

@@ -1,11 +1,30 @@
 #!/usr/bin/env bash
-# Runs every benchmark program of a build directory: bench/run.sh <build dir>
+# Prints the figures of a release build: bench/run.sh <build dir>  (make bench)
+#  - every benchmark program of <build dir>/bench (bench_*): the term engine, the plot,
+#    and the log window's "Neu zeichnen" with 100 entries (bench_log_redraw, offscreen);
+#  - the whole program, measured from outside under its own Xvfb (bench/startup.py): time
+#    from process start until the four start windows are shown, and resident memory after
+#    start-up.
+# Figures only: nothing here fails because a target is missed.
 set -euo pipefail
-dir="${1:-build/release}/bench"
+here="$(cd "$(dirname "$0")" && pwd)"
+build="$(cd "${1:-build/release}" && pwd)"
 status=0
-for program in "$dir"/bench_*; do
-  [ -x "$program" ] || continue
+
+for program in "$build"/bench/bench_*; do
+  [ -f "$program" ] && [ -x "$program" ] || continue
   echo "=== $(basename "$program")"
   "$program" || status=1
 done
+
+echo "=== start-up of the program (Xvfb)"
+program="$build/src/workspace/kurvilo"
+if [ ! -x "$program" ]; then
+  echo "no program at $program" >&2
+  status=1
+elif ! command -v Xvfb >/dev/null || ! command -v python3 >/dev/null; then
+  echo "skipped: Xvfb and python3 are needed (make test installs them)" >&2
+else
+  python3 "$here/startup.py" "$program" --runs 11 --source-dir "$here/.." || status=1
+fi
 exit $status

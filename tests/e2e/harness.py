@@ -183,8 +183,14 @@ class XConnection:
         if head[0] != 1:
             raise E2EFailure("X server refused the connection")
         extra = struct.unpack("<H", head[6:8])[0]
-        self._read(extra * 4)
+        setup = self._read(extra * 4)
+        self.id_base = struct.unpack("<I", setup[4:8])[0]
+        vendor_len = struct.unpack("<H", setup[16:18])[0]
+        formats = setup[21]
+        screen = 32 + (vendor_len + 3) // 4 * 4 + 8 * formats
+        self.root = struct.unpack("<I", setup[screen:screen + 4])[0]
         self.seq = 0
+        self.events = []
 
     def _read(self, n):
         buf = b""
@@ -195,21 +201,64 @@ class XConnection:
             buf += chunk
         return buf
 
+    def _reply(self, what):
+        """The reply to the last request; events that come first are kept in self.events
+        with the time they arrived."""
+        while True:
+            head = self._read(32)
+            if head[0] == 1:
+                extra = struct.unpack("<I", head[4:8])[0]
+                return head + self._read(extra * 4)
+            if head[0] == 0:
+                raise E2EFailure("X error %d on %s" % (head[1], what))
+            self.events.append((time.monotonic(), head))
+
     def intern_atom(self, name):
         b = name.encode()
         pad = (4 - len(b) % 4) % 4
         self.sock.sendall(struct.pack("<BBHHxx", 16, 0, 2 + (len(b) + pad) // 4, len(b)) + b +
                           b"\0" * pad)
         self.seq += 1
+        return struct.unpack("<I", self._reply("InternAtom")[8:12])[0]
+
+    def watch_maps(self):
+        """Reports the windows mapped on the root from now on (SubstructureNotify)."""
+        self.sock.sendall(struct.pack("<BxHIII", 2, 4, self.root, 0x800, 0x80000))
+        self.seq += 1
+        self.intern_atom("WM_NAME")  # a round trip: the selection is in force
+
+    def window_name(self, window):
+        utf8 = self.intern_atom("UTF8_STRING")
+        for prop in (self.intern_atom("_NET_WM_NAME"), self.intern_atom("WM_NAME")):
+            self.sock.sendall(struct.pack("<BBHIIIII", 20, 0, 6, window, prop, 0, 0, 256))
+            self.seq += 1
+            reply = self._reply("GetProperty")
+            fmt = reply[1]
+            n = struct.unpack("<I", reply[16:20])[0]
+            if fmt == 8 and n:
+                value = reply[32:32 + n]
+                return value.decode("utf-8" if prop != utf8 else "utf-8", "replace")
+        return ""
+
+    def next_map(self, timeout):
+        """(arrival time, window) of the next MapNotify, or None after `timeout` seconds."""
+        deadline = time.monotonic() + timeout
         while True:
-            reply = self._read(32)
-            if reply[0] == 1:
-                extra = struct.unpack("<I", reply[4:8])[0]
-                self._read(extra * 4)
-                return struct.unpack("<I", reply[8:12])[0]
-            if reply[0] == 0:
-                raise E2EFailure("X error %d on InternAtom" % reply[1])
-            # an event: ignore
+            while self.events:
+                t, ev = self.events.pop(0)
+                if ev[0] & 0x7F == 19:
+                    return t, struct.unpack("<I", ev[8:12])[0]
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return None
+            self.sock.settimeout(left)
+            try:
+                head = self._read(32)
+            except socket.timeout:
+                return None
+            finally:
+                self.sock.settimeout(5)
+            self.events.append((time.monotonic(), head))
 
     def close_window(self, window):
         protocols = self.intern_atom("WM_PROTOCOLS")

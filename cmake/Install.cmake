@@ -54,8 +54,21 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/
         PATTERN "*.rtf"
         PATTERN "*.bmp")
 
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/kurvilo.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry names the program by its full installed path, so that the menu starts
+# it also when the install folder is not on the PATH (a prefix of ~/.local, say). The prefix
+# is the one of `cmake --install` (--prefix may differ from the configured one), so the entry
+# is written at install time.
+set(KURVILO_DESKTOP_SOURCE ${PROJECT_SOURCE_DIR}/packaging/kurvilo.desktop)
+set(KURVILO_DESKTOP_STAGE ${CMAKE_BINARY_DIR}/packaging/kurvilo.desktop)
+install(CODE "
+  file(READ \"${KURVILO_DESKTOP_SOURCE}\" entry)
+  set(exe \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/kurvilo\")
+  string(REGEX REPLACE \"\nExec=kurvilo\" \"\nExec=\${exe}\" entry \"\${entry}\")
+  string(REGEX REPLACE \"\nTryExec=kurvilo\" \"\nTryExec=\${exe}\" entry \"\${entry}\")
+  file(WRITE \"${KURVILO_DESKTOP_STAGE}\" \"\${entry}\")
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
+       TYPE FILE FILES \"${KURVILO_DESKTOP_STAGE}\")
+")
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/kurvilo.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 

@@ -118,7 +118,9 @@ TEST(BitmapFile, ReadsWhatQtWrites) {
         ASSERT_FALSE(image.isNull()) << format << ": " << error.toStdString();
         EXPECT_EQ(image.size(), source.size());
         EXPECT_EQ(image.pixelColor(0, 16), QColor(Qt::white)) << format;
-        if (format != QImage::Format_Mono) EXPECT_EQ(image.pixelColor(32, 16), QColor(Qt::red));
+        if (format != QImage::Format_Mono) {
+            EXPECT_EQ(image.pixelColor(32, 16), QColor(Qt::red)) << format;
+        }
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 
 TFormProtokoll* FormProtokoll = nullptr;
@@ -140,15 +141,10 @@ void TLogListBox::StartDrag() {
         ~TDone() { flag = false; }
     } done{dragging_};
     auto* drag = new QDrag(this);
+    // A drag needs data; a format of our own keeps other programs from taking it. The plot
+    // reads the entry from the list itself.
     auto* data = new QMimeData;
-    // The data names the entry that a drop would take; the plot reads the list itself.
-    const QList<QListWidgetItem*> selected = selectedItems();
-    int index = -1;
-    for (QListWidgetItem* it : selected)
-        index = std::max(index, row(it));
-    if (index < 0 && count() > 0) index = 0;
-    data->setData(QString::fromLatin1(kLogEntryMimeType),
-                  index >= 0 ? item(index)->text().toUtf8() : QByteArray());
+    data->setData(QString::fromLatin1(kLogEntryMimeType), QByteArray());
     drag->setMimeData(data);
     Qt::DropAction action;
     if (ExecDrag) {
@@ -236,8 +232,7 @@ void TFormProtokoll::ConnectHandlers() {
 void TFormProtokoll::ButtonProtokollNeuZeichnenClick() {
     if (FormKS == nullptr) return;
     FormKS->BuKSAktualisierenClick(this);
-    // The count is read anew for every entry: nothing may have been deleted meanwhile, but
-    // the loop must not run past the end if it was.
+    // The count is read anew for every entry, so that the loop never runs past the list.
     for (int i = 0; i < ListBox1->count(); ++i) {
         // A changed text is checked at once (the field never has the focus); an invalid term
         // shows the field's error box, and "OK" there ends the redraw with the refused focus.

@@ -447,6 +447,90 @@ def case_menus(s, k):
     check_eq(code, 0, "exit code after Beenden")
 
 
+def case_installed(s, args, sep):
+    """`cmake --install` to a fresh prefix: the program, its data, the desktop entry and the
+    icon land in their places; the program started as the desktop entry says, from a folder
+    without data, finds its pictures and its help; the uninstall removes it all again."""
+    import shlex
+    import shutil
+    import tempfile
+
+    root = tempfile.mkdtemp(prefix="kurvilo-install-")
+    manifest = os.path.join(args.build_dir, "install_manifest.txt")
+    saved = None
+    if os.path.exists(manifest):  # a developer's own install keeps its list
+        with open(manifest, "rb") as f:
+            saved = f.read()
+    try:
+        prefix = os.path.join(root, "prefix")
+        r = subprocess.run(["cmake", "--install", args.build_dir, "--prefix", prefix],
+                           capture_output=True, timeout=60)
+        check(r.returncode == 0, "cmake --install failed: %s" % r.stderr.decode(errors="replace"))
+        exe = os.path.join(prefix, "bin", "kurvilo")
+        check(os.access(exe, os.X_OK), "no program at " + exe)
+        data = os.path.join(prefix, "share", "kurvilo")
+        names = sorted(os.listdir(data))
+        check("Hilfe.rtf" in names, "no Hilfe.rtf in " + data)
+        check_eq(len([n for n in names if n.startswith("Schaubild-") and n.endswith(".bmp")]), 16,
+                 "change pictures installed")
+        icon = os.path.join(prefix, "share", "icons", "hicolor", "scalable", "apps", "kurvilo.svg")
+        check(os.path.isfile(icon), "no icon at " + icon)
+        entry_path = os.path.join(prefix, "share", "applications", "kurvilo.desktop")
+        with open(entry_path, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        check_eq(lines[0], "[Desktop Entry]", "first line of the desktop entry")
+        entry = dict(line.split("=", 1) for line in lines[1:] if "=" in line)
+        check_eq(entry.get("Type"), "Application", "desktop entry Type")
+        check_eq(entry.get("Icon"), "kurvilo", "desktop entry Icon")
+        check_eq(entry.get("Terminal"), "false", "desktop entry Terminal")
+        check(entry.get("Name"), "desktop entry without Name")
+        command = shlex.split(entry["Exec"])
+        check_eq(command, [exe], "desktop entry Exec")
+
+        # Started as the menu starts it: from the home folder, where no data lies.
+        home = os.path.join(root, "home")
+        os.makedirs(home)
+        s.program = command[0]
+        s.start_program(cwd=home)
+        k = Kurvilo(s, sep)
+        mx, my, mw, _ = k.rect(MAIN_TITLE)
+        top = k.find("Originalfunktion zeichnen", MAIN, MAIN_TITLE)[1] + 20
+        bottom = k.find("g(x) = f(x)", MAIN_BOLD, MAIN_TITLE)[1] - 15
+        pic = s.picture((mx + 5, top, mw - 10, bottom - top))
+        red = sum(1 for y in range(pic.height) for x in range(pic.width)
+                  if pic.pixel(x, y)[0] > 180 and max(pic.pixel(x, y)[1:]) < 90)
+        check(red > 30, "the main window shows no picture of the change (red pixels: %d)" % red)
+        k.menu("Info", 1)
+        help_win = s.window(HELP_TITLE)
+        time.sleep(0.5)
+        rect = s.geometry(help_win)
+        check(s.find_text("RichEdit1", SMALL, rect, 0.95) is None,
+              "the installed program does not find Hilfe.rtf")
+        s.close_window(help_win)
+        s.wait_windows([HELP_TITLE], gone=True)
+        s.close_window(k.win[MAIN_TITLE])
+        check_eq(s.proc.wait(timeout=10), 0, "exit code after closing the main window")
+
+        # Uninstall: every installed file goes, and the data folder with them.
+        r = subprocess.run(["cmake", "-DKURVILO_MANIFEST=" + manifest, "-P",
+                            os.path.join(args.source_dir, "cmake", "Install.cmake")],
+                           capture_output=True, timeout=60)
+        check(r.returncode == 0, "uninstall failed: %s" % r.stderr.decode(errors="replace"))
+        left = [os.path.join(d, f) for d, _, files in os.walk(prefix) for f in files]
+        check_eq(left, [], "files left after the uninstall")
+        check(not os.path.exists(data), "data folder left after the uninstall")
+    finally:
+        if saved is not None:
+            with open(manifest, "wb") as f:
+                f.write(saved)
+        elif os.path.exists(manifest):
+            os.remove(manifest)
+        shutil.rmtree(root, ignore_errors=True)
+
+
+# Cases that start the program themselves.
+OWN_START = {"installed": case_installed}
+
 CASES = {
     "road": case_road,
     "zoom": case_zoom,
@@ -455,6 +539,7 @@ CASES = {
     "help": case_help,
     "invalid_term": case_invalid_term,
     "menus": case_menus,
+    "installed": None,
 }
 
 
@@ -465,14 +550,18 @@ def main():
     ap.add_argument("--screen-tool", required=True)
     ap.add_argument("--source-dir", required=True)
     ap.add_argument("--artifacts", required=True)
+    ap.add_argument("--build-dir", required=True)
     args = ap.parse_args()
     lang = german_locale()
     sep = "," if lang else "."
 
     def body(s):
+        if args.case in OWN_START:
+            OWN_START[args.case](s, args, sep)
+            return
+        # As the run command starts it: from the source folder.
         s.start_program(cwd=args.source_dir)
-        case = CASES[args.case]
-        case(s, Kurvilo(s, sep))
+        CASES[args.case](s, Kurvilo(s, sep))
 
     return harness.run_case(body, dict(program=args.program, screen_tool=args.screen_tool,
                                        source_dir=args.source_dir, artifacts=args.artifacts,

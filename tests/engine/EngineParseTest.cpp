@@ -270,6 +270,27 @@ TEST(EngineParse, NumberLiterals) {
     }
 }
 
+// A literal's exponent scales by ten one step at a time, so '1E25' is 25 products of doubles,
+// which is not the double nearest to 10^25; and '0.3E1' is (3 / 10) * 10.
+TEST(EngineParse, LiteralsAreScaledStepByStep) {
+    volatile double tenfold = 1;
+    for (int i = 0; i < 25; ++i)
+        tenfold = tenfold * 10;
+    volatile double tenth = 3;
+    tenth = tenth / 10;
+    tenth = tenth * 10;
+    const struct {
+        const char* Text;
+        double Value;
+    } cases[] = {{"1E25", tenfold}, {"0.3E1", tenth}};
+    for (const auto& c : cases) {
+        TTBaum tree(c.Text);
+        ASSERT_NE(tree.Root(), nullptr) << c.Text;
+        EXPECT_EQ(tree.Root()->Number, c.Value) << c.Text;
+    }
+    EXPECT_NE(static_cast<double>(tenfold), 1e25);
+}
+
 TEST(EngineParse, CommaAndPointGiveTheSameTerm) {
     TTBaum comma("2,5*X"), point("2.5*X");
     for (double x : {-3.0, 0.1, 7.25})

@@ -55,7 +55,7 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
     : QGroupBox(caption, parent) {
     group_ = new QButtonGroup(this);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 4, 4, 4);
+    column->setContentsMargins(2, 2, 0, 2);
     column->setSpacing(0);
     for (const QString& item : items) {
         auto* button = new QRadioButton(item, this);

@@ -24,11 +24,10 @@ TFormHilfe::TFormHilfe(QWidget* parent) : QDialog(parent) {
 
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setGeometry(0, 0, 530, 532);
-    // The pupil reads the text but can neither change nor select it; the scroll bar stays
-    // usable, because the help is longer than the window.
+    // The pupil reads the text but can neither change nor select it; scrolling (bar, wheel,
+    // page keys) stays possible, because the help is much longer than the window.
     RichEdit1->setReadOnly(true);
     RichEdit1->setTextInteractionFlags(Qt::NoTextInteraction);
-    RichEdit1->setFocusPolicy(Qt::NoFocus);
     RichEdit1->setPlainText(QStringLiteral("RichEdit1"));
 }
 

@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TFormMain* FormMain = nullptr;
 int GraphColorIndex = 0;
@@ -103,13 +104,12 @@ QPushButton* NewButton(const QString& caption, QWidget* parent, int left, int to
     return button;
 }
 
-// A label whose caption changes at run time: it grows to the right as far as its panel
-// allows, so that long terms are cut at the window's edge instead of being squeezed.
+// A label whose caption changes at run time: as wide as its text, at least to the window's
+// edge, so that a long term runs on to the edge (and is cut there) instead of being squeezed.
+// The whole caption is also its tool tip.
 void FitLabel(QLabel* label) {
-    QWidget* panel = label->parentWidget();
-    const int width = panel ? std::max(label->sizeHint().width(), panel->width() - label->x())
-                            : label->sizeHint().width();
-    label->resize(width, label->sizeHint().height());
+    label->resize(std::max(label->sizeHint().width(), 2000), label->sizeHint().height());
+    label->setToolTip(label->text());
 }
 
 } // namespace

@@ -14,7 +14,10 @@ int main(int argc, char** argv) {
     int result = 1;
     if (Guarded([] { CreateAllWindows(); })) {
         FormMain->OnClose = [] { TApplication::quit(); };
-        FormMain->show(); // runs FormShow
+        FormMain->show(); // runs FormShow, which shows the plot and the log
+        // The pupil starts in the main window, not in the window shown last.
+        FormMain->raise();
+        FormMain->activateWindow();
         result = TApplication::exec();
     }
     DestroyAllWindows();

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRandomGenerator>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,6 +156,73 @@ TEST_F(CanvasTest, FarCoordinatesAreClipped) {
     canvas.TextOut(2000000000, 2000000000, QStringLiteral("x"));
     canvas.Flush();
     SUCCEED();
+}
+
+// Every changed pixel lies in a rect that the canvas reported (else the picture would
+// show stale pixels), for every kind of drawing call.
+TEST_F(CanvasTest, ReportedRectsCoverEveryChange) {
+    QRect reported;
+    canvas.OnChange = [&](const QRect& r) {
+        EXPECT_TRUE(image.rect().contains(r))
+            << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        reported |= r;
+    };
+    struct Op {
+        const char* name;
+        std::function<void()> draw;
+    };
+    const Op ops[] = {
+        {"thin line",
+         [&] {
+             canvas.MoveTo(-10, 3);
+             canvas.LineTo(30, 20);
+         }},
+        {"dotted line",
+         [&] {
+             canvas.Pen.Style = TPenStyle::psDot;
+             canvas.MoveTo(50, 0);
+             canvas.LineTo(50, 39);
+         }},
+        {"wide line",
+         [&] {
+             canvas.Pen.Width = 5;
+             canvas.MoveTo(10, 30);
+             canvas.LineTo(40, 30);
+         }},
+        {"rectangle",
+         [&] {
+             canvas.Brush.Color = clRed;
+             canvas.Rectangle(20, 5, 45, 25);
+         }},
+        {"not-xor band",
+         [&] {
+             canvas.Pen = TPen{clBlack, TPenStyle::psDash, 1, TPenMode::pmNotXor};
+             canvas.Brush.Color = clWhite;
+             canvas.Rectangle(2, 2, 58, 38);
+         }},
+        {"wide rectangle",
+         [&] {
+             canvas.Pen.Width = 3;
+             canvas.Rectangle(-1, -1, 61, 41);
+         }},
+        {"text",
+         [&] {
+             canvas.Brush.Color = clWhite;
+             canvas.TextOut(40, 20, QStringLiteral("Wy)"));
+         }},
+    };
+    for (const Op& op : ops) {
+        canvas.Flush();
+        const QImage before = image.copy();
+        reported = QRect();
+        op.draw();
+        canvas.Flush();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != before.pixel(x, y)) {
+                    ASSERT_TRUE(reported.contains(x, y)) << op.name << ": " << x << "," << y;
+                }
+    }
 }
 
 TEST(CanvasWithoutImage, DrawsNothing) {

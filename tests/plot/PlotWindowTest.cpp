@@ -255,6 +255,21 @@ TEST_F(PlotWindow, GridLoopsEndWhereTheStepNoLongerCounts) {
     EXPECT_TRUE(std::isfinite(form->Frame.OffsetX));
 }
 
+TEST_F(PlotWindow, FrameWithoutWidthStillEnds) {
+    // Ranges set around the fields' checks: zero and negative widths, no number.
+    const TRanges cases[] = {
+        {1, 1, -5, 5}, {5, -5, -5, 5}, {-5, 5, 2, 2}, {std::nanf(""), 5, -5, 5}};
+    auto e = Term("SQRT(-1)");
+    auto f = Term("x");
+    for (const TRanges& r : cases) {
+        form->Frame.SetRanges(r);
+        form->DrawAxes();
+        form->DrawGraph(e.get(), clRed, TPenMode::pmCopy, 1);
+        form->DrawGraph(f.get(), clRed, TPenMode::pmCopy, 1);
+    }
+    SUCCEED();
+}
+
 // ---------------------------------------------------------------------------------------
 // Graphs
 
@@ -517,10 +532,13 @@ TEST_F(Zoom, DoublingAgainAndAgainStopsAtTheFloatRange) {
     EXPECT_TRUE(std::isfinite(kept.XAnf) && std::isfinite(kept.XEnd));
     EXPECT_GT(kept.XEnd, 1e38f);
     form->BereichVerdoppelnClick();
+    EXPECT_EQ(ShownDialogs().size(), 2u);
     EXPECT_EQ(Ranges().XEnd, kept.XEnd);
-    // The fields read back what the frame keeps.
+    // The fields show the kept ranges, which "Neu zeichnen" takes without a box.
+    EXPECT_EQ(Fields(), QStringList({"-2,13E38", "2,13E38", "-2,13E38", "2,13E38"}));
     form->BuKSAktualisierenClick();
-    EXPECT_EQ(ShownDialogs().size(), 2u); // 3.4E38 rounds beyond the float range
+    EXPECT_EQ(ShownDialogs().size(), 2u);
+    EXPECT_FLOAT_EQ(Ranges().XEnd, 2.13e38f);
 }
 
 TEST_F(Zoom, BandBeyondTheFloatRangeKeepsTheRanges) {

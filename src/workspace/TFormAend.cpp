@@ -119,10 +119,11 @@ TFormAend::TFormAend(QWidget* parent) : QWidget(parent) {
     RadioGroupBetrag = makeGroup(2);
     RadioGroupZweiFunktionen = makeGroup(3);
     RadioGroupAenderung->SetItemIndex(0);
+    focusGroup_ = RadioGroupAenderung;
 
     focusConnection_ =
         connect(qApp, &QApplication::focusChanged, this,
-                [this](QWidget* old, QWidget* now) { Guarded([&] { FocusChanged(old, now); }); });
+                [this](QWidget*, QWidget* now) { Guarded([&] { FocusChanged(now); }); });
 
     move(287, 10);
     setFixedSize(606, ClientHeight);
@@ -150,16 +151,18 @@ TRadioGroup* TFormAend::Group(int index) const {
     }
 }
 
-void TFormAend::FocusChanged(QWidget* old, QWidget* now) {
-    // Only a move to another control of this window leaves a group; a switch to another
-    // window (or to none) does not.
-    if (!old || !now || now->window() != this || old->window() != this) return;
-    for (int i = 0; i < ChangeGroupCount; ++i) {
-        TRadioGroup* group = Group(i);
-        // A group hidden by the level menu was not left by the pupil.
-        if (group->isAncestorOf(old) && !group->isAncestorOf(now) && !group->isHidden())
-            RadioGroupXErsetzenExit(group);
-    }
+void TFormAend::FocusChanged(QWidget* now) {
+    // A switch to another window (or to none) leaves no group: coming back, the focus
+    // returns to the group that had it, or moves on from it to the group clicked.
+    if (!now || now->window() != this) return;
+    TRadioGroup* entered = nullptr;
+    for (int i = 0; i < ChangeGroupCount; ++i)
+        if (Group(i)->isAncestorOf(now)) entered = Group(i);
+    if (!entered || entered == focusGroup_) return;
+    TRadioGroup* left = focusGroup_;
+    focusGroup_ = entered;
+    // A group hidden by the level menu was not left by the pupil.
+    if (left && !left->isHidden()) RadioGroupXErsetzenExit(left);
 }
 
 void TFormAend::RadioGroupXErsetzenClick(QObject* Sender) {

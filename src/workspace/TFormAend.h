@@ -86,8 +86,14 @@ public:
 private:
     // The groups in table order.
     TRadioGroup* Group(int index) const;
-    void FocusChanged(QWidget* old, QWidget* now);
+    // The focus moved to `now`: when it entered a group other than the one that had it last
+    // in this window, that group is left.
+    void FocusChanged(QWidget* now);
     QMetaObject::Connection focusConnection_;
+    // The group that held this window's focus last; like the window's active control it
+    // stays while another window is active. At first the first group, which takes the focus
+    // when the window first becomes active.
+    TRadioGroup* focusGroup_ = nullptr;
 };
 
 extern TFormAend* FormAend;

@@ -109,6 +109,28 @@ TEST_F(PaletteTest, SwitchingWindowsKeepsTheSelectionTabDoesNot) {
     EXPECT_EQ(FormMain->LabelNeueFktAbstrakt->text(), QStringLiteral("g(x) = f(0*x)"));
 }
 
+TEST_F(PaletteTest, AClickThatActivatesThePaletteAlsoLeavesTheGroupUsedBefore) {
+    FormMain->AlleAenderungen->trigger();
+    ASSERT_TRUE(ShowActive(FormAend));
+    QTest::mouseClick(FormAend->RadioGroupXErsetzen->Button(0), Qt::LeftButton);
+    ASSERT_TRUE(ShowActive(FormMain));
+    // The press in the inactive palette puts its focus into "Betrag" before the window
+    // becomes active: "x - Ersetzen" is left all the same.
+    FormAend->RadioGroupBetrag->Button(1)->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(ShowActive(FormAend));
+    EXPECT_EQ(FormAend->RadioGroupXErsetzen->ItemIndex(), -1);
+    FormAend->RadioGroupBetrag->Button(1)->click();
+    EXPECT_EQ(ChangeKind, 11);
+}
+
+TEST_F(PaletteTest, TheFirstChoiceInAnotherGroupClearsTheStartSelection) {
+    FormMain->MenuBetrag->trigger();
+    ASSERT_TRUE(ShowActive(FormAend));
+    QTest::mouseClick(FormAend->RadioGroupBetrag->Button(0), Qt::LeftButton);
+    EXPECT_EQ(FormAend->RadioGroupAenderung->ItemIndex(), -1);
+    EXPECT_EQ(ChangeKind, 10);
+}
+
 TEST_F(PaletteTest, ArrowKeysChooseWithinAGroup) {
     ASSERT_TRUE(ShowActive(FormAend));
     SetFocus(FormAend->RadioGroupAenderung->Button(0));

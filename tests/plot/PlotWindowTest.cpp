@@ -651,7 +651,13 @@ TEST_F(PlotWindow, CopyPutsTheBitmapAloneOnTheClipboard) {
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->hasImage());
     EXPECT_FALSE(data->hasText());
-    EXPECT_EQ(cb->image().convertToFormat(QImage::Format_RGB32), Bitmap());
+    const QImage copied = Bitmap().copy();
+    EXPECT_EQ(cb->image().convertToFormat(QImage::Format_RGB32), copied);
+    // Drawing on goes to the picture only, never into the clipboard's copy.
+    form->Image1->Canvas().TextOut(10, 10, QStringLiteral("a)"));
+    form->DrawGraph(e.get(), clBlue, TPenMode::pmCopy, 1);
+    EXPECT_NE(Bitmap(), copied);
+    EXPECT_EQ(cb->image().convertToFormat(QImage::Format_RGB32), copied);
 }
 
 TEST_F(PlotWindow, ResizeKeepsTheRangesAndFollowsTheSize) {

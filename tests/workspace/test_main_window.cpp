@@ -69,6 +69,16 @@ TEST_F(MainWindowTest, NewFunctionsCycleThroughFiveColours) {
     EXPECT_EQ(FormMain->NextGraphColor(), clGreen);
 }
 
+TEST_F(MainWindowTest, AnUnreadableFIsReportedOnceAndStillLogged) {
+    AnswerNextDialogs({mrCancel});
+    FormMain->TermEditOriginal->SetText(QStringLiteral("x+*"));
+    ClearTestRecords();
+    AnswerNextDialogs({mrCancel});
+    FormMain->ButtonOriginalfunktionZeichnen->click();
+    EXPECT_EQ(ShownDialogs().size(), 1u);
+    EXPECT_EQ(LogEntries(), QStringList{QStringLiteral("a) f(x) = x+*")});
+}
+
 TEST_F(MainWindowTest, LettersRunOnPastZ) {
     for (int i = 0; i < 27; ++i)
         FormMain->AppendLogEntry(FormMain->TermEditOriginal);

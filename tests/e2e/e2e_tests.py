@@ -104,10 +104,11 @@ class Kurvilo:
     def menu(self, title, downs):
         """Opens a menu of the main window's menu bar with the mouse and picks the item
         `downs` places down with the keyboard (separators are skipped by the menu)."""
+        before = self.s.visible_windows()
         self.press(title, MAIN, MAIN_TITLE, pick=lambda hits: min(hits, key=lambda h: h[1]))
-        time.sleep(0.2)
+        popup = self.s.wait_new_window(before)
         self.s.key(*(["Down"] * downs), "Return")
-        time.sleep(0.2)
+        self.s.wait_hidden(popup)
 
     def f_field_row(self):
         """The screen row of the term field f: the first line of the main window's client
@@ -119,10 +120,9 @@ class Kurvilo:
     def field_text(self, left, right, row):
         """The text of a single-line field, read back through the X selection that the
         field sets when its text is selected by dragging the mouse across it."""
+        self.s.mark_clipboard("primary")
         self.s.drag(left, row, right, row, steps=2)
-        time.sleep(0.1)
-        data = self.s.clipboard(selection="primary")
-        return None if data is None else data.decode("utf-8")
+        return self.s.wait_clipboard(selection="primary").decode("utf-8")
 
     def f_text(self):
         mx, my, _, _ = self.rect(MAIN_TITLE)
@@ -150,6 +150,15 @@ class Kurvilo:
         x, y, w, h = self.rect(PLOT_TITLE)
         return x + 89, y, w - 89, h  # the picture fills the client area right of the panel
 
+    def plot_menu(self, downs):
+        """The picture's popup menu (right click), item `downs` places down."""
+        px, py, _, _ = self.plot_origin()
+        before = self.s.visible_windows()
+        self.s.click(px + 200, py + 300, button=3)
+        popup = self.s.wait_new_window(before)
+        self.s.key(*(["Down"] * downs), "Return")
+        self.s.wait_hidden(popup)
+
     def range_fields(self):
         x, y, _, _ = self.rect(PLOT_TITLE)
         out = []
@@ -158,9 +167,14 @@ class Kurvilo:
         return out
 
     def copy_picture(self):
+        self.s.mark_clipboard()
         self.press("Kopieren", SMALL, PLOT_TITLE)
-        time.sleep(0.3)
+        deadline = time.monotonic() + 5
         targets = self.s.clipboard_targets()
+        while not any(t.startswith("image/") for t in targets):
+            check(time.monotonic() < deadline, "no picture on the clipboard; targets: %s" % targets)
+            time.sleep(0.1)
+            targets = self.s.clipboard_targets()
         for target, decode in (("image/png", harness.decode_png), ("image/bmp", harness.decode_bmp)):
             if target in targets:
                 data = self.s.clipboard(target)
@@ -171,10 +185,9 @@ class Kurvilo:
     # ---- the log window
 
     def copy_log(self):
+        self.s.mark_clipboard()
         self.press("Protokoll in die Zwischenablage", SMALL, LOG_TITLE)
-        time.sleep(0.3)
-        data = self.s.clipboard("text/plain") or self.s.clipboard()
-        return None if data is None else data.decode("utf-8")
+        return self.s.wait_clipboard().decode("utf-8")
 
     # ---- message boxes
 
@@ -290,18 +303,12 @@ def case_zoom(s, k):
     s.drag(*band)
     time.sleep(0.3)
     check_eq(k.range_fields(), zoomed, "range fields after the second zoom")
-    s.click(px + 200, py + 300, button=3)
-    time.sleep(0.3)
-    s.key("Down", "Down", "Return")
-    time.sleep(0.3)
+    k.plot_menu(2)
     check_eq(k.range_fields(), ["1" + sep + "99", "5" + sep + "97", "0", "4" + sep + "03"],
              "range fields after doubling")
 
     # "Standardwerte".
-    s.click(px + 200, py + 300, button=3)
-    time.sleep(0.3)
-    s.key("Down", "Return")
-    time.sleep(0.3)
+    k.plot_menu(1)
     check_eq(k.range_fields(), ["-5", "5", "-5", "5"], "range fields after Standardwerte")
     s.check_alive()
 

@@ -21,6 +21,7 @@ import time
 import zlib
 
 SCREEN_W, SCREEN_H = 1280, 1024
+CLIP_MARK = b"-- e2e: nothing copied yet --"
 
 
 class E2EFailure(AssertionError):
@@ -460,6 +461,51 @@ class Session:
     def clipboard_targets(self, selection="clipboard"):
         r = self.run(["xclip", "-selection", selection, "-t", "TARGETS", "-o"], check=False)
         return r.stdout.decode(errors="replace").split()
+
+    def mark_clipboard(self, selection="clipboard"):
+        """Puts a marker text on the clipboard (xclip keeps it until another program takes
+        the clipboard over), so that a later read can tell the program's new content from
+        an old one."""
+        # xclip stays in the background as the owner: it must not hold our pipes open.
+        subprocess.run(["xclip", "-selection", selection, "-i"], input=CLIP_MARK, env=self.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10,
+                       check=True)
+
+    def wait_clipboard(self, target=None, selection="clipboard", timeout=5):
+        """The clipboard's content once the program has replaced the marker."""
+        deadline = time.monotonic() + timeout
+        while True:
+            data = self.clipboard(target, selection)
+            if data is not None and data != CLIP_MARK:
+                return data
+            if time.monotonic() > deadline:
+                raise E2EFailure("the program did not put %s on the %s selection" %
+                                 (target or "text", selection))
+            time.sleep(0.1)
+
+    def visible_windows(self):
+        r = self.run(["xdotool", "search", "--onlyvisible", "--name", ""], check=False)
+        return {int(w) for w in r.stdout.split()}
+
+    def wait_new_window(self, before, timeout=5):
+        """A window that was not visible in `before` (a popup menu opening) is visible."""
+        deadline = time.monotonic() + timeout
+        while True:
+            new = self.visible_windows() - before
+            if new:
+                return new
+            self.check_alive()
+            if time.monotonic() > deadline:
+                raise E2EFailure("no new window (popup menu) shown")
+            time.sleep(0.05)
+
+    def wait_hidden(self, windows, timeout=5):
+        deadline = time.monotonic() + timeout
+        while self.visible_windows() & set(windows):
+            self.check_alive()
+            if time.monotonic() > deadline:
+                raise E2EFailure("windows %s still shown" % sorted(windows))
+            time.sleep(0.05)
 
     def clipboard(self, target=None, selection="clipboard"):
         args = ["xclip", "-selection", selection, "-o"]

@@ -334,15 +334,19 @@ TEST_F(PlotWindow, SecondGraphIsDrawnOverTheFirst) {
 }
 
 TEST_F(PlotWindow, UnparsableTermIsReportedOncePerCall) {
-    TTermEdit e;
-    e.SetLayoutText(QStringLiteral("x+")); // as a layout loads it: not checked yet
-    const QImage before = Bitmap().copy();
-    AnswerNextDialogs({mrCancel, mrCancel});
-    form->DrawGraph(&e, clRed, TPenMode::pmCopy, 1);
-    EXPECT_EQ(ShownDialogs().size(), 1u);
-    EXPECT_EQ(Bitmap(), before);
-    form->DrawGraph(&e, clRed, TPenMode::pmCopy, 1);
-    EXPECT_EQ(ShownDialogs().size(), 2u);
+    // A syntax error and an empty field, each as a layout loads it (not checked yet).
+    for (const char* text : {"x+", ""}) {
+        ClearTestRecords();
+        TTermEdit e;
+        e.SetLayoutText(QString::fromLatin1(text));
+        const QImage before = Bitmap().copy();
+        AnswerNextDialogs({mrCancel, mrCancel});
+        form->DrawGraph(&e, clRed, TPenMode::pmCopy, 1);
+        EXPECT_EQ(ShownDialogs().size(), 1u) << text;
+        EXPECT_EQ(Bitmap(), before) << text;
+        form->DrawGraph(&e, clRed, TPenMode::pmCopy, 1);
+        EXPECT_EQ(ShownDialogs().size(), 2u) << text;
+    }
 }
 
 TEST_F(PlotWindow, TermWithoutValidSampleDrawsNothing) {

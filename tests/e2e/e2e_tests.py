@@ -11,7 +11,6 @@ that a field's text gets when it is selected with the mouse.
 """
 
 import argparse
-import math
 import os
 import subprocess
 import sys

@@ -229,16 +229,15 @@ class XConnection:
         self.intern_atom("WM_NAME")  # a round trip: the selection is in force
 
     def window_name(self, window):
-        utf8 = self.intern_atom("UTF8_STRING")
-        for prop in (self.intern_atom("_NET_WM_NAME"), self.intern_atom("WM_NAME")):
+        for prop, codec in ((self.intern_atom("_NET_WM_NAME"), "utf-8"),
+                            (self.intern_atom("WM_NAME"), "latin-1")):
             self.sock.sendall(struct.pack("<BBHIIIII", 20, 0, 6, window, prop, 0, 0, 256))
             self.seq += 1
             reply = self._reply("GetProperty")
             fmt = reply[1]
             n = struct.unpack("<I", reply[16:20])[0]
             if fmt == 8 and n:
-                value = reply[32:32 + n]
-                return value.decode("utf-8" if prop != utf8 else "utf-8", "replace")
+                return reply[32:32 + n].decode(codec, "replace")
         return ""
 
     def next_map(self, timeout):

@@ -226,6 +226,16 @@ void TCanvas::ThinLine(QPoint from, QPoint to, int& phase) {
     }
 }
 
+const QFontMetrics& TCanvas::Metrics() const {
+    // Kept while Font stays the same: building them for every label costs more than the text.
+    if (!metrics_ || metricsFor_ != Font) {
+        metricsFor_ = Font;
+        textFont_ = TextFont(Font);
+        metrics_ = std::make_unique<QFontMetrics>(textFont_);
+    }
+    return *metrics_;
+}
+
 void TCanvas::MoveTo(int x, int y) {
     penPos_ = QPoint(Clamp(x), Clamp(y));
 }
@@ -304,8 +314,8 @@ void TCanvas::Rectangle(int l, int t, int r, int b) {
 void TCanvas::TextOut(int x, int y, const QString& text) {
     x = Clamp(x), y = Clamp(y);
     if (image_ && !image_->isNull() && !text.isEmpty()) {
-        const QFont font = TextFont(Font);
-        const QFontMetrics fm(font);
+        const QFontMetrics& fm = Metrics();
+        const QFont& font = textFont_;
         // The box in the brush colour, then the text on it; the pen mode is not used.
         FillPixels(x, y, x + fm.horizontalAdvance(text), y + fm.height(), Brush.Color,
                    TPenMode::pmCopy);
@@ -324,10 +334,10 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
 }
 
 int TCanvas::TextWidth(const QString& text) const {
-    return QFontMetrics(TextFont(Font)).horizontalAdvance(text);
+    return Metrics().horizontalAdvance(text);
 }
 
 int TCanvas::TextHeight(const QString& text) const {
     Q_UNUSED(text);
-    return QFontMetrics(TextFont(Font)).height();
+    return Metrics().height();
 }

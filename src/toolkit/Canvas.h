@@ -22,6 +22,7 @@
 #include <memory>
 
 class QColor;
+class QFontMetrics;
 class QImage;
 class QPainter;
 
@@ -110,6 +111,7 @@ private:
     void ThinLine(QPoint from, QPoint to, int& phase);
     void FillPixels(int l, int t, int r, int b, TColor color, TPenMode mode);
     quint32* Row(int y);
+    const QFontMetrics& Metrics() const;
     void Changed(const QRect& r) const;
 
     QImage* image_ = nullptr;
@@ -119,4 +121,7 @@ private:
     TPen appliedPen_;
     int appliedMode_ = -1;
     bool penValid_ = false;
+    // Font without antialiasing and its metrics, for the Font they were made from.
+    mutable QFont metricsFor_, textFont_;
+    mutable std::unique_ptr<QFontMetrics> metrics_;
 };

@@ -403,6 +403,12 @@ def case_menus(s, k):
     """Every menu item once; the program ends with "Beenden"."""
     pal = k.win[PALETTE_TITLE]
 
+    # "Protokoll" is disabled while the log window is shown: a click opens nothing.
+    before = s.visible_windows()
+    k.press("Protokoll", MAIN, MAIN_TITLE, pick=lambda hits: min(hits, key=lambda h: h[1]))
+    time.sleep(0.3)
+    check_eq(s.visible_windows() - before, set(), "windows opened by the disabled Protokoll")
+
     def palette_width(want):
         deadline = time.monotonic() + 5
         while s.geometry(pal)[2] != want:

@@ -181,7 +181,7 @@ void TFormKS::FormCreate() {
     r.YAnf = ToFloat(FlEdyAnf->Value());
     r.XEnd = ToFloat(FlEdXEnd->Value());
     r.YEnd = ToFloat(FlEdyEnd->Value());
-    // At creation no box: unusable field texts give the default ranges.
+    // At creation no box: unusable field texts leave the frame's default ranges.
     ApplyRanges(r, false);
     UpdateScale();
 }

@@ -9,6 +9,7 @@
 #include "plot/TFormKS.h"
 #include "toolkit/Image.h"
 #include "toolkit/Locale.h"
+#include "workspace/BitmapFile.h"
 #include "workspace/TFormAend.h"
 #include "workspace/TFormHilfe.h"
 #include "workspace/TFormMain.h"
@@ -43,6 +44,8 @@ protected:
         savedDir_ = QDir::currentPath();
         EXPECT_TRUE(dir_.isValid());
         QDir::setCurrent(dir_.path());
+        // No other folder of the lookup may hold the files the test leaves out.
+        EXPECT_EQ(FindDataFile(QStringLiteral("Hilfe.rtf")), TempFile(QStringLiteral("Hilfe.rtf")));
         return dir_.path();
     }
     QString TempFile(const QString& name) const { return dir_.filePath(name); }

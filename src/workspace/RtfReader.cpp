@@ -26,7 +26,13 @@ constexpr qsizetype MaxWordLength = 32;
 constexpr long long MaxParam = 1'000'000'000;
 // Insertions into the document (runs of text and paragraph breaks): a file that changes the
 // format after every character stops here, so that the load stays quick.
-constexpr qsizetype MaxPieces = 200'000;
+constexpr qsizetype MaxPieces = 20'000;
+// Laying out a paragraph takes time that grows faster than its length (a long word without
+// break opportunity is worst): a paragraph this long is ended and the text goes on in a new
+// one. Within a paragraph the format changes at most this often; beyond, the text keeps the
+// format it has.
+constexpr qsizetype MaxParagraphChars = 5000;
+constexpr int MaxRunsPerParagraph = 1000;
 
 // How text and control words of the current group are used.
 enum class TDest : std::uint8_t {
@@ -587,18 +593,21 @@ private:
 
     void AddChar(QChar c) {
         if (state_.Dest != TDest::Text) return;
-        if (!(state_.Char == runState_)) {
+        if (!(state_.Char == runState_) && runsInParagraph_ < MaxRunsPerParagraph) {
             Flush();
             runState_ = state_.Char;
         }
         run_ += c;
         if (++chars_ >= MaxRtfTextChars) stop_ = true;
+        if (++charsInParagraph_ >= MaxParagraphChars && !stop_) Paragraph();
     }
 
     void Paragraph() {
         Flush();
         cursor_.setBlockFormat(BlockFormat(state_.Para));
         cursor_.insertBlock(QTextBlockFormat(), CharFormat(state_.Char));
+        runsInParagraph_ = 0;
+        charsInParagraph_ = 0;
         if (++paragraphs_ >= MaxRtfParagraphs || ++pieces_ >= MaxPieces) stop_ = true;
     }
 
@@ -614,6 +623,7 @@ private:
         }
         cursor_.insertText(run_, CharFormat(runState_));
         run_.clear();
+        ++runsInParagraph_;
         if (++pieces_ >= MaxPieces) stop_ = true;
     }
 
@@ -677,6 +687,8 @@ private:
     qsizetype chars_ = 0;
     qsizetype paragraphs_ = 0;
     qsizetype pieces_ = 0;
+    int runsInParagraph_ = 0;
+    qsizetype charsInParagraph_ = 0;
 };
 
 // Where "{\rtf" begins after blanks, line breaks and a UTF-8 byte-order mark; -1 when it

@@ -18,9 +18,11 @@ class QTextDocument;
 
 // Bytes beyond this are refused unread.
 constexpr qsizetype MaxRtfBytes = 16 * 1024 * 1024;
-// The document gets at most this many characters and paragraphs; the rest is left out.
-constexpr qsizetype MaxRtfTextChars = 2'000'000;
-constexpr qsizetype MaxRtfParagraphs = 100'000;
+// The document gets at most this many characters and paragraphs; the rest is left out. A
+// paragraph longer than 5000 characters is continued in a new one, and one paragraph changes
+// its format at most 1000 times, so that showing the document stays quick too.
+constexpr qsizetype MaxRtfTextChars = 100'000;
+constexpr qsizetype MaxRtfParagraphs = 20'000;
 // Groups nested deeper than this share the state of the deepest saved one.
 constexpr int MaxRtfSavedStates = 4096;
 

@@ -3,6 +3,7 @@
 
 #include "workspace/RtfReader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextFragment>
 
 #include <gtest/gtest.h>
@@ -231,6 +233,16 @@ TEST(RtfReader, BrokenStructureIsToleratedAndCutShort) {
         EXPECT_EQ(Plain(c.Rtf), QString::fromUtf16(c.Text)) << c.Rtf.toStdString();
 }
 
+TEST(RtfReader, OverlongParagraphsAreContinuedInNewOnes) {
+    QByteArray rtf("{\\rtf1 ");
+    rtf += QByteArray(12'000, 'w') + "\\par Ende}";
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(rtf, doc));
+    EXPECT_EQ(doc.blockCount(), 4);
+    EXPECT_EQ(doc.toPlainText().count(u'w'), 12'000); // no character is lost
+    EXPECT_EQ(doc.lastBlock().text(), QStringLiteral("Ende"));
+}
+
 TEST(RtfReader, DeeplyNestedGroupsRestoreTheFormatOfTheOuterGroup) {
     const int depth = 100'000;
     QByteArray rtf("{\\rtf1 ");
@@ -303,10 +315,17 @@ TEST(RtfReader, TenMegabyteFilesAreReadOrCutShort) {
         {"random bytes", randomBytes},
     };
     for (const auto& c : cases) {
-        QTextDocument doc;
+        // Read into a shown text view, as the help window does: the figure includes the
+        // layout and the first paint.
+        QTextEdit view;
+        view.resize(530, 532);
+        view.show();
+        QTextDocument& doc = *view.document();
         QElapsedTimer timer;
         timer.start();
         ASSERT_TRUE(ReadRtf(c.Rtf, doc)) << c.Name;
+        doc.size();
+        QCoreApplication::processEvents();
         const qint64 ms = timer.elapsed();
         EXPECT_LE(doc.characterCount(), MaxRtfTextChars + MaxRtfParagraphs + 1) << c.Name;
         EXPECT_LE(doc.blockCount(), MaxRtfParagraphs + 1) << c.Name;

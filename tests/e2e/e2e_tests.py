@@ -335,6 +335,50 @@ def case_copy_picture(s, k):
     with open(os.path.join(s.artifacts, "copy_picture.png"), "wb") as out:
         out.write(s.clipboard("image/png") or b"")
 
+    # The window made larger: the picture follows it and is drawn anew (empty frame).
+    plot = k.win[PLOT_TITLE]
+    s.xdo("windowsize", "--sync", plot, 600, 500, check=False)
+    deadline = time.monotonic() + 5
+    while s.geometry(plot)[2:] != (600, 500):
+        check(time.monotonic() < deadline, "the plot window did not take the size 600 x 500")
+        time.sleep(0.1)
+    time.sleep(0.3)
+    pic, _ = k.copy_picture()
+    check_eq((pic.width, pic.height), (600 - 89, 500), "picture size after the resize")
+    px, py = world_to_pixel(0.5, 0.5 ** 3 - 0.5, pic.width, pic.height)
+    check(not pic.near(BLUE, px, py, 3), "the graph of f survived the resize")
+    ox, oy = world_to_pixel(0, 0, pic.width, pic.height)
+    check_eq(pic.pixel(ox, pic.height // 4 + 3), BLACK, "y-axis pixel after the resize")
+
+
+def dark_pixels(pic, x0, y0, x1, y1):
+    return sum(1 for y in range(y0, y1) for x in range(x0, x1) if sum(pic.pixel(x, y)) < 150)
+
+
+def case_drop_label(s, k):
+    """A log entry dragged onto the plot writes its label (left button) or the whole entry
+    (right button) where it is dropped."""
+    k.press("Originalfunktion zeichnen", MAIN, MAIN_TITLE)
+    time.sleep(0.2)
+    lx, ly, _, _ = k.rect(LOG_TITLE)
+    px, py, _, _ = k.plot_origin()
+    before, _ = k.copy_picture()
+    # The drop points lie in empty parts of the frame (no axis, no graph of f).
+    s.drag(lx + 30, ly + 7, px + 40, py + 50, steps=10)
+    time.sleep(0.3)
+    s.drag(lx + 30, ly + 7, px + 40, py + 330, button=3, steps=10)
+    time.sleep(0.3)
+    after, _ = k.copy_picture()
+    check(dark_pixels(after, 40, 50, 60, 65) > dark_pixels(before, 40, 50, 60, 65) + 10,
+          "no label written at the left-button drop")
+    check(dark_pixels(after, 62, 50, 110, 65) <= dark_pixels(before, 62, 50, 110, 65) + 2,
+          "more than the label written at the left-button drop")
+    check(dark_pixels(after, 80, 330, 130, 345) > dark_pixels(before, 80, 330, 130, 345) + 10,
+          "the right-button drop did not write the whole entry")
+    with open(os.path.join(s.artifacts, "drop_label.png"), "wb") as out:
+        out.write(s.clipboard("image/png") or b"")
+    s.check_alive()
+
 
 def case_copy_log(s, k):
     """The log copied as text, read back by a second process; undo changes it."""
@@ -418,6 +462,19 @@ def case_menus(s, k):
 
     k.menu("Niveau", 1)  # Alle Änderungen
     palette_width(606)
+    # At 1280 x 1024 the four windows, the widest palette included, lie on the screen side
+    # by side without covering each other.
+    rects = {t: s.geometry(k.win[t]) for t in (MAIN_TITLE, PALETTE_TITLE, PLOT_TITLE, LOG_TITLE)}
+    for t, (x, y, w, h) in rects.items():
+        check(x >= 0 and y >= 0 and x + w <= harness.SCREEN_W and y + h <= harness.SCREEN_H,
+              "%s reaches beyond the screen: %s" % (t, rects[t]))
+    names = sorted(rects)
+    for i, a in enumerate(names):
+        for b in names[i + 1:]:
+            ax, ay, aw, ah = rects[a]
+            bx, by, bw, bh = rects[b]
+            check(ax + aw <= bx or bx + bw <= ax or ay + ah <= by or by + bh <= ay,
+                  "%s %s and %s %s overlap" % (a, rects[a], b, rects[b]))
     k.expect_label("Summe f + h", PALETTE, PALETTE_TITLE)
     k.menu("Niveau", 4)  # Betrag off
     palette_width(456)
@@ -552,6 +609,7 @@ CASES = {
     "invalid_term": case_invalid_term,
     "menus": case_menus,
     "installed": None,
+    "drop_label": case_drop_label,
 }
 
 

@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text.at(i);
             // No control characters but the tab, no half of a surrogate pair.
-            Check(c.unicode() >= 0x20 || c == u'\t');
+            Check((c.unicode() >= 0x20 && (c.unicode() < 0x7F || c.unicode() >= 0xA0)) ||
+                  c == u'\t');
             if (c.isHighSurrogate()) {
                 Check(i + 1 < text.size() && text.at(i + 1).isLowSurrogate());
                 ++i;

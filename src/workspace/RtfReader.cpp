@@ -549,7 +549,7 @@ private:
         if (b == '\t') {
             AddChar(u'\t');
         } else if (b >= 0x20) {
-            AddChar(Cp1252()[b]);
+            AddAnsi(b);
         }
         // Other control bytes (NUL included) are no text.
     }
@@ -564,7 +564,15 @@ private:
         if (b == '\t')
             AddChar(u'\t');
         else if (b >= 0x20)
-            AddChar(Cp1252()[b]);
+            AddAnsi(b);
+    }
+
+    // A Windows-1252 byte of the text; the five bytes that the code page leaves undefined and
+    // DEL show nothing.
+    void AddAnsi(unsigned char b) {
+        const char16_t c = Cp1252()[b];
+        if (c >= 0x7F && c < 0xA0) return;
+        AddChar(c);
     }
 
     void SymbolChar(char16_t c) {

@@ -228,6 +228,7 @@ TEST(RtfReader, BrokenStructureIsToleratedAndCutShort) {
                "c}"),
          u"abc"},
         {QByteArray("{\\rtf1 \\'00\\'09\\u0?x}"), u"\tx"},
+        {QByteArray("{\\rtf1 \\'81\\'7f\x8d\\u144?x}"), u"x"}, // undefined in the code page
     };
     for (const auto& c : cases)
         EXPECT_EQ(Plain(c.Rtf), QString::fromUtf16(c.Text)) << c.Rtf.toStdString();

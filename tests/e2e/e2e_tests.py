@@ -110,25 +110,23 @@ class Kurvilo:
         self.s.wait_hidden(popup)
 
     def f_field_row(self):
-        """The screen row of the term field f: the first line of the main window's client
-        area holds the group " Originalfunktion " with the field."""
-        mx, my, mw, mh = self.rect(MAIN_TITLE)
-        hit = self.find("f(x) =", MAIN, MAIN_TITLE)
-        return hit[1]
+        """The screen row of the term field f, which stands beside its label "f(x) =" (the
+        field itself spans 44 ... 257 of the window, as the layout gives it)."""
+        return self.find("f(x) =", MAIN, MAIN_TITLE)[1]
 
     def field_text(self, left, right, row):
         """The text of a single-line field, read back through the X selection that the
         field sets when its text is selected by dragging the mouse across it."""
         self.s.mark_clipboard("primary")
         self.s.drag(left, row, right, row, steps=2)
-        return self.s.wait_clipboard(selection="primary").decode("utf-8")
+        return self.s.wait_clipboard("UTF8_STRING", selection="primary").decode("utf-8")
 
     def f_text(self):
-        mx, my, _, _ = self.rect(MAIN_TITLE)
+        mx, _, _, _ = self.rect(MAIN_TITLE)
         return self.field_text(mx + 47, mx + 44 + 213 - 3, self.f_field_row())
 
     def type_f(self, text):
-        mx, my, _, _ = self.rect(MAIN_TITLE)
+        mx, _, _, _ = self.rect(MAIN_TITLE)
         self.s.click(mx + 44 + 213 - 10, self.f_field_row())
         self.s.key("End", "shift+Home", "BackSpace")
         self.s.type(text)
@@ -186,7 +184,7 @@ class Kurvilo:
     def copy_log(self):
         self.s.mark_clipboard()
         self.press("Protokoll in die Zwischenablage", SMALL, LOG_TITLE)
-        return self.s.wait_clipboard().decode("utf-8")
+        return self.s.wait_clipboard("UTF8_STRING").decode("utf-8")
 
     # ---- message boxes
 

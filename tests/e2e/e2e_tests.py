@@ -257,6 +257,11 @@ def case_road(s, k):
     for x in (-2.0, -3.0):  # f(x+2) would cross the x-axis here
         px, py = world_to_pixel(x, 0.0, w, h)
         check(not pic.near(RED, px, py, 4), "red graph at x=%.1f: g shifted the wrong way" % x)
+    # The window shows what the bitmap holds (the changed parts were repainted).
+    screen = s.picture(k.plot_origin())
+    for x in (1.2, 2.0, 3.0):
+        px, py = world_to_pixel(x, g(x), w, h)
+        check(screen.near(RED, px, py, 3), "the window does not show g at x=%.1f" % x)
 
     # 5. The log holds f and g.
     check_eq(k.copy_log(), "a) f(x) = x^3-x\r\nb) f(x) = (x-2)^3-(x-2)\r\n", "log text")

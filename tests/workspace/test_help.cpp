@@ -77,4 +77,14 @@ TEST_F(HelpTest, MissingFileGoesToTheErrorBoxAndKeepsThePreviousText) {
     EXPECT_EQ(Shown(), QStringLiteral("Hilfetext"));
 }
 
+TEST_F(HelpTest, TheProgramsHelpTextOpens) {
+    EnterDataDir();
+    OpenHelp();
+    EXPECT_TRUE(ShownDialogs().empty());
+    const QString text = Shown();
+    for (const char* word :
+         {"Kurvilo", "Verschieben nach rechts", "Quotient", "Protokoll", "2^3^2"})
+        EXPECT_TRUE(text.contains(QLatin1String(word))) << word;
+}
+
 } // namespace

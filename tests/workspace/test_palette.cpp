@@ -262,4 +262,26 @@ TEST_F(PaletteTest, SelectionLoadsThePictureOfTheChange) {
     EXPECT_TRUE(ShownDialogs().empty());
 }
 
+TEST_F(PaletteTest, EveryChangeHasItsPictureInTheDataFolder) {
+    EnterDataDir();
+    FormMain->AlleAenderungen->trigger();
+    TRadioGroup* groups[] = {FormAend->RadioGroupAenderung, FormAend->RadioGroupXErsetzen,
+                             FormAend->RadioGroupBetrag, FormAend->RadioGroupZweiFunktionen};
+    int kind = 0;
+    for (TRadioGroup* group : groups) {
+        for (int item = 0; item < group->Count(); ++item, ++kind) {
+            FormMain->Image1->SetBitmap(QImage());
+            group->SetItemIndex(-1); // so that the click selects, also item 0 of the first group
+            Choose(group, item);
+            ASSERT_EQ(ChangeKind, kind);
+            EXPECT_GT(FormMain->Image1->BitmapWidth(), 0)
+                << ChangePictureFile(ChangeKind).toStdString();
+            // The picture fits the panel it is shown in.
+            EXPECT_LE(FormMain->Image1->BitmapWidth(), FormMain->PanelTermeBeobachten->width());
+            EXPECT_LE(FormMain->Image1->BitmapHeight(), FormMain->PanelTermeBeobachten->height());
+        }
+    }
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
 } // namespace

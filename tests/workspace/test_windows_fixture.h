@@ -50,6 +50,12 @@ protected:
     }
     QString TempFile(const QString& name) const { return dir_.filePath(name); }
 
+    // Runs the test in the program's own data folder as the current directory.
+    void EnterDataDir() {
+        savedDir_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(QStringLiteral(KURVILO_DATA_DIR)));
+    }
+
     static QStringList LogEntries() {
         QStringList entries;
         for (int i = 0; i < FormProtokoll->ListBox1->count(); ++i)

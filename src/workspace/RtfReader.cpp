@@ -37,9 +37,14 @@ constexpr int MaxRunsPerParagraph = 1000;
 // How text and control words of the current group are used.
 enum class TDest : std::uint8_t {
     Text,       // shown
-    Skip,       // font table, style sheet, pictures, "\*" destinations, ...
+    Skip,       // style sheet, pictures, "\*" destinations, ...
     ColorTable, // "\colortbl": "\redN\greenN\blueN;" entries
+    FontTable,  // "\fonttbl": "\fN ... name;" entries
 };
+
+// Fonts numbered beyond this are taken as the document's font.
+constexpr int MaxFonts = 256;
+constexpr qsizetype MaxFontNameLength = 64;
 
 struct TCharState {
     bool Bold = false;
@@ -49,6 +54,7 @@ struct TCharState {
     std::uint8_t VAlign = 0; // 0 normal, 1 superscript, 2 subscript
     int HalfPoints = 0;      // 0: the document's font size
     int Color = 0;           // index into the colour table, 0: the default colour
+    int Font = -1;           // index into the font table, -1: the document's font
 
     bool operator==(const TCharState&) const = default;
 };
@@ -104,6 +110,9 @@ enum class TWord : std::uint8_t {
     UnicodeSkip,
     Bin,
     ColorTable,
+    FontTable,
+    Font,
+    DefaultFont,
     Red,
     Green,
     Blue,
@@ -131,15 +140,17 @@ constexpr std::array WordTable = std::to_array<TWordEntry>({
     {"comment", TWord::SkipDestination},
     {"company", TWord::SkipDestination},
     {"datastore", TWord::SkipDestination},
+    {"deff", TWord::DefaultFont},
     {"deftab", TWord::DefaultTab},
     {"doccomm", TWord::SkipDestination},
     {"emdash", TWord::Symbol, 0x2014},
     {"emspace", TWord::Symbol, 0x2003},
     {"endash", TWord::Symbol, 0x2013},
     {"enspace", TWord::Symbol, 0x2002},
+    {"f", TWord::Font},
     {"fi", TWord::FirstIndent},
     {"filetbl", TWord::SkipDestination},
-    {"fonttbl", TWord::SkipDestination},
+    {"fonttbl", TWord::FontTable},
     {"footer", TWord::SkipDestination},
     {"footerf", TWord::SkipDestination},
     {"footerl", TWord::SkipDestination},
@@ -363,10 +374,28 @@ private:
                 colorGiven_ = true;
             return;
         }
+        if (state_.Dest == TDest::FontTable) {
+            if (word == TWord::Font) {
+                fontIndex_ = Clamp(param, 0, MaxFonts);
+                fontName_.clear();
+            }
+            return;
+        }
         const bool on = !hasParam || param != 0;
         TCharState& ch = state_.Char;
         TParaState& pa = state_.Para;
         switch (word) {
+        case TWord::Font:
+            ch.Font = Clamp(param, 0, MaxFonts);
+            break;
+        case TWord::DefaultFont:
+            defaultFont_ = Clamp(param, 0, MaxFonts);
+            break;
+        case TWord::FontTable:
+            state_.Dest = TDest::FontTable;
+            fontIndex_ = MaxFonts;
+            fontName_.clear();
+            break;
         case TWord::Unknown:
         case TWord::Bin:
         case TWord::Red:
@@ -545,6 +574,10 @@ private:
             }
             return;
         }
+        if (state_.Dest == TDest::FontTable) {
+            FontNameByte(b);
+            return;
+        }
         if (state_.Dest != TDest::Text) return;
         if (b == '\t') {
             AddChar(u'\t');
@@ -560,11 +593,29 @@ private:
             --fallback_;
             return;
         }
+        if (state_.Dest == TDest::FontTable) {
+            FontNameByte(b);
+            return;
+        }
         if (state_.Dest != TDest::Text) return;
         if (b == '\t')
             AddChar(u'\t');
         else if (b >= 0x20)
             AddAnsi(b);
+    }
+
+    // A byte of a font's name; ";" ends the entry.
+    void FontNameByte(unsigned char b) {
+        if (b == ';') {
+            if (fontIndex_ < MaxFonts) {
+                if (fonts_.size() <= static_cast<std::size_t>(fontIndex_))
+                    fonts_.resize(static_cast<std::size_t>(fontIndex_) + 1);
+                fonts_[static_cast<std::size_t>(fontIndex_)] = fontName_.trimmed();
+            }
+            fontName_.clear();
+        } else if (b >= 0x20 && fontName_.size() < MaxFontNameLength) {
+            fontName_ += QChar(Cp1252()[b]);
+        }
     }
 
     // A Windows-1252 byte of the text; the five bytes that the code page leaves undefined and
@@ -644,6 +695,11 @@ private:
         if (s.VAlign == 1) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
         if (s.VAlign == 2) f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
         if (s.HalfPoints > 0) f.setFontPointSize(s.HalfPoints / 2.0);
+        // The document's own font stands for the default font of the text.
+        if (s.Font >= 0 && s.Font != defaultFont_ &&
+            static_cast<std::size_t>(s.Font) < fonts_.size() &&
+            !fonts_[static_cast<std::size_t>(s.Font)].isEmpty())
+            f.setFontFamilies(QStringList{fonts_[static_cast<std::size_t>(s.Font)]});
         if (s.Color > 0 && static_cast<std::size_t>(s.Color) < colors_.size() &&
             colors_[static_cast<std::size_t>(s.Color)].isValid())
             f.setForeground(colors_[static_cast<std::size_t>(s.Color)]);
@@ -686,6 +742,10 @@ private:
     int fallback_ = 0;
 
     int defaultTabTwips_ = 720; // half an inch unless "\deftabN" says otherwise
+    int defaultFont_ = 0;       // "\deffN"
+    std::vector<QString> fonts_;
+    int fontIndex_ = MaxFonts; // the entry being read; MaxFonts: none
+    QString fontName_;
     std::vector<QColor> colors_;
     int red_ = 0, green_ = 0, blue_ = 0;
     bool colorGiven_ = false;

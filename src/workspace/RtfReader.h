@@ -1,9 +1,11 @@
 #pragma once
 // A small reader of rich text (RTF) into a QTextDocument, for the help window: Qt reads no
 // RTF itself. It understands what a help text needs: paragraphs and their alignment, indents
-// and tab stops, bold, italic, underline, superscript and subscript, font sizes, text colours from
-// the colour table, Windows-1252 and Unicode characters, tabs and line breaks. Fonts, style
-// sheets, pictures, document information and every "\*" destination are skipped.
+// and tab stops, bold, italic, underline, superscript and subscript, font sizes, fonts from
+// the font table, text colours from the colour table, Windows-1252 and Unicode characters,
+// tabs and line breaks. Text in the default font ("\deffN") keeps the document's font, so
+// the window chooses it. Style sheets, pictures, document information and every "\*"
+// destination are skipped.
 //
 // It reads any bytes without crashing and in time linear in their length: group depth is not
 // handled by recursion, the saved states and the lengths of control words are capped,

@@ -125,6 +125,21 @@ TEST(RtfReader, FontSizesAndColours) {
     EXPECT_FALSE(FormatOf(doc, "fehlt").hasProperty(QTextFormat::ForegroundBrush));
 }
 
+TEST(RtfReader, FontsFromTheFontTable) {
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(R"({\rtf1\deff0{\fonttbl{\f0\fswiss Arial;}{\f1\fmodern Courier New;})"
+                        R"(\f2 Times;{\f3{\*\panose 0}Sym;}}\f1 fest \f0 normal \f2 serif )"
+                        R"(\f3 sym \f7 fehlt \f1\plain schlicht})",
+                        doc));
+    EXPECT_EQ(FormatOf(doc, "fest").fontFamilies().toStringList(), QStringList{"Courier New"});
+    EXPECT_EQ(FormatOf(doc, "serif").fontFamilies().toStringList(), QStringList{"Times"});
+    EXPECT_EQ(FormatOf(doc, "sym").fontFamilies().toStringList(), QStringList{"Sym"});
+    // The default font, an unknown one and \plain leave the document's font.
+    for (const char* text : {"normal", "fehlt", "schlicht"})
+        EXPECT_FALSE(FormatOf(doc, text).hasProperty(QTextFormat::FontFamilies)) << text;
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("fest normal serif sym fehlt schlicht"));
+}
+
 TEST(RtfReader, TabStopsAndTabDistance) {
     QTextDocument doc;
     ASSERT_TRUE(ReadRtf(R"({\rtf1\deftab360\tx300\tx150 a\tab b\par\pard c})", doc));

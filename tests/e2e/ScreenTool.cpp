@@ -4,7 +4,8 @@
 //   kurvilo_e2e_screen shot OUT.png [X Y W H]
 //       grabs the root window (or the given rectangle of it) and saves it as PNG.
 //   kurvilo_e2e_screen find TEXT FAMILY PIXELS BOLD X Y W H [MINSCORE]
-//       renders TEXT in the given font (BOLD 0 or 1) the way a widget draws its caption and
+//       renders TEXT in the given font (BOLD 0 or 1; PIXELS < 0: a point size in tenths,
+//       -120 for 12 pt, as rich text gives it) the way a widget draws its caption and
 //       looks for it in the rectangle of the screen; prints "CX CY LEFT TOP WIDTH HEIGHT SCORE"
 //       for every match whose normalised correlation reaches MINSCORE (default 0.85), best
 //       first (CX, CY: its centre in screen pixels), and exits 0; with none, prints the best
@@ -195,7 +196,10 @@ void ScoreAll(const TGray& t, const TGray& s, std::vector<TMatch>& scores, doubl
 int Find(const QString& text, const QString& family, int pixels, bool bold, int rx, int ry, int rw,
          int rh, double minScore) {
     QFont font(family);
-    font.setPixelSize(pixels);
+    if (pixels > 0)
+        font.setPixelSize(pixels);
+    else
+        font.setPointSizeF(-pixels / 10.0); // a rich text's point size, in tenths
     font.setBold(bold);
     const TGray s = ToGray(GrabRoot(rx, ry, rw, rh).toImage());
     std::vector<TMatch> scores(s.v.size());

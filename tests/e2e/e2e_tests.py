@@ -27,6 +27,10 @@ MAIN_BOLD = ("Liberation Sans", 13, True)
 PALETTE = ("Liberation Sans Narrow", 13, False)
 SMALL = ("Liberation Sans", 11, False)
 
+# The help text's title as Hilfe.rtf gives it (rich text sizes are points, in tenths here).
+HELP_HEADING = "Hilfe für Kurvilo"
+HELP_HEADING_FONT = ("Liberation Sans", -140, True)
+
 MAIN_TITLE = "Kurvilo 4.1"
 PALETTE_TITLE = "Änderung"
 PLOT_TITLE = "Koordinatensystem"
@@ -410,6 +414,9 @@ def case_help(s, k):
           "help window not centred: %s" % (rect,))
     check(s.find_text("RichEdit1", SMALL, rect, 0.95) is None,
           "the help window shows its placeholder instead of Hilfe.rtf")
+    # The title of Hilfe.rtf, bold Arial 14 pt, and the start of its first paragraph.
+    s.wait_text(HELP_HEADING, HELP_HEADING_FONT, rect, min_score=0.95)
+    s.wait_text("Mit Kurvilo siehst du", SMALL, rect, min_score=0.95)
     pic = s.picture(rect)
     dark = sum(1 for y in range(0, pic.height, 2) for x in range(0, pic.width, 2)
                if sum(pic.pixel(x, y)) < 200)
@@ -578,6 +585,7 @@ def case_installed(s, args, sep):
         rect = s.geometry(help_win)
         check(s.find_text("RichEdit1", SMALL, rect, 0.95) is None,
               "the installed program does not find Hilfe.rtf")
+        s.wait_text(HELP_HEADING, HELP_HEADING_FONT, rect, min_score=0.95)
         s.close_window(help_win)
         s.wait_windows([HELP_TITLE], gone=True)
         s.close_window(k.win[MAIN_TITLE])

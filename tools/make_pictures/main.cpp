@@ -150,7 +150,8 @@ int main(int argc, char** argv) {
         ok &= DrawGraph(canvas, f, FColor, 2, TPenStyle::psSolid);
         ok &= DrawGraph(canvas, g.G, GColor, 2, TPenStyle::psSolid);
         canvas.Flush();
-        // Six colours: an 8-bit bitmap with a palette keeps the files small.
+        // Six colours: a bitmap with a palette (Qt writes 4 bits per pixel) keeps the files
+        // small.
         const QImage indexed =
             image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
         const bool exact = indexed.convertToFormat(QImage::Format_RGB32) == image;

@@ -74,18 +74,24 @@ class Kurvilo:
 
     # ---- finding and pressing captions
 
-    def find(self, text, font, title, min_score=0.9, timeout=3):
+    def find(self, text, font, title, min_score=0.9, timeout=5):
         return self.s.wait_text(text, font, self.rect(title), timeout=timeout,
                                 min_score=min_score)
 
     def shown(self, text, font, title, min_score=0.985):
         return self.s.find_text(text, font, self.rect(title), min_score) is not None
 
-    def press(self, text, font, title, pick=None):
-        hits = self.s.find_all(text, font, self.rect(title), 0.9)
-        if not hits:
-            raise E2EFailure("no control %r in %s (best score %.2f)" % (text, title,
-                                                                          self.s.last_score))
+    def press(self, text, font, title, pick=None, timeout=5):
+        """Clicks the control with this caption (waiting until the window shows it)."""
+        deadline = time.monotonic() + timeout
+        while True:
+            hits = self.s.find_all(text, font, self.rect(title), 0.9)
+            if hits:
+                break
+            if time.monotonic() > deadline:
+                raise E2EFailure("no control %r in %s (best score %.2f)" %
+                                 (text, title, self.s.last_score))
+            time.sleep(0.1)
         hit = pick(hits) if pick else hits[0]
         self.s.click(hit[0], hit[1])
         return hit

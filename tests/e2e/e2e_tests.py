@@ -124,6 +124,14 @@ class Kurvilo:
         field itself spans 44 ... 257 of the window, as the layout gives it)."""
         return self.find("f(x) =", MAIN, MAIN_TITLE)[1]
 
+    def change_picture_rect(self):
+        """The picture of the selected change: between the group " Originalfunktion " and
+        the labels of g."""
+        mx, _, mw, _ = self.rect(MAIN_TITLE)
+        top = self.find("Originalfunktion zeichnen", MAIN, MAIN_TITLE)[1] + 20
+        bottom = self.find("g(x) =", MAIN_BOLD, MAIN_TITLE, min_score=0.8)[1] - 15
+        return mx + 5, top, mw - 10, bottom - top
+
     def field_text(self, left, right, row):
         """The text of a single-line field, read back through the X selection that the
         field sets when its text is selected by dragging the mouse across it."""
@@ -235,8 +243,13 @@ def case_road(s, k):
         check(time.monotonic() < deadline, "the palette did not grow to two groups")
         time.sleep(0.1)
 
-    # 2. Pick "Verschieben nach rechts".
+    # 2. Pick "Verschieben nach rechts": the main window shows that change's picture.
+    picture_before = s.picture(k.change_picture_rect())
     k.press("Verschieben nach rechts", PALETTE, PALETTE_TITLE)
+    deadline = time.monotonic() + 5
+    while s.picture(k.change_picture_rect()).rgb == picture_before.rgb:
+        check(time.monotonic() < deadline, "the picture of the change did not change")
+        time.sleep(0.1)
     k.expect_label("g(x) = f(x)")  # position 0: neutral
 
     # 3. The scroll bar to position 40: amount 2.
@@ -578,10 +591,7 @@ def case_installed(s, args, sep):
         s.program = command[0]
         s.start_program(cwd=home)
         k = Kurvilo(s, sep)
-        mx, my, mw, _ = k.rect(MAIN_TITLE)
-        top = k.find("Originalfunktion zeichnen", MAIN, MAIN_TITLE)[1] + 20
-        bottom = k.find("g(x) = f(x)", MAIN_BOLD, MAIN_TITLE)[1] - 15
-        pic = s.picture((mx + 5, top, mw - 10, bottom - top))
+        pic = s.picture(k.change_picture_rect())
         red = sum(1 for y in range(pic.height) for x in range(pic.width)
                   if pic.pixel(x, y)[0] > 180 and max(pic.pixel(x, y)[1:]) < 90)
         check(red > 30, "the main window shows no picture of the change (red pixels: %d)" % red)

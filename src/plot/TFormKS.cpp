@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDropEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -189,6 +190,10 @@ void TFormKS::FormCreate() {
 void TFormKS::FormResize() {
     Image1->SetBitmapSize(Image1->width(), Image1->height());
     DrawAxes();
+}
+
+void TFormKS::closeEvent(QCloseEvent* event) {
+    event->ignore();
 }
 
 void TFormKS::resizeEvent(QResizeEvent* event) {

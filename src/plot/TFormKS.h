@@ -90,6 +90,9 @@ public:
 protected:
     // Panel on the left, picture in the rest; then FormResize.
     void resizeEvent(QResizeEvent* event) override;
+    // The window has no close box and nothing in the program shows it again, so a close
+    // request of the window manager (Alt+F4, the taskbar) is refused: the plot stays.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void LayOut();

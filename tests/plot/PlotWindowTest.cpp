@@ -122,6 +122,13 @@ TEST_F(PlotWindow, LayoutAndDefaults) {
     EXPECT_EQ(form->Frame.OffsetY, 216.0f);
 }
 
+TEST_F(PlotWindow, CloseRequestIsRefused) {
+    // Nothing in the program would show the window again.
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+}
+
 TEST_F(PlotWindow, DefaultFrameGridAndAxes) {
     // Dotted grid columns between the horizontal lines 86 and 129, grid rows between the
     // columns 80 and 120 (away from the labels).

@@ -18,7 +18,7 @@
 namespace {
 
 // The header fields of a hand-made bitmap; the defaults make a valid 4 x 3 picture of 24 bits.
-struct TBmpSpec {
+struct TBmpFields {
     std::int32_t Width = 4;
     std::int32_t Height = 3; // negative: rows top-down
     std::uint16_t Bits = 24;
@@ -41,7 +41,7 @@ void Put32(QByteArray& b, std::uint32_t v) {
 }
 
 // Pixels: column x, row y (from the top) get red = 40 * x, green = 60 * y, blue = 200.
-QByteArray MakeBmp(const TBmpSpec& s) {
+QByteArray MakeBmp(const TBmpFields& s) {
     const std::int64_t w = s.Width, h = s.Height < 0 ? -std::int64_t(s.Height) : s.Height;
     const std::int64_t colors = s.Bits <= 8 ? (s.ColorsUsed ? s.ColorsUsed : 1 << s.Bits) : 0;
     const std::int64_t stride = (w * s.Bits + 31) / 32 * 4;
@@ -89,10 +89,10 @@ QByteArray MakeBmp(const TBmpSpec& s) {
 
 TEST(BitmapFile, ReadsAValidBitmapWithItsPixels) {
     for (const std::int32_t height : {3, -3}) {
-        TBmpSpec spec;
-        spec.Height = height;
+        TBmpFields fields;
+        fields.Height = height;
         QString error;
-        const QImage image = ReadBitmap(MakeBmp(spec), &error);
+        const QImage image = ReadBitmap(MakeBmp(fields), &error);
         ASSERT_FALSE(image.isNull()) << error.toStdString();
         ASSERT_EQ(image.size(), QSize(4, 3));
         for (int y = 0; y < 3; ++y)
@@ -125,46 +125,46 @@ TEST(BitmapFile, ReadsWhatQtWrites) {
 }
 
 TEST(BitmapFile, BrokenOrHugeHeadersAreRefused) {
-    const auto spec = [](auto change) {
-        TBmpSpec s;
+    const auto broken = [](auto change) {
+        TBmpFields s;
         change(s);
         return s;
     };
     const struct {
         const char* Name;
-        TBmpSpec Spec;
+        TBmpFields Fields;
     } cases[] = {
-        {"pixels cut by one byte", spec([](TBmpSpec& s) { s.Cut = 1; })},
-        {"pixels missing", spec([](TBmpSpec& s) { s.Cut = 3 * 12; })},
-        {"header cut", spec([](TBmpSpec& s) { s.Cut = 3 * 12 + 20; })},
-        {"only the file header", spec([](TBmpSpec& s) { s.Cut = 3 * 12 + 40; })},
-        {"no signature", spec([](TBmpSpec& s) { s.Signature = "MB"; })},
-        {"width 0", spec([](TBmpSpec& s) { s.Width = 0; })},
-        {"width negative", spec([](TBmpSpec& s) { s.Width = -4; })},
-        {"height 0", spec([](TBmpSpec& s) { s.Height = 0; })},
-        {"height beyond every size", spec([](TBmpSpec& s) { s.Height = INT32_MIN; })},
-        {"huge width", spec([](TBmpSpec& s) { s.Width = 2'000'000'000; })},
-        {"huge area", spec([](TBmpSpec& s) { s.Width = s.Height = 9'000; })},
-        {"unknown bit depth", spec([](TBmpSpec& s) { s.Bits = 7; })},
-        {"zero bit depth", spec([](TBmpSpec& s) { s.Bits = 0; })},
-        {"two planes", spec([](TBmpSpec& s) { s.Planes = 2; })},
-        {"run-length coded", spec([](TBmpSpec& s) {
+        {"pixels cut by one byte", broken([](TBmpFields& s) { s.Cut = 1; })},
+        {"pixels missing", broken([](TBmpFields& s) { s.Cut = 3 * 12; })},
+        {"header cut", broken([](TBmpFields& s) { s.Cut = 3 * 12 + 20; })},
+        {"only the file header", broken([](TBmpFields& s) { s.Cut = 3 * 12 + 40; })},
+        {"no signature", broken([](TBmpFields& s) { s.Signature = "MB"; })},
+        {"width 0", broken([](TBmpFields& s) { s.Width = 0; })},
+        {"width negative", broken([](TBmpFields& s) { s.Width = -4; })},
+        {"height 0", broken([](TBmpFields& s) { s.Height = 0; })},
+        {"height beyond every size", broken([](TBmpFields& s) { s.Height = INT32_MIN; })},
+        {"huge width", broken([](TBmpFields& s) { s.Width = 2'000'000'000; })},
+        {"huge area", broken([](TBmpFields& s) { s.Width = s.Height = 9'000; })},
+        {"unknown bit depth", broken([](TBmpFields& s) { s.Bits = 7; })},
+        {"zero bit depth", broken([](TBmpFields& s) { s.Bits = 0; })},
+        {"two planes", broken([](TBmpFields& s) { s.Planes = 2; })},
+        {"run-length coded", broken([](TBmpFields& s) {
              s.Bits = 8;
              s.Compression = 1;
          })},
-        {"png inside", spec([](TBmpSpec& s) { s.Compression = 5; })},
-        {"unknown header size", spec([](TBmpSpec& s) { s.InfoSize = 99; })},
-        {"header size beyond the file", spec([](TBmpSpec& s) { s.InfoSize = 0xFFFFFFF0u; })},
-        {"pixels beyond the file", spec([](TBmpSpec& s) { s.OffsetShift = 4; })},
-        {"pixels inside the header", spec([](TBmpSpec& s) { s.OffsetShift = -20; })},
-        {"palette too long", spec([](TBmpSpec& s) {
+        {"png inside", broken([](TBmpFields& s) { s.Compression = 5; })},
+        {"unknown header size", broken([](TBmpFields& s) { s.InfoSize = 99; })},
+        {"header size beyond the file", broken([](TBmpFields& s) { s.InfoSize = 0xFFFFFFF0u; })},
+        {"pixels beyond the file", broken([](TBmpFields& s) { s.OffsetShift = 4; })},
+        {"pixels inside the header", broken([](TBmpFields& s) { s.OffsetShift = -20; })},
+        {"palette too long", broken([](TBmpFields& s) {
              s.Bits = 8;
              s.ColorsUsed = 300;
          })},
     };
     for (const auto& c : cases) {
         QString error;
-        EXPECT_TRUE(ReadBitmap(MakeBmp(c.Spec), &error).isNull()) << c.Name;
+        EXPECT_TRUE(ReadBitmap(MakeBmp(c.Fields), &error).isNull()) << c.Name;
         EXPECT_FALSE(error.isEmpty()) << c.Name;
     }
     QString error;
@@ -174,7 +174,7 @@ TEST(BitmapFile, BrokenOrHugeHeadersAreRefused) {
 }
 
 TEST(BitmapFile, PalettedBitmapsWithTheirColourCount) {
-    TBmpSpec s;
+    TBmpFields s;
     s.Bits = 8;
     s.ColorsUsed = 16; // a shorter palette than 256 is fine
     EXPECT_FALSE(ReadBitmap(MakeBmp(s)).isNull());
@@ -198,7 +198,7 @@ TEST(BitmapFile, LoadingFiles) {
     ASSERT_TRUE(dir.isValid());
     const QString good = dir.filePath(QStringLiteral("gut.bmp"));
     WriteFile(good, MakeBmp({}));
-    TBmpSpec cut;
+    TBmpFields cut;
     cut.Cut = 5;
     const QString truncated = dir.filePath(QStringLiteral("kurz.bmp"));
     WriteFile(truncated, MakeBmp(cut));

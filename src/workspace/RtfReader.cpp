@@ -42,6 +42,9 @@ enum class TDest : std::uint8_t {
     FontTable,  // "\fonttbl": "\fN ... name;" entries
 };
 
+// A paragraph's tab stops beyond this many are left out.
+constexpr std::size_t MaxTabStops = 32;
+
 // Fonts numbered beyond this are taken as the document's font.
 constexpr int MaxFonts = 256;
 constexpr qsizetype MaxFontNameLength = 64;
@@ -67,7 +70,7 @@ struct TParaState {
     int BeforeTwips = 0;
     int AfterTwips = 0;
     // "\txN": the paragraph's own tab stops, in the order given.
-    std::array<int, 32> TabTwips{};
+    std::array<int, MaxTabStops> TabTwips{};
     int TabCount = 0;
 };
 
@@ -258,6 +261,11 @@ int Clamp(long long v, int lo, int hi) {
 qreal TwipsToPixels(int twips) {
     return twips / 15.0;
 }
+
+// Default tab stops a paragraph gets written out (see TabsOf): at most this many, and none
+// farther than this from the start of the line.
+constexpr int MaxDefaultStops = 32;
+constexpr int DefaultStopsReachTwips = 14400;
 
 class TRtfParser {
 public:
@@ -652,6 +660,10 @@ private:
 
     void AddChar(QChar c) {
         if (state_.Dest != TDest::Text) return;
+        if (c == u'\t')
+            (lineBroken_ ? tabOnLaterLine_ : tabOnFirstLine_) = true;
+        else if (c == QChar::LineSeparator)
+            lineBroken_ = true;
         if (!(state_.Char == runState_) && runsInParagraph_ < MaxRunsPerParagraph) {
             Flush();
             runState_ = state_.Char;
@@ -667,6 +679,7 @@ private:
         cursor_.insertBlock(QTextBlockFormat(), CharFormat(state_.Char));
         runsInParagraph_ = 0;
         charsInParagraph_ = 0;
+        lineBroken_ = tabOnFirstLine_ = tabOnLaterLine_ = false;
         if (++paragraphs_ >= MaxRtfParagraphs || ++pieces_ >= MaxPieces) stop_ = true;
     }
 
@@ -706,26 +719,61 @@ private:
         return f;
     }
 
-    static QTextBlockFormat BlockFormat(const TParaState& p) {
+    // The first line's indent, kept from reaching left of the text's edge: a negative indent
+    // larger than the left one would put the line's beginning outside the window.
+    static int FirstIndentTwips(const TParaState& p) {
+        return std::max(p.FirstTwips, -p.LeftTwips);
+    }
+
+    QTextBlockFormat BlockFormat(const TParaState& p) const {
         QTextBlockFormat f;
         f.setAlignment(p.Align);
         f.setLeftMargin(TwipsToPixels(p.LeftTwips));
         f.setRightMargin(TwipsToPixels(p.RightTwips));
-        f.setTextIndent(TwipsToPixels(p.FirstTwips));
+        f.setTextIndent(TwipsToPixels(FirstIndentTwips(p)));
         f.setTopMargin(TwipsToPixels(p.BeforeTwips));
         f.setBottomMargin(TwipsToPixels(p.AfterTwips));
-        if (p.TabCount > 0) {
-            QList<QTextOption::Tab> tabs;
-            for (int i = 0; i < p.TabCount; ++i)
-                tabs.append(QTextOption::Tab(TwipsToPixels(p.TabTwips[static_cast<std::size_t>(i)]),
-                                             QTextOption::LeftTab));
-            std::sort(tabs.begin(), tabs.end(),
-                      [](const QTextOption::Tab& a, const QTextOption::Tab& b) {
-                          return a.position < b.position;
-                      });
-            f.setTabPositions(tabs);
-        }
+        const QList<QTextOption::Tab> tabs = TabsOf(p);
+        if (!tabs.isEmpty()) f.setTabPositions(tabs);
         return f;
+    }
+
+    // The tab stops of the current paragraph as Qt takes them. RTF measures a tab stop from
+    // the left edge of the text, Qt from the beginning of the line that holds the tab: the
+    // first line begins at the left indent plus the first-line indent, every further line at
+    // the left indent. One list serves all lines of a paragraph, so it is measured from the
+    // line the paragraph's tabs are on (the first line when tabs are on several).
+    //
+    // In a paragraph with a hanging first line the left indent is a tab stop of that line
+    // even without "\tx", so that "1.\tab text" puts the text where the following lines
+    // begin. Past the last stop come the default stops, every "\deftab" from the left edge;
+    // Qt would count its own ones from the line's beginning, so where the two differ and the
+    // paragraph has tabs, the first of them are written out as well.
+    QList<QTextOption::Tab> TabsOf(const TParaState& p) const {
+        const int first = FirstIndentTwips(p);
+        const bool firstLine = tabOnFirstLine_ || !tabOnLaterLine_;
+        const int lineStart = p.LeftTwips + (firstLine ? first : 0);
+        std::array<int, MaxTabStops + 1> stops{}; // one more for the hanging indent
+        std::copy_n(p.TabTwips.begin(), p.TabCount, stops.begin());
+        int count = p.TabCount;
+        if (firstLine && first < 0) stops[static_cast<std::size_t>(count++)] = p.LeftTwips;
+        std::sort(stops.begin(), stops.begin() + count);
+        QList<QTextOption::Tab> tabs;
+        int last = lineStart;
+        for (int i = 0; i < count; ++i) {
+            const int stop = stops[static_cast<std::size_t>(i)];
+            if (stop <= last) continue; // behind the line's beginning, or given twice
+            tabs.append(QTextOption::Tab(TwipsToPixels(stop - lineStart), QTextOption::LeftTab));
+            last = stop;
+        }
+        if ((tabOnFirstLine_ || tabOnLaterLine_) && lineStart % defaultTabTwips_ != 0) {
+            int stop = (last / defaultTabTwips_ + 1) * defaultTabTwips_;
+            for (int i = 0; i < MaxDefaultStops && stop - lineStart <= DefaultStopsReachTwips;
+                 ++i, stop += defaultTabTwips_)
+                tabs.append(
+                    QTextOption::Tab(TwipsToPixels(stop - lineStart), QTextOption::LeftTab));
+        }
+        return tabs;
     }
 
     const char* data_;
@@ -757,6 +805,10 @@ private:
     qsizetype pieces_ = 0;
     int runsInParagraph_ = 0;
     qsizetype charsInParagraph_ = 0;
+    // Where the current paragraph's tabs are: before or after its first line break.
+    bool lineBroken_ = false;
+    bool tabOnFirstLine_ = false;
+    bool tabOnLaterLine_ = false;
 };
 
 // Where "{\rtf" begins after blanks, line breaks and a UTF-8 byte-order mark; -1 when it

@@ -3,9 +3,12 @@
 // RTF itself. It understands what a help text needs: paragraphs and their alignment, indents
 // and tab stops, bold, italic, underline, superscript and subscript, font sizes, fonts from
 // the font table, text colours from the colour table, Windows-1252 and Unicode characters,
-// tabs and line breaks. Text in the default font ("\deffN") keeps the document's font, so
-// the window chooses it. Style sheets, pictures, document information and every "\*"
-// destination are skipped.
+// tabs and line breaks. Tab stops count from the left edge of the text as in RTF (Qt counts
+// from the beginning of the line), and a hanging first line ("\fi" negative) has a stop at
+// the left indent, so that a number or bullet before "\tab" lines up with the lines that
+// follow. A first line never begins left of the edge. Text in the default font ("\deffN")
+// keeps the document's font, so the window chooses it. Style sheets, pictures, document
+// information and every "\*" destination are skipped.
 //
 // It reads any bytes without crashing and in time linear in their length: group depth is not
 // handled by recursion, the saved states and the lengths of control words are capped,

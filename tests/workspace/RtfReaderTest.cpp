@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFragment>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,74 @@ TEST(RtfReader, TabStopsAndTabDistance) {
     // Without "\deftab" the distance is half an inch.
     ASSERT_TRUE(ReadRtf(R"({\rtf1 x})", doc));
     EXPECT_DOUBLE_EQ(doc.defaultTextOption().tabStopDistance(), 48.0);
+}
+
+// Where the text after the paragraph's last tab begins, in pixels from the left edge of the
+// text, as the document lays it out.
+struct TTabLanding {
+    qreal AfterTab = -1;  // the character after the tab
+    qreal LineStart = -1; // the beginning of the tab's line
+};
+
+TTabLanding LandingAfterLastTab(const char* rtf) {
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    doc.setTextWidth(500);
+    EXPECT_TRUE(ReadRtf(rtf, doc)) << rtf;
+    doc.size(); // lays the document out
+    const QTextBlock block = doc.begin();
+    const qsizetype tab = block.text().lastIndexOf(u'\t');
+    if (tab < 0) {
+        ADD_FAILURE() << "no tab in " << rtf;
+        return {};
+    }
+    const QTextLayout* layout = block.layout();
+    const QTextLine line = layout->lineForTextPosition(static_cast<int>(tab + 1));
+    return {layout->position().x() + line.cursorToX(static_cast<int>(tab + 1)),
+            layout->position().x() + line.x()};
+}
+
+TEST(RtfReader, TabsLandOnTheStopsMeasuredFromTheLeftEdge) {
+    const struct {
+        const char* Rtf;
+        qreal X; // pixels: twips / 15
+    } cases[] = {
+        // A hanging paragraph: the text after the number begins at the left indent, with
+        // and without a tab stop there.
+        {R"({\rtf1\pard\li240\fi-240\tx240 1.\tab Text})", 16},
+        {R"({\rtf1\pard\li240\fi-240 1.\tab Text})", 16},
+        {R"({\rtf1\pard\li1200\fi-1000\tx1200 abs\tab Betrag})", 80},
+        {R"({\rtf1\pard\li2600\fi-2400\tx2600 i\tab Text})", 2600 / 15.0},
+        // A stop before the hanging indent comes first, the indent next.
+        {R"({\rtf1\pard\li600\fi-600\tx150 i\tab i\tab Text})", 40},
+        // An indented paragraph: the stop counts from the edge, not from the indent.
+        {R"({\rtf1\pard\li240\tx900 +\tab Plus})", 60},
+        // Past the last stop the default stops, every \deftab from the edge.
+        {R"({\rtf1\deftab720\pard\li300 a\tab b})", 48},
+        {R"({\rtf1\deftab720\pard\li240\fi-240\tx240 1.\tab i\tab b})", 48},
+        // A tab only after a line break: that line begins at the left indent.
+        {R"({\rtf1\pard\li240\fi-240\tx600 1.\line i\tab b})", 40},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(LandingAfterLastTab(c.Rtf).AfterTab, c.X, 0.05) << c.Rtf;
+
+    // Where the tab of a hanging paragraph lands, its wrapped lines begin too.
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    doc.setTextWidth(300);
+    ASSERT_TRUE(ReadRtf(R"({\rtf1\pard\li1200\fi-1000\tx1200 abs\tab Ein Text, der lang genug )"
+                        R"(ist, um in dieser Breite auf mehrere Zeilen umbrochen zu werden.})",
+                        doc));
+    doc.size();
+    const QTextLayout* layout = doc.begin().layout();
+    ASSERT_GE(layout->lineCount(), 2);
+    const int afterTab = static_cast<int>(doc.begin().text().indexOf(u'\t')) + 1;
+    EXPECT_NEAR(layout->lineAt(0).cursorToX(afterTab), layout->lineAt(1).x(), 0.05);
+    EXPECT_NEAR(layout->lineAt(0).x(), 200 / 15.0, 0.05);
+
+    // A first line that would begin left of the edge begins at the edge.
+    EXPECT_NEAR(LandingAfterLastTab(R"({\rtf1\pard\li150\fi-600\tx300 a\tab b})").LineStart, 0,
+                0.05);
 }
 
 TEST(RtfReader, ParagraphAlignmentAndIndents) {

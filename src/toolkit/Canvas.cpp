@@ -4,10 +4,12 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <QPen>
 #include <QRect>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <numbers>
 #include <utility>
 
 namespace {
@@ -18,11 +20,6 @@ constexpr int kCoordLimit = 1 << 24;
 
 int Clamp(int v) {
     return std::clamp(v, -kCoordLimit, kCoordLimit);
-}
-
-QPainter::CompositionMode CompositionFor(TPenMode mode) {
-    return mode == TPenMode::pmNotXor ? QPainter::RasterOp_NotSourceXorDestination
-                                      : QPainter::CompositionMode_Source;
 }
 
 // Width 0 and 1 are the thin (cosmetic) pen; only that one has dots and dashes.
@@ -97,7 +94,6 @@ void TCanvas::Flush() {
         painter_->end();
         painter_.reset();
     }
-    penValid_ = false;
     appliedMode_ = -1;
 }
 
@@ -108,7 +104,6 @@ QPainter* TCanvas::Painter() {
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, false);
         painter_->setBackgroundMode(Qt::TransparentMode);
-        penValid_ = false;
         appliedMode_ = -1;
     }
     return painter_.get();
@@ -119,18 +114,6 @@ void TCanvas::ApplyMode(QPainter& p, int mode) {
         p.setCompositionMode(static_cast<QPainter::CompositionMode>(mode));
         appliedMode_ = mode;
     }
-}
-
-void TCanvas::ApplyPen(QPainter& p) {
-    if (penValid_ && appliedPen_ == Pen) return;
-    // Only wide pens are drawn by the painter: solid, round ends and joins.
-    QPen pen(ToQColor(Pen.Color));
-    pen.setWidth(Pen.Width);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    p.setPen(pen);
-    appliedPen_ = Pen;
-    penValid_ = true;
 }
 
 void TCanvas::Changed(const QRect& r) const {
@@ -226,6 +209,149 @@ void TCanvas::ThinLine(QPoint from, QPoint to, int& phase) {
     }
 }
 
+namespace {
+
+// The x range [lo, hi] of the points of one row that satisfy linear conditions.
+struct TSpan {
+    double lo = -std::numeric_limits<double>::infinity();
+    double hi = std::numeric_limits<double>::infinity();
+
+    bool Empty() const { return !(lo <= hi); }
+    // min <= coef * x + offset <= max; inv is 1 / coef, given since lines reuse their
+    // coefficients on every row.
+    void Within(double coef, double inv, double offset, double min, double max) {
+        if (coef == 0) {
+            if (offset < min || offset > max) lo = 1, hi = 0;
+            return;
+        }
+        double u = (min - offset) * inv, v = (max - offset) * inv;
+        if (coef < 0) std::swap(u, v);
+        lo = std::max(lo, u), hi = std::min(hi, v);
+    }
+    // coef * x + offset <= max.
+    void Below(double coef, double inv, double offset, double max) {
+        if (coef == 0) {
+            if (offset > max) lo = 1, hi = 0;
+        } else if (coef > 0) {
+            hi = std::min(hi, (max - offset) * inv);
+        } else {
+            lo = std::max(lo, (max - offset) * inv);
+        }
+    }
+};
+
+// Cosine and sine of 22.5 + k * 45 degrees: the directions of an octagon's edge normals
+// when a corner points along the x axis.
+struct TOctagonTurns {
+    double cos[8], sin[8];
+    TOctagonTurns() {
+        for (int k = 0; k < 8; ++k) {
+            const double a = std::numbers::pi / 8 + k * std::numbers::pi / 4;
+            cos[k] = std::cos(a), sin[k] = std::sin(a);
+        }
+    }
+};
+const TOctagonTurns kOctagonTurns;
+
+} // namespace
+
+// The pixels of a wide solid pen from `from` to `to`, both ends included: every pixel whose
+// centre lies within Width / 2 of the segment between the two pixel centres, the ends
+// rounded. Each row of the bitmap gets one span, computed from the line's equations, so the
+// work is bounded by the bitmap, not by the coordinates, and each pixel is set once (a
+// not-xor line inverts it exactly once).
+//
+// Up to width 8 a round end is the octagon inscribed in its circle, turned with the line (a
+// corner straight ahead): the painter that drew these lines before flattens such small
+// circles so, and a width-3 line covers the same pixels as it did. Wider ends are circles.
+void TCanvas::WideLine(QPoint from, QPoint to) {
+    const int w = Pen.Width;
+    const int width = image_->width(), height = image_->height();
+    // The bounding box; half the width rounded up is enough around the ends.
+    const long long reach = (static_cast<long long>(w) + 1) / 2;
+    const long long top = std::max<long long>(0, std::min(from.y(), to.y()) - reach);
+    const long long bottom = std::min<long long>(height - 1, std::max(from.y(), to.y()) + reach);
+    const long long left = std::max<long long>(0, std::min(from.x(), to.x()) - reach);
+    const long long right = std::min<long long>(width - 1, std::max(from.x(), to.x()) + reach);
+    if (top > bottom || left > right) return;
+    Changed(QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                  QPoint(static_cast<int>(right), static_cast<int>(bottom))));
+
+    // The line is moved a hair down and the octagon's edges drawn in by a hair, so that a
+    // pixel centre lying exactly on the edge of an even-width pen counts on one side only: a
+    // horizontal pen of width 2 covers its row and the one below, from its start to its end
+    // pixel, as the painter drew it. Odd widths never meet an edge exactly.
+    constexpr double kNudge = 1.0 / (1 << 24);
+    const double r = w / 2.0;
+    const double ax = from.x(), ay = from.y() + kNudge;
+    const double bx = to.x(), by = to.y() + kNudge;
+    const double dx = bx - ax, dy = by - ay;
+    const double len2 = dx * dx + dy * dy, len = std::sqrt(len2);
+    const bool octagon = w <= 8;
+    // The octagon's edges: outward normals at 22.5 + k * 45 degrees from the direction, each
+    // at r * cos(22.5 degrees) from the centre.
+    double nx[8] = {}, ny[8] = {}, inx[8] = {};
+    const double edge = r * std::cos(std::numbers::pi / 8) - kNudge;
+    if (octagon) {
+        const double ux = dx / len, uy = dy / len;
+        for (int k = 0; k < 8; ++k) {
+            const double c = kOctagonTurns.cos[k], s = kOctagonTurns.sin[k];
+            nx[k] = ux * c - uy * s, ny[k] = ux * s + uy * c;
+            inx[k] = nx[k] != 0 ? 1 / nx[k] : 0;
+        }
+    }
+    const double invDx = dx != 0 ? 1 / dx : 0, invDy = dy != 0 ? 1 / dy : 0;
+    const quint32 src = PixelOf(Pen.Color);
+    const TPenMode mode = Pen.Mode;
+    const bool direct = Is32Bit(*image_);
+    const double minX = static_cast<double>(left), maxX = static_cast<double>(right);
+
+    for (long long y = top; y <= bottom; ++y) {
+        // The shape is convex, so the row's part is the hull of the parts of the body and of
+        // the two ends.
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+        auto add = [&](const TSpan& s, double origin) {
+            if (s.Empty()) return;
+            lo = std::min(lo, origin + s.lo), hi = std::max(hi, origin + s.hi);
+        };
+        for (const auto& [cx, cy] : {std::pair{ax, ay}, std::pair{bx, by}}) {
+            const double oy = static_cast<double>(y) - cy;
+            if (std::fabs(oy) > r) continue;
+            TSpan end;
+            if (octagon) {
+                for (int k = 0; k < 8; ++k)
+                    end.Below(nx[k], inx[k], ny[k] * oy, edge);
+            } else {
+                end.hi = std::sqrt(r * r - oy * oy), end.lo = -end.hi;
+            }
+            add(end, cx);
+        }
+        // The body: 0 <= (p - a) . d <= len2 and |(p - a) x d| <= r * len.
+        const double oy = static_cast<double>(y) - ay;
+        TSpan body;
+        body.Within(dx, invDx, oy * dy, 0, len2);
+        body.Within(dy, invDy, -oy * dx, -r * len, r * len);
+        add(body, ax);
+        if (!(lo <= hi)) continue;
+        // Limited to the bitmap before they become integers.
+        lo = std::max(lo, minX), hi = std::min(hi, maxX);
+        if (lo > hi) continue;
+        const int x0 = static_cast<int>(std::ceil(lo)), x1 = static_cast<int>(std::floor(hi));
+        const int row = static_cast<int>(y);
+        if (direct) {
+            quint32* line = Row(row);
+            for (int x = x0; x <= x1; ++x)
+                Put(line[x], src, mode);
+        } else {
+            for (int x = x0; x <= x1; ++x) {
+                quint32 d = image_->pixel(x, row);
+                Put(d, src, mode);
+                image_->setPixel(x, row, d);
+            }
+        }
+    }
+}
+
 const QFontMetrics& TCanvas::Metrics() const {
     // Kept while Font stays the same: building them for every label costs more than the text.
     if (!metrics_ || metricsFor_ != Font) {
@@ -249,14 +375,7 @@ void TCanvas::LineTo(int x, int y) {
         int phase = 0;
         ThinLine(from, to, phase);
     } else {
-        QPainter* p = Painter();
-        ApplyPen(*p);
-        ApplyMode(*p, static_cast<int>(CompositionFor(Pen.Mode)));
-        // A wide line is centred on the pixels it runs through.
-        const QPointF half(0.5, 0.5);
-        p->drawLine(QPointF(from) + half, QPointF(to) + half);
-        const int m = Pen.Width;
-        Changed(QRect(from, to).normalized().adjusted(-m, -m, m, m));
+        WideLine(from, to);
     }
 }
 
@@ -323,7 +442,6 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
         ApplyMode(*p, static_cast<int>(QPainter::CompositionMode_SourceOver));
         p->setFont(font);
         p->setPen(ToQColor(TextColor));
-        penValid_ = false;
         p->drawText(QPoint(x, y + fm.ascent()), text);
         // Glyphs may reach out of their box.
         Changed(QRect(x, y, fm.horizontalAdvance(text), fm.height())

@@ -104,11 +104,11 @@ public:
 
 private:
     QPainter* Painter();
-    void ApplyPen(QPainter& p);
     void ApplyMode(QPainter& p, int mode);
-    // Thin lines and rectangles are set pixel by pixel (exact end pixels, dash patterns
-    // and raster modes); text and wide lines go through QPainter.
+    // Lines and rectangles are set pixel by pixel (exact end pixels, dash patterns and
+    // raster modes); only text goes through QPainter.
     void ThinLine(QPoint from, QPoint to, int& phase);
+    void WideLine(QPoint from, QPoint to);
     void FillPixels(int l, int t, int r, int b, TColor color, TPenMode mode);
     quint32* Row(int y);
     const QFontMetrics& Metrics() const;
@@ -117,10 +117,8 @@ private:
     QImage* image_ = nullptr;
     std::unique_ptr<QPainter> painter_;
     QPoint penPos_{0, 0};
-    // What the painter currently has, to avoid setting it for every call.
-    TPen appliedPen_;
+    // The composition mode the painter currently has, to avoid setting it for every call.
     int appliedMode_ = -1;
-    bool penValid_ = false;
     // Font without antialiasing and its metrics, for the Font they were made from.
     mutable QFont metricsFor_, textFont_;
     mutable std::unique_ptr<QFontMetrics> metrics_;

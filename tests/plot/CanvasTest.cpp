@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -129,6 +130,165 @@ TEST_F(CanvasTest, NotXorRectangleTwiceRestoresThePicture) {
     }
 }
 
+// A wide pen covers every pixel whose centre lies within half the width of the segment,
+// both ends included and rounded; small round ends are the painter's flattened circles, so a
+// slanted width-3 line leaves out the diagonal neighbours of its end pixels that a
+// horizontal or a 45-degree line covers.
+TEST_F(CanvasTest, WideLineCoversTheRoundCappedSegment) {
+    struct Case {
+        const char* name;
+        int width, x1, y1, x2, y2;
+        std::vector<const char*> rows; // from (0, 0); '#' covered
+    };
+    // The pictures the painter drew for these lines.
+    const Case cases[] = {
+        {"horizontal",
+         3,
+         2,
+         2,
+         6,
+         2,
+         {"..........", ".#######..", ".#######..", ".#######..", ".........."}},
+        {"45 degrees",
+         3,
+         2,
+         2,
+         5,
+         5,
+         {"..........", ".###......", ".####.....", ".#####....", "..#####...", "...####...",
+          "....###...", ".........."}},
+        {"slope 1/2",
+         3,
+         2,
+         2,
+         6,
+         4,
+         {"..........", "..##......", ".#####....", "..#####...", "...#####..", ".....##...",
+          ".........."}},
+        {"backwards",
+         3,
+         6,
+         4,
+         2,
+         2,
+         {"..........", "..##......", ".#####....", "..#####...", "...#####..", ".....##...",
+          ".........."}},
+        {"steep",
+         3,
+         3,
+         1,
+         4,
+         6,
+         {"...#......", "..###.....", "..###.....", "..###.....", "...###....", "...###....",
+          "...###....", "....#.....", ".........."}},
+        {"width 2",
+         2,
+         2,
+         2,
+         6,
+         2,
+         {"..........", "..........", "..#####...", "..#####...", ".........."}},
+    };
+    for (const Case& c : cases) {
+        image.fill(Qt::white);
+        canvas.Pen = TPen{clRed, TPenStyle::psSolid, c.width, TPenMode::pmCopy};
+        canvas.MoveTo(c.x1, c.y1);
+        canvas.LineTo(c.x2, c.y2);
+        EXPECT_EQ(canvas.PenPos(), QPoint(c.x2, c.y2));
+        for (int y = 0; y < static_cast<int>(c.rows.size()); ++y)
+            for (int x = 0; x < 10; ++x)
+                EXPECT_EQ(Px(x, y), c.rows[y][x] == '#' ? clRed : clWhite)
+                    << c.name << ": " << x << "," << y;
+    }
+}
+
+// A bitmap of another pixel format gets the same pixels.
+TEST_F(CanvasTest, WideLineOnA24BitBitmap) {
+    QImage other(image.size(), QImage::Format_RGB888);
+    other.fill(Qt::white);
+    for (QImage* target : {&image, &other}) {
+        canvas.SetImage(target);
+        canvas.Pen = TPen{clRed, TPenStyle::psSolid, 3, TPenMode::pmCopy};
+        canvas.MoveTo(3, 30);
+        canvas.LineTo(50, 4);
+        canvas.Pen.Mode = TPenMode::pmNotXor;
+        canvas.LineTo(57, 20);
+        canvas.Flush();
+    }
+    EXPECT_EQ(other.convertToFormat(QImage::Format_RGB32), image);
+}
+
+// Lines far off the bitmap are clipped by their equations; what reaches the bitmap is drawn
+// as if the line were short.
+TEST_F(CanvasTest, FarWideLinesAreClippedToTheBitmap) {
+    canvas.Pen = TPen{clRed, TPenStyle::psSolid, 3, TPenMode::pmCopy};
+    canvas.MoveTo(-1000000, -1000000);
+    canvas.LineTo(1000000, 1000000);
+    for (int k = 0; k < 37; ++k) {
+        EXPECT_EQ(Px(k, k), clRed) << k;
+        EXPECT_EQ(Px(k + 2, k), clRed) << k; // 1.41 off the centre line
+        EXPECT_EQ(Px(k + 3, k), clWhite) << k;
+    }
+    image.fill(Qt::white);
+    canvas.MoveTo(-2000000000, 20);
+    canvas.LineTo(2000000000, 20);
+    for (int x = 0; x < image.width(); ++x) {
+        EXPECT_EQ(Px(x, 18), clWhite) << x;
+        EXPECT_EQ(Px(x, 19), clRed) << x;
+        EXPECT_EQ(Px(x, 21), clRed) << x;
+        EXPECT_EQ(Px(x, 22), clWhite) << x;
+    }
+    // A pen wider than any picture covers it all.
+    canvas.Pen.Width = 2147483647;
+    canvas.Pen.Color = clBlue;
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(1, 1);
+    canvas.Flush();
+    QImage blue(image.size(), QImage::Format_RGB32);
+    blue.fill(ToQColor(clBlue));
+    EXPECT_EQ(image, blue);
+}
+
+// A not-xor wide line inverts each pixel it covers exactly once, also where a slanted line
+// and its ends overlap, so drawing it twice restores the picture.
+TEST_F(CanvasTest, NotXorWideLineInvertsEachPixelOnce) {
+    struct Case {
+        int width, x1, y1, x2, y2;
+    };
+    const Case cases[] = {{3, 5, 5, 50, 30}, {3, 10, 30, 11, 2},   {3, 20, 20, 21, 21},
+                          {5, 55, 2, 3, 38}, {4, -10, 50, 70, -5}, {2, 7, 7, 30, 8}};
+    auto* rng = QRandomGenerator::global();
+    for (const Case& c : cases) {
+        // The pixels the pen covers, from a copy-mode line on white.
+        image.fill(Qt::white);
+        canvas.Pen = TPen{clBlack, TPenStyle::psSolid, c.width, TPenMode::pmCopy};
+        canvas.MoveTo(c.x1, c.y1);
+        canvas.LineTo(c.x2, c.y2);
+        canvas.Flush();
+        const QImage covered = image.copy();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, 0xFF000000u | rng->bounded(0x1000000u));
+        const QImage before = image.copy();
+        canvas.Pen.Mode = TPenMode::pmNotXor;
+        canvas.MoveTo(c.x1, c.y1);
+        canvas.LineTo(c.x2, c.y2);
+        canvas.Flush();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const unsigned int old = before.pixel(x, y) & 0xFFFFFF;
+                const unsigned int want =
+                    covered.pixel(x, y) == 0xFF000000u ? ~old & 0xFFFFFF : old;
+                ASSERT_EQ(image.pixel(x, y) & 0xFFFFFF, want)
+                    << c.x1 << "," << c.y1 << " at " << x << "," << y;
+            }
+        canvas.MoveTo(c.x1, c.y1);
+        canvas.LineTo(c.x2, c.y2);
+        canvas.Flush();
+        EXPECT_EQ(image, before) << c.x1 << "," << c.y1;
+    }
+}
+
 TEST_F(CanvasTest, TextOutWritesOnABrushBoxAndMovesThePen) {
     canvas.Brush.Color = clRed;
     const QString text = QStringLiteral("b)");
@@ -188,6 +348,12 @@ TEST_F(CanvasTest, ReportedRectsCoverEveryChange) {
              canvas.Pen.Width = 5;
              canvas.MoveTo(10, 30);
              canvas.LineTo(40, 30);
+         }},
+        {"wide slanted line over the edge",
+         [&] {
+             canvas.Pen = TPen{clBlue, TPenStyle::psSolid, 3, TPenMode::pmNotXor};
+             canvas.MoveTo(-5, 45);
+             canvas.LineTo(62, -3);
          }},
         {"rectangle",
          [&] {

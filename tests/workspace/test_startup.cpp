@@ -130,8 +130,9 @@ TEST_F(StartupTest, OtherWindowsOnlyHideWhenClosed) {
     EXPECT_TRUE(FormProtokoll->isVisible());
     EXPECT_FALSE(FormMain->MenueProtokoll->isEnabled());
 
+    // The plot has no close box and no menu item to bring it back: it stays.
     FormKS->close();
-    EXPECT_FALSE(FormKS->isVisible());
+    EXPECT_TRUE(FormKS->isVisible());
     EXPECT_EQ(ended, 0);
     EXPECT_TRUE(FormMain->isVisible());
 }

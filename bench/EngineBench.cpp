@@ -1,13 +1,10 @@
 // Speed of the term engine against the same terms written as plain C++, the cost of SetTerm,
 // and the figures of the robustness limits (stack use of the deepest accepted term, time of
 // huge terms and of huge integral exponents). Prints a summary after the benchmark table.
+#include "StackProbe.h"
 #include "engine/TTBaum.h"
 
 #include <benchmark/benchmark.h>
-
-#include <pthread.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -104,39 +101,7 @@ public:
 };
 
 // ---------------------------------------------------------------------------------------------
-// Stack measurement: run a job on a thread with a painted stack of known size and count the
-// bytes that were written.
-
-constexpr unsigned char Paint = 0xA5;
-
-std::size_t StackUsedBy(std::size_t size, const std::function<void()>& job) {
-    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    void* memory =
-        mmap(nullptr, size + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) return 0;
-    mprotect(memory, page, PROT_NONE); // guard page: an overflow crashes instead of corrupting
-    auto* stack = static_cast<unsigned char*>(memory) + page;
-    std::memset(stack, Paint, size);
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstack(&attr, stack, size);
-    pthread_t thread;
-    auto run = [](void* arg) -> void* {
-        (*static_cast<const std::function<void()>*>(arg))();
-        return nullptr;
-    };
-    std::size_t used = 0;
-    if (pthread_create(&thread, &attr, run, const_cast<std::function<void()>*>(&job)) == 0) {
-        pthread_join(thread, nullptr);
-        std::size_t untouched = 0;
-        while (untouched < size && stack[untouched] == Paint)
-            ++untouched;
-        used = size - untouched;
-    }
-    pthread_attr_destroy(&attr);
-    munmap(memory, size + page);
-    return used;
-}
+// Terms for the stack and size figures (the stack is measured with StackUsedBy).
 
 std::string Repeat(const std::string& s, std::size_t n) {
     std::string result;

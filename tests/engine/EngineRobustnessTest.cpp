@@ -1,12 +1,9 @@
 // Deep, long and huge inputs: accepted or refused with a message, never a crash, and the worst
 // accepted term fits a small stack.
+#include "StackProbe.h"
 #include "engine/TTBaum.h"
 
 #include <gtest/gtest.h>
-
-#include <pthread.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -37,48 +34,6 @@ std::string Repeat(const std::string& s, std::size_t n) {
 std::string Nested(const std::string& open, const std::string& core, const std::string& close,
                    std::size_t n) {
     return Repeat(open, n) + core + Repeat(close, n);
-}
-
-constexpr unsigned char Paint = 0xA5;
-
-#if defined(KURVILO_ASAN)
-__attribute__((no_sanitize("address")))
-#endif
-std::size_t
-UntouchedBytes(const unsigned char* stack, std::size_t size) {
-    std::size_t n = 0;
-    while (n < size && stack[n] == Paint)
-        ++n;
-    return n;
-}
-
-// Runs job on a thread whose stack is exactly `size` bytes (with a guard page below, so an
-// overflow is a crash, not silent damage) and returns how many bytes of it were used. The
-// thread's own bookkeeping at the top of the stack is included.
-std::size_t StackUsedBy(std::size_t size, const std::function<void()>& job) {
-    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    void* memory =
-        mmap(nullptr, size + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) return size;
-    mprotect(memory, page, PROT_NONE);
-    auto* stack = static_cast<unsigned char*>(memory) + page;
-    std::memset(stack, Paint, size);
-
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstack(&attr, stack, size);
-    pthread_t thread;
-    auto run = [](void* arg) -> void* {
-        (*static_cast<const std::function<void()>*>(arg))();
-        return nullptr;
-    };
-    const bool started =
-        pthread_create(&thread, &attr, run, const_cast<std::function<void()>*>(&job)) == 0;
-    if (started) pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
-    const std::size_t used = started ? size - UntouchedBytes(stack, size) : size;
-    munmap(memory, size + page);
-    return used;
 }
 
 constexpr int N = TTBaum::MaxNesting;

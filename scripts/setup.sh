@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation
   xvfb xauth xdotool xclip x11-utils
-  python3
+  python3 locales
 )
 
 missing=()

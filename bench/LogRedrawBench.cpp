@@ -5,12 +5,13 @@
 
 #include "fields/TTermEdit.h"
 #include "log/TFormProtokoll.h"
+#include "model/Session.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
+#include "workspace/ProgramWindows.h"
 #include "workspace/TFormMain.h"
-#include "workspace/Windows.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
     TApplication app(argc, argv);
     InstallFontSubstitutions();
     app.setQuitOnLastWindowClosed(false);
-    if (!Guarded([] { CreateAllWindows(); })) return 1;
+    TSession session;
+    if (!Guarded([&] { OpenProgramWindows(session); })) return 1;
     FormMain->show();
     QApplication::processEvents();
 
@@ -79,6 +81,6 @@ int main(int argc, char** argv) {
                 kEntries, FormKS->Image1->BitmapWidth(), FormKS->Image1->BitmapHeight(),
                 ms[ms.size() / 2], ms.front(), ms.back(), kRuns);
     std::fflush(stdout);
-    DestroyAllWindows();
+    CloseProgramWindows();
     return 0;
 }

@@ -36,7 +36,8 @@ Stats Summary(std::vector<double> v) {
 const char* const kTerms[] = {"x^3-x", "2*sin(3*x)", "1/x", "sqrt(x+4)", "(x+1)*(x-1)*(x-3)/4"};
 
 void BenchSize(int width, int height) {
-    TFormKS form;
+    TSession session;
+    TFormKS form(session);
     FormKS = &form;
     form.resize(89 + width, height);
     form.show();

@@ -1,7 +1,7 @@
 // libFuzzer target of the help-text reader: any bytes must be read or refused quickly,
 // without a crash, within the reader's limits, and with a well-formed text as result.
 
-#include "workspace/RtfReader.h"
+#include "model/RtfReader.h"
 
 #include <QGuiApplication>
 #include <QTextBlock>

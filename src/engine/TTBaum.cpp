@@ -1,4 +1,5 @@
 #include "engine/TTBaum.h"
+#include "engine/Functions.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -43,16 +44,6 @@ constexpr double NormalFactor = 0.3989422804014327; // 1 / sqrt(2 pi)
 constexpr double TwoPow63 = 9223372036854775808.0;
 constexpr const char ParamLetters[] = "ABCDPQRSTUVWE";
 constexpr const char Brackets[] = "()[]{}";
-
-struct TFunctionName {
-    const char* Name;
-    std::size_t Length;
-};
-// Lookup order matters: "SQRT" is found before "SQR". The code of a function is 7 + index.
-constexpr TFunctionName FunctionNames[15] = {{"SIN", 3},  {"COS", 3},    {"TAN", 3}, {"SQRT", 4},
-                                             {"LN", 2},   {"EXP", 3},    {"LOG", 3}, {"ARCTAN", 6},
-                                             {"CS", 2},   {"ABS", 3},    {"SQR", 3}, {"INT", 3},
-                                             {"FRAC", 4}, {"NORMAL", 6}, {"SGN", 3}};
 
 inline bool IsFinite(double v) {
     return std::fabs(v) <= DBL_MAX;
@@ -110,10 +101,10 @@ private:
         FPos += count;
         SkipBlanks();
     }
-    bool StartsWith(const TFunctionName& name) const {
-        if (FLength - FPos < name.Length) return false;
-        for (std::size_t i = 0; i < name.Length; ++i)
-            if (Upper(FText[FPos + i]) != name.Name[i]) return false;
+    bool StartsWith(std::string_view name) const {
+        if (FLength - FPos < name.size()) return false;
+        for (std::size_t i = 0; i < name.size(); ++i)
+            if (Upper(FText[FPos + i]) != name[i]) return false;
         return true;
     }
     TNode Fail(const std::string& message) {
@@ -211,11 +202,11 @@ TNode TParser::ParsePrimary() {
     const char first = Current();
     if (IsDigit(first)) return ParseNumber();
 
-    int function = 0; // 1..15, 0 for none
-    for (int i = 0; i < 15; ++i) {
-        if (StartsWith(FunctionNames[i])) {
-            function = i + 1;
-            Consume(FunctionNames[i].Length);
+    const TEngineFunction* function = nullptr;
+    for (const TEngineFunction& f : EngineFunctions) {
+        if (StartsWith(f.Name)) {
+            function = &f;
+            Consume(f.Name.size());
             break;
         }
     }
@@ -236,7 +227,7 @@ TNode TParser::ParsePrimary() {
         if (AtEnd() || Current() != partner)
             return Fail(Messages().CloseExpected[(bracket - Brackets) / 2]);
         Consume();
-        const TNodeKind kind = function ? static_cast<TNodeKind>(7 + function) : TNodeKind::Group;
+        const TNodeKind kind = function ? function->Kind : TNodeKind::Group;
         return MakeNode(kind, 0, nullptr, std::move(inner));
     }
     if (function) return Fail(Messages().OpenExpected);

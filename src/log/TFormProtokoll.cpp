@@ -1,7 +1,7 @@
 #include "log/TFormProtokoll.h"
 
 #include "fields/TTermEdit.h"
-#include "log/LogEntry.h"
+#include "model/LogEntry.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Beep.h"
 #include "toolkit/Canvas.h"
@@ -26,7 +26,6 @@
 #include <cstdlib>
 
 TFormProtokoll* FormProtokoll = nullptr;
-bool DragLabelOnly = false;
 
 namespace {
 
@@ -162,7 +161,8 @@ void TLogListBox::StartDrag() {
 // ---------------------------------------------------------------------------------------
 // TFormProtokoll
 
-TFormProtokoll::TFormProtokoll(QWidget* parent) : QWidget(parent, Qt::Window) {
+TFormProtokoll::TFormProtokoll(TSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session) {
     setWindowTitle(QStringLiteral("Protokoll"));
     setFont(VclFont(QStringLiteral("MS Sans Serif"), -11));
     move(kLeft, kTop);
@@ -237,7 +237,7 @@ void TFormProtokoll::ButtonProtokollNeuZeichnenClick() {
         // A changed text is checked at once (the field never has the focus); an invalid term
         // shows the field's error box, and "OK" there ends the redraw with the refused focus.
         TermEdit1->SetText(LogEntryTerm(ListBox1->item(i)->text()));
-        const TColor color = FormMain != nullptr ? FormMain->NextGraphColor() : clBlack;
+        const TColor color = session_.NextGraphColor();
         FormKS->DrawGraph(TermEdit1, color, TPenMode::pmCopy, 3);
     }
 }
@@ -246,19 +246,27 @@ void TFormProtokoll::ButtonRueckgaengigClick() {
     const int n = ListBox1->count();
     if (n == 0) return;
     delete ListBox1->takeItem(n - 1);
-    if (FormMain != nullptr) FormMain->LogLetter = PrevLogLetter(FormMain->LogLetter);
+    session_.UndoLastLogEntry();
     ButtonProtokollNeuZeichnenClick();
 }
 
 void TFormProtokoll::ButtonAllesLoeschenClick() {
     ListBox1->clear();
-    if (FormMain != nullptr) FormMain->LogLetter = kFirstLogLetter;
+    session_.ClearLog();
 }
 
 void TFormProtokoll::ButtonAuswahlLoeschenClick() {
+    std::vector<int> selected;
     for (int i = ListBox1->count() - 1; i >= 0; --i) {
-        if (ListBox1->item(i)->isSelected()) delete ListBox1->takeItem(i);
+        if (!ListBox1->item(i)->isSelected()) continue;
+        delete ListBox1->takeItem(i);
+        selected.push_back(i);
     }
+    session_.RemoveLogEntries(selected);
+}
+
+void TFormProtokoll::AppendLogEntry(const QString& term) {
+    ListBox1->addItem(session_.AppendLogEntry(term));
 }
 
 QString TFormProtokoll::ClipboardText() const {
@@ -287,10 +295,10 @@ void TFormProtokoll::ButtonInDieZwischenablageClick() {
 void TFormProtokoll::ListBox1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
     if (Button == Qt::LeftButton) {
         ListBox1->BeginDrag(false);
-        DragLabelOnly = true;
+        ListBox1->SetDragLabelOnly(true);
     } else if (Button == Qt::RightButton) {
         ListBox1->BeginDrag(false);
-        DragLabelOnly = false;
+        ListBox1->SetDragLabelOnly(false);
     }
 }
 

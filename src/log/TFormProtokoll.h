@@ -4,6 +4,8 @@
 // copy the log to the clipboard as text. An entry dragged from the list onto the plot
 // writes its label (left button) or the whole entry (right button) there.
 
+#include "model/Session.h"
+
 #include <QListWidget>
 #include <QPoint>
 #include <QString>
@@ -41,6 +43,11 @@ public:
     // The texts of all entries, in list order.
     QStringList Entries() const;
 
+    // Whether a drop of the drag writes only the entry's label (the drag was begun with the
+    // left button) or the whole entry.
+    bool DragLabelOnly() const { return dragLabelOnly_; }
+    void SetDragLabelOnly(bool labelOnly) { dragLabelOnly_ = labelOnly; }
+
     // Called after the press has had its effect on the selection (X, Y: pixels of the list).
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)> OnMouseDown;
     // The drag has ended; `accepted`: a target took the drop.
@@ -60,6 +67,7 @@ private:
     bool inPress_ = false;
     bool dragPending_ = false;
     bool dragging_ = false;
+    bool dragLabelOnly_ = false;
     QPoint pressPos_;
     Qt::MouseButton pressButton_ = Qt::NoButton;
     Qt::MouseButton dragButton_ = Qt::NoButton;
@@ -68,7 +76,11 @@ private:
 class TFormProtokoll : public QWidget {
     Q_OBJECT
 public:
-    explicit TFormProtokoll(QWidget* parent = nullptr);
+    // The window shows the session's log and changes it.
+    explicit TFormProtokoll(TSession& session, QWidget* parent = nullptr);
+
+    // Adds the entry for `term` with the next letter (a graph drawn from the main window).
+    void AppendLogEntry(const QString& term);
     ~TFormProtokoll() override;
 
     // "Neu zeichnen": the empty coordinate system, then every entry's graph in the next
@@ -106,10 +118,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    TSession& session_;
+
     void CreateControls();
     void ConnectHandlers();
 };
 
 extern TFormProtokoll* FormProtokoll;
-// True when the last drag from the log list was begun with the left button (label only).
-extern bool DragLabelOnly;

@@ -2,8 +2,8 @@
 
 #include "fields/TFloatEdit.h"
 #include "fields/TTermEdit.h"
-#include "log/LogEntry.h"
 #include "log/TFormProtokoll.h"
+#include "model/LogEntry.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
@@ -24,7 +24,6 @@
 #include <utility>
 
 TFormKS* FormKS = nullptr;
-bool LastPointVisible = false;
 
 namespace {
 
@@ -52,11 +51,11 @@ bool Usable(const TRanges& r) {
 }
 
 // A drop is taken from the log list only (the drag object may also be its viewport).
-bool IsLogList(QObject* source) {
-    if (!source || !FormProtokoll || !FormProtokoll->ListBox1) return false;
+// The log list a drag came from (the list itself or its viewport); null for any other source.
+TLogListBox* LogListOf(QObject* source) {
     for (QObject* o = source; o; o = o->parent())
-        if (o == FormProtokoll->ListBox1) return true;
-    return false;
+        if (auto* list = qobject_cast<TLogListBox*>(o)) return list;
+    return nullptr;
 }
 
 } // namespace
@@ -71,7 +70,8 @@ QString DropText(const QStringList& entries, const QList<int>& selectedIndices, 
     return labelOnly ? LogEntryLabel(entry) : entry;
 }
 
-TFormKS::TFormKS(QWidget* parent) : QWidget(parent, Qt::Window) {
+TFormKS::TFormKS(TSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session) {
     // No buttons in the title bar: the window cannot be closed by the pupil.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Koordinatensystem"));
@@ -222,11 +222,11 @@ void TFormKS::UpdateScale() {
 bool TFormKS::PointVisible(float x, float y) {
     if (Frame.InsideMargin(x, y)) {
         // The first visible point after invisible ones starts a new piece here.
-        if (!LastPointVisible) Image1->Canvas().MoveTo(Frame.PixelX(x), Frame.PixelY(y));
-        LastPointVisible = true;
+        if (!lastPointVisible_) Image1->Canvas().MoveTo(Frame.PixelX(x), Frame.PixelY(y));
+        lastPointVisible_ = true;
         return true;
     }
-    LastPointVisible = false;
+    lastPointVisible_ = false;
     return false;
 }
 
@@ -263,6 +263,7 @@ void TFormKS::SetAxisPen() {
 
 void TFormKS::DrawAxes() {
     UpdateScale();
+    session_.Picture.Clear(Frame.Ranges());
     TCanvas& c = Image1->Canvas();
     c.Brush.Color = clWhite;
     c.Pen.Style = TPenStyle::psSolid;
@@ -329,6 +330,9 @@ void TFormKS::DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width)
             LineToWorld(x, y);
         return TSampleResult::Valid;
     });
+    const TTermStatus status = Edit->Tree().Status();
+    if (status != TTermStatus::Empty && status != TTermStatus::SyntaxError)
+        session_.Picture.Graphs.push_back({Edit->Text(), Color, Mode, Width});
 }
 
 void TFormKS::WriteRangeFields() {
@@ -430,13 +434,15 @@ bool TFormKS::Image1DragOver(QObject* Source, int X, int Y) {
 }
 
 void TFormKS::Image1DragDrop(QObject* Source, int X, int Y) {
-    if (!IsLogList(Source)) return;
-    TLogListBox* list = FormProtokoll->ListBox1;
+    TLogListBox* list = LogListOf(Source);
+    if (!list) return;
     QList<int> selected;
     for (QListWidgetItem* item : list->selectedItems())
         selected.append(list->row(item));
-    const QString text = DropText(list->Entries(), selected, DragLabelOnly);
-    if (!text.isEmpty()) Image1->Canvas().TextOut(X, Y, text);
+    const QString text = DropText(list->Entries(), selected, list->DragLabelOnly());
+    if (text.isEmpty()) return;
+    Image1->Canvas().TextOut(X, Y, text);
+    session_.Picture.Texts.push_back({text, PixelToWorldX(X), PixelToWorldY(Y)});
 }
 
 void TFormKS::ButtonKopierenClick() {

@@ -3,7 +3,8 @@
 // the graphs drawn onto it, the zoom band, the popup menu, dropped log entries and copying
 // the picture.
 
-#include "plot/Frame.h"
+#include "model/Frame.h"
+#include "model/Session.h"
 #include "toolkit/Canvas.h"
 
 #include <QList>
@@ -28,7 +29,8 @@ QString DropText(const QStringList& entries, const QList<int>& selectedIndices, 
 class TFormKS : public QWidget {
     Q_OBJECT
 public:
-    explicit TFormKS(QWidget* parent = nullptr); // builds controls and runs FormCreate
+    // Builds controls and runs FormCreate; everything drawn goes into the session's picture.
+    explicit TFormKS(TSession& session, QWidget* parent = nullptr);
     ~TFormKS() override;
 
     // Creation: ranges from the four fields, then the scale (nothing is drawn).
@@ -42,7 +44,7 @@ public:
     float PixelToWorldX(int px) const { return Frame.PixelToWorldX(px); }
     float PixelToWorldY(int py) const { return Frame.PixelToWorldY(py); }
     // Visible within the frame enlarged by one step; moves the pen to the point when the
-    // previous point was not visible. Updates LastPointVisible.
+    // previous point was not visible.
     bool PointVisible(float x, float y);
     void MoveToWorld(float x, float y);
     void LineToWorld(float x, float y);
@@ -95,6 +97,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    TSession& session_;
+    // The last point given to PointVisible was visible: the next visible one continues the
+    // line.
+    bool lastPointVisible_ = false;
+
     void LayOut();
     // Takes the ranges when a frame can be built on them; else, after the information box
     // when `report`, keeps the last usable ones and shows them in the fields. Gives whether
@@ -107,4 +114,3 @@ private:
 };
 
 extern TFormKS* FormKS;
-extern bool LastPointVisible;

@@ -13,6 +13,8 @@
 //    rectangle twice restores the picture;
 //  - no antialiasing anywhere.
 
+#include "toolkit/PaintTypes.h"
+
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -26,23 +28,9 @@ class QFontMetrics;
 class QImage;
 class QPainter;
 
-using TColor = std::uint32_t; // 0x00BBGGRR
-
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clWhite = 0xFFFFFF;
-constexpr TColor clRed = 0x0000FF;
-constexpr TColor clBlue = 0xFF0000;
-constexpr TColor clGray = 0x808080;
-constexpr TColor clGreen = 0x008000;
-constexpr TColor clFuchsia = 0xFF00FF;
-constexpr TColor clMaroon = 0x000080;
-
 QColor ToQColor(TColor color);
 // The colour of a pixel value of an RGB32 image (alpha ignored).
 TColor ToTColor(unsigned int rgb);
-
-enum class TPenStyle { psSolid, psDash, psDot };
-enum class TPenMode { pmCopy, pmNotXor };
 
 struct TPen {
     TColor Color = clBlack;

@@ -1,10 +1,10 @@
 #include "workspace/TFormAend.h"
 
+#include "model/BitmapFile.h"
+#include "model/Catalogue.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
-#include "workspace/BitmapFile.h"
-#include "workspace/Catalogue.h"
 #include "workspace/TFormMain.h"
 
 #include <QApplication>
@@ -14,8 +14,6 @@
 #include <QVBoxLayout>
 
 TFormAend* FormAend = nullptr;
-std::uint8_t ChangeKind = 0;
-std::uint8_t InputPanelKind = 0;
 
 namespace {
 
@@ -93,7 +91,7 @@ void TRadioGroup::ItemClicked(int index) {
 
 // ---- TFormAend ----------------------------------------------------------------------------------
 
-TFormAend::TFormAend(QWidget* parent) : QWidget(parent) {
+TFormAend::TFormAend(TSession& session, QWidget* parent) : QWidget(parent), session_(session) {
     setWindowTitle(QStringLiteral("Änderung"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -101,9 +99,8 @@ TFormAend::TFormAend(QWidget* parent) : QWidget(parent) {
 
     auto makeGroup = [this](int group) {
         QStringList items;
-        const int first = ChangeKindOf(group, 0);
         for (int i = 0; i < ChangeGroupItemCount(group); ++i)
-            items.append(ChangeItemCaption(static_cast<std::uint8_t>(first + i)));
+            items.append(ChangeItemCaption(*ChangeKindOf(group, i)));
         auto* g = new TRadioGroup(ChangeGroupCaption(group), items, this);
         g->setGeometry(ChangeGroupDesignedLeft(group), 0, GroupWidth, GroupHeight);
         QPalette pal = g->palette();
@@ -173,12 +170,10 @@ void TFormAend::RadioGroupXErsetzenClick(QObject* Sender) {
         group = 1;
     else if (Sender == RadioGroupBetrag)
         group = 2;
-    const int kind = ChangeKindOf(group, Group(group)->ItemIndex());
-    if (kind >= 0) ChangeKind = static_cast<std::uint8_t>(kind);
+    if (const auto kind = ChangeKindOf(group, Group(group)->ItemIndex())) session_.Change = *kind;
     // The picture only illustrates the change: a missing one must not keep the pupil from
     // using it.
     Guarded([&] { LoadChangePicture(FormMain->Image1); });
-    InputPanelKind = ChangeInputPanel(ChangeKind);
     ShowInputPanel();
     FormMain->SbParameterChange(this);
 }
@@ -199,7 +194,7 @@ void TFormAend::ArrangeGroups() {
         Group(i)->hide();
     int left = 0;
     for (int i = 0; i < ChangeGroupCount; ++i)
-        if (FormMain->ShownGroups & ChangeGroupBit(i)) PlaceGroup(Group(i), left);
+        if (session_.ShownGroups & ChangeGroupBit(i)) PlaceGroup(Group(i), left);
     SetOuterWidth(left + FrameWidth, left);
 }
 
@@ -219,18 +214,19 @@ void TFormAend::SetOuterWidth(int width, int clientWidth) {
 }
 
 void TFormAend::LoadChangePicture(TImage* image) {
-    if (ChangeKind >= ChangeKindCount) return;
+    if (ChangeRow(session_.Change) == nullptr) return;
     // Cleared first, so that a picture that cannot be read leaves the area empty rather
     // than showing the previous change.
     image->SetBitmap(QImage());
-    image->SetBitmap(LoadBitmapFile(FindDataFile(ChangePictureFile(ChangeKind))));
+    image->SetBitmap(LoadBitmapFile(FindDataFile(ChangePictureFile(session_.Change))));
 }
 
 void TFormAend::ShowInputPanel() {
     FormMain->PanelParameter->hide();
     FormMain->PanelZweiterFkt->hide();
-    if (InputPanelKind == 1)
+    const TInputPanel panel = session_.InputPanel();
+    if (panel == TInputPanel::Amount)
         FormMain->PanelParameter->show();
-    else if (InputPanelKind == 2)
+    else if (panel == TInputPanel::SecondFunction)
         FormMain->PanelZweiterFkt->show();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The change palette: a small tool window with up to four radio groups side by side, one per
-// group of changes. Choosing an item sets ChangeKind, loads the change's picture into the
+// group of changes. Choosing an item sets the session's change, loads the change's picture into the
 // main window, shows the input panel the change needs and rebuilds g.
+
+#include "model/Session.h"
 
 #include <QGroupBox>
 #include <QList>
@@ -22,11 +24,6 @@ class TImage;
 // 150 * n + 6 for n shown groups.
 QList<int> GroupLefts(std::uint8_t shownGroups);
 int PaletteOuterWidth(std::uint8_t shownGroups);
-
-// The selected change, 0..15; 0 at program start. Written only by the palette.
-extern std::uint8_t ChangeKind;
-// The input panel of the main window the change needs: 0 none, 1 the amount, 2 h(x).
-extern std::uint8_t InputPanelKind;
 
 // A group box of radio buttons with one selected item or none (ItemIndex -1).
 class TRadioGroup : public QGroupBox {
@@ -55,7 +52,8 @@ private:
 class TFormAend : public QWidget {
     Q_OBJECT
 public:
-    explicit TFormAend(QWidget* parent = nullptr);
+    // The palette writes the chosen change into `session`.
+    explicit TFormAend(TSession& session, QWidget* parent = nullptr);
     ~TFormAend() override;
 
     void FormCreate();
@@ -63,13 +61,13 @@ public:
     void RadioGroupXErsetzenClick(QObject* Sender);
     // The group Sender lost the focus to another control of the palette: no item selected.
     void RadioGroupXErsetzenExit(QObject* Sender);
-    // Shows the groups of FormMain->ShownGroups side by side and sets the window's width.
+    // Shows the session's shown groups side by side and sets the window's width.
     void ArrangeGroups();
     void PlaceGroup(TRadioGroup* group, int& left);
-    // Loads the picture of ChangeKind; a file that is missing or no readable bitmap leaves
+    // Loads the picture of the selected change; a file that is missing or no readable bitmap leaves
     // the picture empty.
     void LoadChangePicture(TImage* image);
-    // Shows the main window's input panel that InputPanelKind names.
+    // Shows the main window's input panel the selected change needs.
     void ShowInputPanel();
 
     // The window's outer width (frame included) as ArrangeGroups set it.
@@ -84,6 +82,8 @@ public:
     TRadioGroup* RadioGroupZweiFunktionen = nullptr;
 
 private:
+    TSession& session_;
+
     // The groups in table order.
     TRadioGroup* Group(int index) const;
     // The focus moved to `now`: when it entered a group other than the one that had it last

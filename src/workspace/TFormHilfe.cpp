@@ -1,9 +1,9 @@
 #include "workspace/TFormHilfe.h"
 
+#include "model/BitmapFile.h"
+#include "model/RtfReader.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
-#include "workspace/BitmapFile.h"
-#include "workspace/RtfReader.h"
 
 #include <QGuiApplication>
 #include <QScreen>

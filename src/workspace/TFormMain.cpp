@@ -1,14 +1,14 @@
 #include "workspace/TFormMain.h"
 
 #include "fields/TTermEdit.h"
-#include "log/LogEntry.h"
 #include "log/TFormProtokoll.h"
+#include "model/Catalogue.h"
+#include "model/LogEntry.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
-#include "workspace/Catalogue.h"
 #include "workspace/TFormAend.h"
 #include "workspace/TFormHilfe.h"
 
@@ -27,29 +27,6 @@
 #include <algorithm>
 
 TFormMain* FormMain = nullptr;
-int GraphColorIndex = 0;
-
-int NextGraphColorIndex(int index) {
-    ++index;
-    // Any position outside the cycle (only the start value 0 is expected) starts it again.
-    if (index < 1 || index > 5) index = 1;
-    return index;
-}
-
-TColor GraphColorAt(int index) {
-    switch (index) {
-    case 1:
-        return clRed;
-    case 2:
-        return clGreen;
-    case 3:
-        return clFuchsia;
-    case 4:
-        return clMaroon;
-    default:
-        return clBlack;
-    }
-}
 
 QString AuthorText() {
     return QStringLiteral("Kurvilo – Funktionen verändern und verstehen\r\n\r\n"
@@ -114,7 +91,7 @@ void FitLabel(QLabel* label) {
 
 } // namespace
 
-TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
+TFormMain::TFormMain(TSession& session, QWidget* parent) : QMainWindow(parent), session_(session) {
     setWindowTitle(QStringLiteral("Kurvilo 4.1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -182,7 +159,7 @@ void TFormMain::CreateControls() {
     LabelTermOriginal->adjustSize();
     TermEditOriginal = new TTermEdit(GroupBox1);
     TermEditOriginal->setGeometry(44, 16, 213, 24);
-    TermEditOriginal->SetLayoutText(QStringLiteral("x^3-x"));
+    TermEditOriginal->SetLayoutText(session_.F);
     ButtonOriginalfunktionZeichnen =
         NewButton(QStringLiteral("Originalfunktion zeichnen"), GroupBox1, 11, 46, 246, 25);
 
@@ -240,7 +217,7 @@ void TFormMain::CreateControls() {
     LabelFktH->adjustSize();
     TermEditFktH = new TTermEdit(PanelZweiterFkt);
     TermEditFktH->setGeometry(56, 8, 201, 24);
-    TermEditFktH->SetLayoutText(QStringLiteral("x-1"));
+    TermEditFktH->SetLayoutText(session_.H);
     ButtonFktHzeichnen =
         NewButton(QStringLiteral("Graph von h zeichnen"), PanelZweiterFkt, 8, 39, 249, 25);
     // Whatever stands below the two panels when PanelParameter alone is shown.
@@ -274,6 +251,8 @@ void TFormMain::ConnectHandlers() {
     // The term fields call their exit notification inside their own guarded focus handler.
     TermEditOriginal->OnExit = [this] { TermEditOriginalExit(); };
     TermEditFktH->OnExit = [this] { TermEditFktHExit(); };
+    TermEditOriginal->OnChange = [this] { session_.F = TermEditOriginal->Text(); };
+    TermEditFktH->OnChange = [this] { session_.H = TermEditFktH->Text(); };
 
     connect(SbParameter, &QScrollBar::valueChanged, this,
             [this] { Guarded([&] { SbParameterChange(SbParameter); }); });
@@ -301,14 +280,14 @@ void TFormMain::ConnectHandlers() {
 // ---- Start-up -----------------------------------------------------------------------------
 
 void TFormMain::FormShow() {
-    ShownGroups = 0;
+    session_.ShownGroups = 0;
     // The check marks always agree with the bits.
     for (QAction* item : {MenuEinfacheAenderung, MenuXErsetzen, MenuBetrag, MenuZweiFunktionen})
         item->setChecked(false);
     ResetLevel();
     if (FormKS) FormKS->show();
     if (FormProtokoll) FormProtokoll->show();
-    LogLetter = kFirstLogLetter;
+    session_.LogLetter = kFirstLogLetter;
 }
 
 void TFormMain::showEvent(QShowEvent* event) {
@@ -342,7 +321,7 @@ void TFormMain::ButtonFktHzeichnenClick() {
 
 void TFormMain::ButtonNeueFunktionZeichnenClick() {
     if (TermEditNeu->Text().isEmpty()) return;
-    const TColor color = NextGraphColor();
+    const TColor color = session_.NextGraphColor();
     FormKS->DrawGraph(TermEditNeu, color, TPenMode::pmCopy, 3);
     AppendLogEntry(TermEditNeu);
 }
@@ -364,52 +343,35 @@ void TFormMain::TermEditFktHExit() {
     RebuildNewFunction();
 }
 
-TColor TFormMain::NextGraphColor() {
-    GraphColorIndex = NextGraphColorIndex(GraphColorIndex);
-    return GraphColorAt(GraphColorIndex);
-}
-
 void TFormMain::AppendLogEntry(TTermEdit* field) {
-    FormProtokoll->ListBox1->addItem(MakeLogEntry(LogLetter, field->Text()));
-    LogLetter = NextLogLetter(LogLetter);
+    FormProtokoll->AppendLogEntry(field->Text());
 }
 
 // ---- The change catalogue ---------------------------------------------------------------------
 
 void TFormMain::SbParameterChange(QObject*) {
-    ChangeAmount = AmountStep(ChangeKind, SbParameter->value(), ChangeAmount);
-    LabelParaInfo->setText(AmountLabelText(ChangeAmount));
+    session_.Position = SbParameter->value();
+    session_.Amount = AmountStep(session_.Change, session_.Position, session_.Amount);
+    LabelParaInfo->setText(AmountLabelText(session_.Amount));
     RebuildNewFunction();
 }
 
 void TFormMain::RebuildNewFunction() {
     const TRebuildResult r = RebuildNewFunctionTexts(
-        ChangeKind, ChangeAmount, TermEditOriginal->Text(), TermEditFktH->Text());
+        session_.Change, session_.Amount, TermEditOriginal->Text(), TermEditFktH->Text());
     LabelNeueFkt->setText(r.ConcreteCaption);
     FitLabel(LabelNeueFkt);
     // The hidden field checks the new term at once; an unreadable one is reported there, and
     // when the box is left with "OK" the field's refused focus ends the rebuild here.
-    TermEditNeu->SetText(r.G);
+    TermEditNeu->SetText(r.NewTerm);
     LabelNeueFktAbstrakt->setText(r.AbstractCaption);
     FitLabel(LabelNeueFktAbstrakt);
-}
-
-QString TFormMain::BuildConcreteTerm(const QString& f, const QString& a, const QString& h) const {
-    return ::BuildConcreteTerm(ChangeKind, f, a, h);
-}
-
-QString TFormMain::BuildAbstractTerm(const QString& f, const QString& a, const QString& h) const {
-    return ::BuildAbstractTerm(ChangeKind, f, a, h);
-}
-
-QString TFormMain::ReplaceChar(QChar ch, const QString& replacement, const QString& source) {
-    return ::ReplaceChar(ch, replacement, source);
 }
 
 // ---- The level menu -----------------------------------------------------------------------------
 
 void TFormMain::AlleAenderungenClick() {
-    ShownGroups = 0x0F;
+    session_.ShownGroups = 0x0F;
     for (QAction* item : {MenuEinfacheAenderung, MenuXErsetzen, MenuBetrag, MenuZweiFunktionen})
         item->setChecked(true);
     FormAend->ArrangeGroups();
@@ -435,12 +397,12 @@ void TFormMain::ToggleLevel(QAction* item, int bit) {
     const auto mask = static_cast<std::uint8_t>(1u << bit);
     if (item->isChecked()) {
         item->setChecked(false);
-        ShownGroups = static_cast<std::uint8_t>(ShownGroups & ~mask);
+        session_.ShownGroups = static_cast<std::uint8_t>(session_.ShownGroups & ~mask);
     } else {
         item->setChecked(true);
-        ShownGroups = static_cast<std::uint8_t>(ShownGroups | mask);
+        session_.ShownGroups = static_cast<std::uint8_t>(session_.ShownGroups | mask);
     }
-    if (ShownGroups == 0) ResetLevel();
+    if (session_.ShownGroups == 0) ResetLevel();
     FormAend->ArrangeGroups();
 }
 

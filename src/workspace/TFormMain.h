@@ -3,6 +3,7 @@
 // its abstract and concrete form, the amount scroll bar, the second function h and the main
 // menu with the level menu "Niveau". Closing it ends the program.
 
+#include "model/Session.h"
 #include "toolkit/Canvas.h"
 
 #include <QMainWindow>
@@ -21,14 +22,6 @@ class QScrollBar;
 class TImage;
 class TTermEdit;
 
-// The position in the colour cycle of drawn new functions; 0 at program start.
-extern int GraphColorIndex;
-
-// The colour cycle without a window: the position after `index` (1..5; after 5 comes 1
-// again) and the colour of a position: 1 red, 2 green, 3 fuchsia, 4 maroon, 5 black.
-int NextGraphColorIndex(int index);
-TColor GraphColorAt(int index);
-
 // The texts of the two information boxes of the menu "Info".
 QString AuthorText();
 QString KnownLimitsText();
@@ -36,7 +29,8 @@ QString KnownLimitsText();
 class TFormMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TFormMain(QWidget* parent = nullptr);
+    // The window shows `session` and writes every change of the pupil's into it.
+    explicit TFormMain(TSession& session, QWidget* parent = nullptr);
     ~TFormMain() override;
 
     // Start-up when the window is shown: level menu reset, plot and log shown, letter 'a'.
@@ -56,10 +50,6 @@ public:
     void SbParameterChange(QObject* Sender = nullptr);
     // Builds g from f, the amount and h and shows it in the labels and TermEditNeu.
     void RebuildNewFunction();
-    // The text builders for the current ChangeKind.
-    QString BuildConcreteTerm(const QString& f, const QString& a, const QString& h) const;
-    QString BuildAbstractTerm(const QString& f, const QString& a, const QString& h) const;
-    static QString ReplaceChar(QChar ch, const QString& replacement, const QString& source);
 
     // The level menu.
     void AlleAenderungenClick();
@@ -74,15 +64,8 @@ public:
     void bekannteFehler1Click();
     void Autor1Click();
 
-    // Next colour of the five-colour cycle red, green, fuchsia, maroon, black (shared with
-    // the log window's redraw).
-    TColor NextGraphColor();
     // Appends LogLetter ") f(x) = " and the field's text to the log list; advances the letter.
     void AppendLogEntry(TTermEdit* field);
-
-    float ChangeAmount = 0;
-    std::uint8_t ShownGroups = 0; // bit 0..3: the four groups of the palette
-    unsigned char LogLetter = 'a';
 
     // Menu.
     QAction* Beenden1 = nullptr;
@@ -133,6 +116,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    TSession& session_;
+
     void CreateMenu();
     void CreateControls();
     void ConnectHandlers();

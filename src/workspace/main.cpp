@@ -1,9 +1,10 @@
 // Kurvilo: one process, one user-interface thread, five windows. Closing the main window
 // ends the program; the other windows only hide when they are closed.
 
+#include "model/Session.h"
 #include "toolkit/Errors.h"
+#include "workspace/ProgramWindows.h"
 #include "workspace/TFormMain.h"
-#include "workspace/Windows.h"
 
 int main(int argc, char** argv) {
     TApplication app(argc, argv); // installs the font substitutions too
@@ -12,7 +13,8 @@ int main(int argc, char** argv) {
     // are closed; the program ends with the main window alone.
     TApplication::setQuitOnLastWindowClosed(false);
     int result = 1;
-    if (Guarded([] { CreateAllWindows(); })) {
+    TSession session;
+    if (Guarded([&] { OpenProgramWindows(session); })) {
         FormMain->OnClose = [] { TApplication::quit(); };
         FormMain->show(); // runs FormShow, which shows the plot and the log
         // The pupil starts in the main window, not in the window shown last.
@@ -20,6 +22,6 @@ int main(int argc, char** argv) {
         FormMain->activateWindow();
         result = TApplication::exec();
     }
-    DestroyAllWindows();
+    CloseProgramWindows();
     return result;
 }

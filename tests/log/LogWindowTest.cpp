@@ -5,14 +5,15 @@
 #include "TestSupport.h"
 #include "fields/TFloatEdit.h"
 #include "fields/TTermEdit.h"
-#include "log/LogEntry.h"
 #include "log/TFormProtokoll.h"
+#include "model/LogEntry.h"
+#include "model/Session.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Beep.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
+#include "workspace/ProgramWindows.h"
 #include "workspace/TFormMain.h"
-#include "workspace/Windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +37,7 @@ const QString kFocusError =
 class LogWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        CreateAllWindows();
+        OpenProgramWindows(session);
         FormMain->show();
         ASSERT_TRUE(FormProtokoll->isVisible());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FormKS));
@@ -45,7 +46,7 @@ protected:
         ShownDialogs().clear();
         BeepLog().clear();
     }
-    void TearDown() override { DestroyAllWindows(); }
+    void TearDown() override { CloseProgramWindows(); }
 
     // The pupil draws f with `term` from the main window, which logs it.
     void DrawF(const QString& term) {
@@ -56,6 +57,7 @@ protected:
     QImage Plot() const { return FormKS->Image1->Bitmap().copy(); }
 
     TLogListBox* list = nullptr;
+    TSession session;
 };
 
 TEST_F(LogWindow, LaidOutAsTheWindowOfTheLog) {
@@ -130,14 +132,14 @@ TEST_F(LogWindow, RedrawOfAnEmptyLogShowsTheEmptyFrameForTheCurrentRanges) {
     Click(FormProtokoll->ButtonAllesLoeschen);
     const QImage withGraph = Plot();
     FormKS->FlEdXEnd->SetText(QStringLiteral("10"));
-    const int colorIndex = GraphColorIndex;
+    const int colorIndex = session.GraphColorIndex;
     Click(FormProtokoll->ButtonProtokollNeuZeichnen);
     const QImage redrawn = Plot();
     EXPECT_EQ(FormKS->Frame.XEnd, 10.0f) << "the ranges are read anew";
     EXPECT_NE(redrawn, withGraph) << "the graph is wiped";
     FormKS->DrawAxes();
     EXPECT_EQ(redrawn, Plot()) << "just the empty frame";
-    EXPECT_EQ(GraphColorIndex, colorIndex);
+    EXPECT_EQ(session.GraphColorIndex, colorIndex);
     EXPECT_TRUE(ShownDialogs().empty());
 }
 
@@ -146,16 +148,16 @@ TEST_F(LogWindow, UndoAfterThreeGraphsRedrawsTheOthersAndReusesTheLetter) {
     DrawF(QStringLiteral("x^2"));
     DrawF(QStringLiteral("x-1"));
     list->item(0)->setSelected(true); // the selection does not matter
-    GraphColorIndex = 0;
+    session.GraphColorIndex = 0;
     const QImage expected =
         ReferencePlot({{QStringLiteral("x"), clRed}, {QStringLiteral("x^2"), clGreen}});
-    GraphColorIndex = 0;
+    session.GraphColorIndex = 0;
     Click(FormProtokoll->ButtonRueckgaengig);
     EXPECT_EQ(list->Entries(),
               QStringList({QStringLiteral("a) f(x) = x"), QStringLiteral("b) f(x) = x^2")}));
-    EXPECT_EQ(FormMain->LogLetter, 'c');
+    EXPECT_EQ(session.LogLetter, 'c');
     EXPECT_EQ(Plot(), expected) << "a and b again, in the next colours of the cycle, width 3";
-    EXPECT_EQ(GraphColorIndex, 2);
+    EXPECT_EQ(session.GraphColorIndex, 2);
     DrawF(QStringLiteral("x^3"));
     EXPECT_EQ(list->item(2)->text(), QStringLiteral("c) f(x) = x^3"));
     EXPECT_TRUE(ShownDialogs().empty());
@@ -165,11 +167,11 @@ TEST_F(LogWindow, UndoOnAnEmptyLogChangesNothing) {
     DrawF(QStringLiteral("x^2"));
     Click(FormProtokoll->ButtonAllesLoeschen);
     const QImage before = Plot();
-    FormMain->LogLetter = 'q';
-    GraphColorIndex = 3;
+    session.LogLetter = 'q';
+    session.GraphColorIndex = 3;
     Click(FormProtokoll->ButtonRueckgaengig);
-    EXPECT_EQ(FormMain->LogLetter, 'q');
-    EXPECT_EQ(GraphColorIndex, 3);
+    EXPECT_EQ(session.LogLetter, 'q');
+    EXPECT_EQ(session.GraphColorIndex, 3);
     EXPECT_EQ(Plot(), before);
     EXPECT_EQ(list->count(), 0);
 }
@@ -180,7 +182,7 @@ TEST_F(LogWindow, DeleteAllKeepsThePlotAndStartsAgainWithA) {
     const QImage before = Plot();
     Click(FormProtokoll->ButtonAllesLoeschen);
     EXPECT_EQ(list->count(), 0);
-    EXPECT_EQ(FormMain->LogLetter, 'a');
+    EXPECT_EQ(session.LogLetter, 'a');
     EXPECT_EQ(Plot(), before) << "the graphs stay until the next redraw";
     EXPECT_TRUE(ShownDialogs().empty()) << "no question before";
     DrawF(QStringLiteral("x^3"));
@@ -209,7 +211,7 @@ TEST_F(LogWindow, DeleteSelectionKeepsTheLettersGoingOn) {
         const QImage before = Plot();
         Click(FormProtokoll->ButtonAuswahlLoeschen);
         EXPECT_EQ(list->Entries(), c.left) << c.selected.size();
-        EXPECT_EQ(FormMain->LogLetter, 'd');
+        EXPECT_EQ(session.LogLetter, 'd');
         EXPECT_EQ(Plot(), before);
         DrawF(QStringLiteral("x^3"));
         EXPECT_EQ(list->item(list->count() - 1)->text(), QStringLiteral("d) f(x) = x^3"));
@@ -225,10 +227,10 @@ TEST_F(LogWindow, LettersBeyondZAndBeyondCode255) {
     EXPECT_EQ(list->item(26)->text(), QStringLiteral("{) f(x) = x^3-x"));
     EXPECT_EQ(list->item(158)->text(), QStringLiteral("ÿ) f(x) = x^3-x"));
     EXPECT_EQ(list->item(159)->text(), QStringLiteral("A) f(x) = x^3-x"));
-    EXPECT_EQ(FormMain->LogLetter, 'B');
+    EXPECT_EQ(session.LogLetter, 'B');
     Click(FormProtokoll->ButtonRueckgaengig);
     Click(FormProtokoll->ButtonRueckgaengig);
-    EXPECT_EQ(FormMain->LogLetter, 0xFF);
+    EXPECT_EQ(session.LogLetter, 0xFF);
     FormMain->AppendLogEntry(FormMain->TermEditOriginal);
     EXPECT_EQ(list->item(158)->text(), QStringLiteral("ÿ) f(x) = x^3-x"));
     EXPECT_TRUE(ShownDialogs().empty());
@@ -256,7 +258,7 @@ TEST_F(LogWindow, CopyPutsEveryEntryWithCrLfOnTheClipboard) {
 // The main window logs an empty f too: its term is a single blank, drawn as y = 0.
 TEST_F(LogWindow, AnEmptyTermIsRedrawnAsTheLineYEqualsZero) {
     list->addItem(MakeLogEntry('a', QString()));
-    GraphColorIndex = 0;
+    session.GraphColorIndex = 0;
     const QImage expected = ReferencePlot({{QStringLiteral("0"), clRed}});
     Click(FormProtokoll->ButtonProtokollNeuZeichnen);
     EXPECT_TRUE(ShownDialogs().empty());
@@ -272,9 +274,9 @@ TEST_F(LogWindow, AnEmptyTermIsRedrawnAsTheLineYEqualsZero) {
 TEST_F(LogWindow, InvalidEntryDuringRedrawOkEndsTheRedraw) {
     for (const char* term : {"x", "x+", "x^2"})
         list->addItem(MakeLogEntry('a' + list->count(), QString::fromUtf8(term)));
-    GraphColorIndex = 0;
+    session.GraphColorIndex = 0;
     const QImage expected = ReferencePlot({{QStringLiteral("x"), clRed}});
-    GraphColorIndex = 0;
+    session.GraphColorIndex = 0;
     ShownDialogs().clear();
     AnswerNextDialogs({mrOk});
     Click(FormProtokoll->ButtonProtokollNeuZeichnen);
@@ -286,7 +288,7 @@ TEST_F(LogWindow, InvalidEntryDuringRedrawOkEndsTheRedraw) {
     EXPECT_EQ(ShownDialogs()[1].text, kFocusError);
     EXPECT_EQ(ShownDialogs()[1].buttons, unsigned(mbOK));
     EXPECT_EQ(Plot(), expected) << "only a is drawn";
-    EXPECT_EQ(GraphColorIndex, 1);
+    EXPECT_EQ(session.GraphColorIndex, 1);
     EXPECT_EQ(std::count(BeepLog().begin(), BeepLog().end(), MB_ICONASTERISK), 1);
 }
 
@@ -295,10 +297,10 @@ TEST_F(LogWindow, InvalidEntryDuringRedrawOkEndsTheRedraw) {
 TEST_F(LogWindow, InvalidEntryDuringRedrawCancelGoesOn) {
     for (const char* term : {"x", "x+", "x^2"})
         list->addItem(MakeLogEntry('a' + list->count(), QString::fromUtf8(term)));
-    GraphColorIndex = 0;
+    session.GraphColorIndex = 0;
     const QImage expected =
         ReferencePlot({{QStringLiteral("x"), clRed}, {QStringLiteral("x^2"), clFuchsia}});
-    GraphColorIndex = 0;
+    session.GraphColorIndex = 0;
     ShownDialogs().clear();
     OnDialog([](const DlgRecord&) { return mrCancel; });
     Click(FormProtokoll->ButtonProtokollNeuZeichnen);
@@ -307,7 +309,7 @@ TEST_F(LogWindow, InvalidEntryDuringRedrawCancelGoesOn) {
     for (const DlgRecord& box : ShownDialogs())
         EXPECT_NE(box.text, kFocusError);
     EXPECT_EQ(Plot(), expected);
-    EXPECT_EQ(GraphColorIndex, 3);
+    EXPECT_EQ(session.GraphColorIndex, 3);
 }
 
 // The press decides DragLabelOnly; the drag itself starts only 5 pixels away from the press.
@@ -329,9 +331,9 @@ TEST_F(LogWindow, DragStartsAfterTheThresholdWithTheButtonOfThePress) {
         bool labelOnly;
     } const presses[] = {{Qt::LeftButton, true}, {Qt::RightButton, false}};
     for (const auto& p : presses) {
-        DragLabelOnly = !p.labelOnly;
+        list->SetDragLabelOnly(!p.labelOnly);
         QTest::mousePress(vp, p.button, {}, onB);
-        EXPECT_EQ(DragLabelOnly, p.labelOnly);
+        EXPECT_EQ(list->DragLabelOnly(), p.labelOnly);
         EXPECT_TRUE(list->item(1)->isSelected()) << "the press selects as usual";
         QTest::mouseMove(vp, onB + QPoint(4, 4));
         EXPECT_EQ(drags, 0) << "4 pixels are not enough";
@@ -351,12 +353,12 @@ TEST_F(LogWindow, DragStartsAfterTheThresholdWithTheButtonOfThePress) {
     }
 
     // The middle button neither arms a drag nor changes DragLabelOnly.
-    DragLabelOnly = true;
+    list->SetDragLabelOnly(true);
     QTest::mousePress(vp, Qt::MiddleButton, {}, onB);
     QTest::mouseMove(vp, onB + QPoint(20, 0));
     QTest::mouseRelease(vp, Qt::MiddleButton, {}, onB + QPoint(20, 0));
     EXPECT_EQ(drags, 0);
-    EXPECT_TRUE(DragLabelOnly);
+    EXPECT_TRUE(list->DragLabelOnly());
 
     // A drag that a target took: no beep.
     list->ExecDrag = [&](QDrag*) { return Qt::CopyAction; };

@@ -7,13 +7,14 @@
 #include "TestSupport.h"
 #include "fields/TTermEdit.h"
 #include "log/TFormProtokoll.h"
+#include "model/Session.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Beep.h"
 #include "toolkit/Image.h"
+#include "workspace/ProgramWindows.h"
 #include "workspace/TFormAend.h"
 #include "workspace/TFormHilfe.h"
 #include "workspace/TFormMain.h"
-#include "workspace/Windows.h"
 
 #include <QApplication>
 #include <QTest>
@@ -86,7 +87,8 @@ TEST(XcbDrag, EntryFromTheListOntoThePlot) {
     if (QApplication::platformName() != QStringLiteral("xcb"))
         GTEST_SKIP() << "needs the xcb platform";
     StartWatchdog();
-    CreateAllWindows();
+    TSession session;
+    OpenProgramWindows(session);
     FormMain->show();
     // Only the two windows of the drag stay on the screen, side by side as at start-up.
     for (QWidget* w : {static_cast<QWidget*>(FormMain), static_cast<QWidget*>(FormAend),
@@ -117,7 +119,7 @@ TEST(XcbDrag, EntryFromTheListOntoThePlot) {
         EXPECT_EQ(DragEntry(c.button, 1, FormKS->Image1, c.at), 3) << c.written.toStdString();
         EXPECT_FALSE(FormProtokoll->ListBox1->Dragging());
         EXPECT_TRUE(FormProtokoll->ListBox1->item(1)->isSelected());
-        EXPECT_EQ(DragLabelOnly, c.button == Qt::LeftButton);
+        EXPECT_EQ(FormProtokoll->ListBox1->DragLabelOnly(), c.button == Qt::LeftButton);
         EXPECT_TRUE(FormKS->Image1->Bitmap() == expected) << c.written.toStdString();
         EXPECT_TRUE(BeepLog().empty()) << "the plot took the drop";
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the release ended the drag only";
@@ -129,7 +131,7 @@ TEST(XcbDrag, EntryFromTheListOntoThePlot) {
     EXPECT_EQ(BeepLog(), std::vector<unsigned>{MB_OK});
     EXPECT_TRUE(FormKS->Image1->Bitmap() == before);
 
-    DestroyAllWindows();
+    CloseProgramWindows();
 }
 
 } // namespace

@@ -30,8 +30,7 @@ class PlotWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         SetDecimalSeparator(QLatin1Char(','));
-        LastPointVisible = false;
-        form = std::make_unique<TFormKS>();
+        form = std::make_unique<TFormKS>(session);
         FormKS = form.get();
         form->show(); // the first resize draws the frame
     }
@@ -102,6 +101,7 @@ protected:
         return e;
     }
 
+    TSession session;
     std::unique_ptr<TFormKS> form;
 };
 
@@ -588,7 +588,7 @@ class Drop : public PlotWindow {
 protected:
     void SetUp() override {
         PlotWindow::SetUp();
-        log = std::make_unique<TFormProtokoll>();
+        log = std::make_unique<TFormProtokoll>(session);
         FormProtokoll = log.get();
         for (const char* e : {"a) f(x) = x^3-x", "b) f(x) = x^2-1", "c) f(x) = 2"})
             log->ListBox1->addItem(QString::fromLatin1(e));
@@ -608,10 +608,10 @@ protected:
 
 TEST_F(Drop, LeftDragWritesTheLabelRightDragTheEntry) {
     Select({1});
-    DragLabelOnly = true;
+    log->ListBox1->SetDragLabelOnly(true);
     form->Image1DragDrop(log->ListBox1, 30, 40);
     EXPECT_TRUE(TextAtPixel(QStringLiteral("b)"), 30, 40));
-    DragLabelOnly = false;
+    log->ListBox1->SetDragLabelOnly(false);
     form->Image1DragDrop(log->ListBox1, 30, 300);
     EXPECT_TRUE(TextAtPixel(QStringLiteral("b) f(x) = x^2-1"), 30, 300));
     // The viewport of the list counts as the list.
@@ -619,14 +619,14 @@ TEST_F(Drop, LeftDragWritesTheLabelRightDragTheEntry) {
     form->Image1DragDrop(log->ListBox1->viewport(), 250, 40);
     EXPECT_TRUE(TextAtPixel(QStringLiteral("c) f(x) = 2"), 250, 40));
     Select({});
-    DragLabelOnly = true;
+    log->ListBox1->SetDragLabelOnly(true);
     form->Image1DragDrop(log->ListBox1, 250, 300);
     EXPECT_TRUE(TextAtPixel(QStringLiteral("a)"), 250, 300));
 }
 
 TEST_F(Drop, OtherSourcesAndAnEmptyLogWriteNothing) {
     const QImage before = Bitmap().copy();
-    DragLabelOnly = false;
+    log->ListBox1->SetDragLabelOnly(false);
     form->Image1DragDrop(form->ButtonKopieren, 30, 40);
     form->Image1DragDrop(nullptr, 30, 40);
     log->ListBox1->clear();

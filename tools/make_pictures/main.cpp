@@ -8,10 +8,10 @@
 //     make_pictures <folder>      writes the sixteen files into <folder>
 
 #include "engine/TTBaum.h"
+#include "model/Catalogue.h"
 #include "toolkit/Ansi.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Locale.h"
-#include "workspace/Catalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,7 +98,7 @@ bool DrawGraph(TCanvas& c, const QString& term, TColor color, int width, TPenSty
 }
 
 struct TPicture {
-    std::uint8_t Kind;
+    TChangeKind Kind;
     const char* F;
     float Amount;
     const char* H; // only for the changes with two functions
@@ -106,22 +106,22 @@ struct TPicture {
 
 // One f per change, chosen so that the change is plain to see.
 const TPicture Pictures[] = {
-    {0, "0.5*x^2-3", 2, ""},          // up
-    {1, "0.5*x^2-1", 2, ""},          // down
-    {2, "sin(x)", 2.5f, ""},          // stretch in y
-    {3, "3*sin(x)", 0.35f, ""},       // compress in y
-    {4, "0.5*(x-1)^2-2", 0, ""},      // mirror at the x-axis
-    {5, "3*exp(-x^2/2)-1", 2.5f, ""}, // right
-    {6, "3*exp(-x^2/2)-1", 2.5f, ""}, // left
-    {7, "2*sin(2*x)", 0.5f, ""},      // stretch in x
-    {8, "2*sin(0.5*x)", 2.5f, ""},    // compress in x
-    {9, "0.5*(x-2.5)^2-2", 0, ""},    // mirror at the y-axis
-    {10, "0.3*x^2-2.5", 0, ""},       // |f(x)|
-    {11, "0.4*(x-2)^2-2.5", 0, ""},   // f(|x|)
-    {12, "sin(2*x)", 0, "0.5*x"},     // sum
-    {13, "0.5*x^2-2", 0, "0.5*x+1"},  // difference
-    {14, "0.5*x", 0, "sin(2*x)"},     // product
-    {15, "1", 0, "0.5*x"},            // quotient
+    {TChangeKind::NachOben, "0.5*x^2-3", 2, ""},             // up
+    {TChangeKind::NachUnten, "0.5*x^2-1", 2, ""},            // down
+    {TChangeKind::YStrecken, "sin(x)", 2.5f, ""},            // stretch in y
+    {TChangeKind::YStauchen, "3*sin(x)", 0.35f, ""},         // compress in y
+    {TChangeKind::SpiegelnXAchse, "0.5*(x-1)^2-2", 0, ""},   // mirror at the x-axis
+    {TChangeKind::NachRechts, "3*exp(-x^2/2)-1", 2.5f, ""},  // right
+    {TChangeKind::NachLinks, "3*exp(-x^2/2)-1", 2.5f, ""},   // left
+    {TChangeKind::XStrecken, "2*sin(2*x)", 0.5f, ""},        // stretch in x
+    {TChangeKind::XStauchen, "2*sin(0.5*x)", 2.5f, ""},      // compress in x
+    {TChangeKind::SpiegelnYAchse, "0.5*(x-2.5)^2-2", 0, ""}, // mirror at the y-axis
+    {TChangeKind::Betrag, "0.3*x^2-2.5", 0, ""},             // |f(x)|
+    {TChangeKind::RechtsDoppelt, "0.4*(x-2)^2-2.5", 0, ""},  // f(|x|)
+    {TChangeKind::Summe, "sin(2*x)", 0, "0.5*x"},            // sum
+    {TChangeKind::Differenz, "0.5*x^2-2", 0, "0.5*x+1"},     // difference
+    {TChangeKind::Produkt, "0.5*x", 0, "sin(2*x)"},          // product
+    {TChangeKind::Quotient, "1", 0, "0.5*x"},                // quotient
 };
 
 } // namespace
@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
         bool ok = true;
         if (!h.isEmpty()) ok &= DrawGraph(canvas, h, HColor, 1, TPenStyle::psDot);
         ok &= DrawGraph(canvas, f, FColor, 2, TPenStyle::psSolid);
-        ok &= DrawGraph(canvas, g.G, GColor, 2, TPenStyle::psSolid);
+        ok &= DrawGraph(canvas, g.NewTerm, GColor, 2, TPenStyle::psSolid);
         canvas.Flush();
         // Six colours: a bitmap with a palette (Qt writes 4 bits per pixel) keeps the files
         // small.
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
             continue;
         }
         std::printf("%s: f = %s, g = %s%s\n", qPrintable(ChangePictureFile(p.Kind)), p.F,
-                    qPrintable(g.G), exact ? "" : " (24 bits)");
+                    qPrintable(g.NewTerm), exact ? "" : " (24 bits)");
     }
     return failures == 0 ? 0 : 1;
 }

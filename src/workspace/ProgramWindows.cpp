@@ -1,6 +1,7 @@
-#include "workspace/Windows.h"
+#include "workspace/ProgramWindows.h"
 
 #include "log/TFormProtokoll.h"
+#include "model/Session.h"
 #include "plot/TFormKS.h"
 #include "workspace/TFormAend.h"
 #include "workspace/TFormHilfe.h"
@@ -19,22 +20,18 @@ template <class T> void Destroy(T*& window) {
 
 } // namespace
 
-void CreateAllWindows() {
-    DestroyAllWindows();
-    ChangeKind = 0;
-    InputPanelKind = 0;
-    GraphColorIndex = 0;
-    DragLabelOnly = false;
-    LastPointVisible = false;
+void OpenProgramWindows(TSession& session) {
+    CloseProgramWindows();
+    session.Reset();
     // The first window is the main window; the palette shows itself while it is created.
-    FormMain = new TFormMain;
-    FormAend = new TFormAend;
-    FormKS = new TFormKS;
+    FormMain = new TFormMain(session);
+    FormAend = new TFormAend(session);
+    FormKS = new TFormKS(session);
     FormHilfe = new TFormHilfe;
-    FormProtokoll = new TFormProtokoll;
+    FormProtokoll = new TFormProtokoll(session);
 }
 
-void DestroyAllWindows() {
+void CloseProgramWindows() {
     Destroy(FormProtokoll);
     Destroy(FormHilfe);
     Destroy(FormKS);

@@ -1,4 +1,4 @@
-#include "plot/Frame.h"
+#include "model/Frame.h"
 #include "toolkit/Locale.h"
 
 #include <QString>

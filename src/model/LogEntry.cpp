@@ -1,4 +1,4 @@
-#include "log/LogEntry.h"
+#include "model/LogEntry.h"
 
 #include "toolkit/Ansi.h"
 

@@ -1,7 +1,7 @@
 // The help window: "Hilfe.rtf" loaded each time the window opens; a missing file goes to the
 // error box and the window shows what it showed before.
 
-#include "test_windows_fixture.h"
+#include "WindowsFixture.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "workspace/BitmapFile.h"
+#include "model/BitmapFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

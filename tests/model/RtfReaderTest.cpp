@@ -1,7 +1,7 @@
 // The rich-text reader of the help window: structure, formatting, characters, refused input,
 // hostile input and the program's own help text.
 
-#include "workspace/RtfReader.h"
+#include "model/RtfReader.h"
 
 #include <QCoreApplication>
 #include <QDir>

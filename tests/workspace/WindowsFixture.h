@@ -6,14 +6,15 @@
 #include "TestSupport.h"
 #include "fields/TTermEdit.h"
 #include "log/TFormProtokoll.h"
+#include "model/BitmapFile.h"
+#include "model/Session.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Image.h"
 #include "toolkit/Locale.h"
-#include "workspace/BitmapFile.h"
+#include "workspace/ProgramWindows.h"
 #include "workspace/TFormAend.h"
 #include "workspace/TFormHilfe.h"
 #include "workspace/TFormMain.h"
-#include "workspace/Windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,12 +30,12 @@ class WindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetDecimalSeparator(QLatin1Char(','));
-        CreateAllWindows();
+        OpenProgramWindows(session);
         FormMain->show(); // runs FormShow
         QApplication::processEvents();
     }
     void TearDown() override {
-        DestroyAllWindows();
+        CloseProgramWindows();
         if (!savedDir_.isEmpty()) QDir::setCurrent(savedDir_);
     }
 
@@ -71,6 +72,8 @@ protected:
 
     // Pixels of `color` on the plot's bitmap.
     static int PlotPixels(TColor color);
+
+    TSession session;
 
 private:
     QTemporaryDir dir_;

@@ -1,4 +1,4 @@
-#include "workspace/RtfReader.h"
+#include "model/RtfReader.h"
 
 #include "toolkit/Ansi.h"
 

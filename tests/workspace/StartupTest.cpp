@@ -1,6 +1,6 @@
 // Start-up and end: the five windows, the state right after start, closing windows.
 
-#include "test_windows_fixture.h"
+#include "WindowsFixture.h"
 
 #include <QAction>
 #include <QFrame>
@@ -20,12 +20,12 @@ TEST_F(StartupTest, StateRightAfterStart) {
     EXPECT_EQ(FormMain->TermEditOriginal->Text(), QStringLiteral("x^3-x"));
     EXPECT_EQ(FormMain->TermEditFktH->Text(), QStringLiteral("x-1"));
     EXPECT_EQ(FormMain->SbParameter->value(), 0);
-    EXPECT_EQ(ChangeKind, 0);
-    EXPECT_EQ(InputPanelKind, 1);
-    EXPECT_EQ(FormMain->ChangeAmount, 0.0f);
+    EXPECT_EQ(ChangeIndex(session.Change), 0);
+    EXPECT_EQ(static_cast<int>(session.InputPanel()), 1);
+    EXPECT_EQ(session.Amount, 0.0f);
 
     // Only "Einfache Änderung " with "Verschieben nach oben" selected, 156 pixels wide.
-    EXPECT_EQ(FormMain->ShownGroups, 1);
+    EXPECT_EQ(session.ShownGroups, 1);
     EXPECT_TRUE(FormMain->MenuEinfacheAenderung->isChecked());
     EXPECT_FALSE(FormMain->MenuXErsetzen->isChecked());
     EXPECT_FALSE(FormMain->MenuBetrag->isChecked());
@@ -51,8 +51,8 @@ TEST_F(StartupTest, StateRightAfterStart) {
     EXPECT_FALSE(FormHilfe->isVisible());
     EXPECT_FALSE(FormMain->MenueProtokoll->isEnabled());
 
-    EXPECT_EQ(FormMain->LogLetter, 'a');
-    EXPECT_EQ(GraphColorIndex, 0);
+    EXPECT_EQ(session.LogLetter, 'a');
+    EXPECT_EQ(session.GraphColorIndex, 0);
     EXPECT_EQ(FormMain->windowTitle(), QStringLiteral("Kurvilo 4.1"));
     // No picture file in the test's folder: the start goes on without a box.
     EXPECT_TRUE(ShownDialogs().empty());
@@ -65,7 +65,8 @@ TEST_F(StartupTest, FirstEntryCarriesLetterA) {
 }
 
 TEST(StartupOrder, PaletteShowsItselfWhenCreatedMainWindowWaitsForTheLoop) {
-    CreateAllWindows();
+    TSession session;
+    OpenProgramWindows(session);
     ASSERT_NE(FormMain, nullptr);
     ASSERT_NE(FormAend, nullptr);
     ASSERT_NE(FormKS, nullptr);
@@ -74,9 +75,9 @@ TEST(StartupOrder, PaletteShowsItselfWhenCreatedMainWindowWaitsForTheLoop) {
     EXPECT_TRUE(FormAend->isVisible());
     EXPECT_FALSE(FormMain->isVisible());
     // Until the main window is shown, the palette keeps its designed layout.
-    EXPECT_EQ(FormMain->ShownGroups, 0);
+    EXPECT_EQ(session.ShownGroups, 0);
     EXPECT_FALSE(FormAend->RadioGroupZweiFunktionen->isHidden());
-    DestroyAllWindows();
+    CloseProgramWindows();
     EXPECT_EQ(FormMain, nullptr);
     EXPECT_EQ(FormAend, nullptr);
     EXPECT_EQ(FormKS, nullptr);
@@ -85,18 +86,18 @@ TEST(StartupOrder, PaletteShowsItselfWhenCreatedMainWindowWaitsForTheLoop) {
 }
 
 TEST(StartupOrder, FreshWindowsStartFromTheStartValues) {
-    CreateAllWindows();
+    TSession session;
+    OpenProgramWindows(session);
     FormMain->show();
-    ChangeKind = 11;
-    GraphColorIndex = 4;
-    FormMain->LogLetter = 'q';
-    CreateAllWindows(); // a fresh set replaces the old one
-    EXPECT_EQ(ChangeKind, 0);
-    EXPECT_EQ(InputPanelKind, 0);
-    EXPECT_EQ(GraphColorIndex, 0);
+    session.Change = TChangeKind::RechtsDoppelt;
+    session.GraphColorIndex = 4;
+    session.LogLetter = 'q';
+    OpenProgramWindows(session); // a fresh set replaces the old one
+    EXPECT_EQ(ChangeIndex(session.Change), 0);
+    EXPECT_EQ(session.GraphColorIndex, 0);
     FormMain->show();
-    EXPECT_EQ(FormMain->LogLetter, 'a');
-    DestroyAllWindows();
+    EXPECT_EQ(session.LogLetter, 'a');
+    CloseProgramWindows();
 }
 
 TEST_F(StartupTest, ClosingTheMainWindowEndsTheProgramWithAllWindows) {

@@ -1,7 +1,7 @@
 // The main window: draw buttons, log entries, the colour cycle, taking a change over, the
 // information boxes, and the road of one change through all windows.
 
-#include "test_windows_fixture.h"
+#include "WindowsFixture.h"
 
 #include "toolkit/Errors.h"
 
@@ -44,9 +44,9 @@ TEST_F(MainWindowTest, DrawingFAndHLogsBothAsFOfX) {
     EXPECT_GT(PlotPixels(clGray), grayBefore);
     EXPECT_EQ(LogEntries(),
               (QStringList{QStringLiteral("a) f(x) = x^3-x"), QStringLiteral("b) f(x) = x-1")}));
-    EXPECT_EQ(FormMain->LogLetter, 'c');
+    EXPECT_EQ(session.LogLetter, 'c');
     // f and h are not new functions: the colour cycle has not moved.
-    EXPECT_EQ(GraphColorIndex, 0);
+    EXPECT_EQ(session.GraphColorIndex, 0);
 }
 
 TEST_F(MainWindowTest, NewFunctionsCycleThroughFiveColours) {
@@ -61,12 +61,12 @@ TEST_F(MainWindowTest, NewFunctionsCycleThroughFiveColours) {
         EXPECT_GT(PlotPixels(color), before) << "graph " << index;
         ++index;
     }
-    EXPECT_EQ(GraphColorIndex, 1);
+    EXPECT_EQ(session.GraphColorIndex, 1);
     ASSERT_EQ(LogEntries().size(), 6);
     EXPECT_EQ(LogEntries().at(0), QStringLiteral("a) f(x) = x^3-x + 2"));
     EXPECT_EQ(LogEntries().at(5), QStringLiteral("f) f(x) = x^3-x + 2"));
     // The log window's redraw continues the same cycle.
-    EXPECT_EQ(FormMain->NextGraphColor(), clGreen);
+    EXPECT_EQ(session.NextGraphColor(), clGreen);
 }
 
 TEST_F(MainWindowTest, AnUnreadableFIsReportedOnceAndStillLogged) {
@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, DrawAndTakeOverDrawsLogsThenTakesOver) {
     FormMain->SbParameter->setValue(20); // + 1
     FormMain->ButtonZeichnenUndUebernehmen->click();
     EXPECT_EQ(LogEntries(), QStringList{QStringLiteral("a) f(x) = x^3-x + 1")});
-    EXPECT_EQ(GraphColorIndex, 1);
+    EXPECT_EQ(session.GraphColorIndex, 1);
     EXPECT_EQ(FormMain->TermEditOriginal->Text(), QStringLiteral("x^3-x + 1"));
 }
 
@@ -129,13 +129,13 @@ TEST_F(MainWindowTest, EmptyGDrawsNothingAndKeepsTheCycle) {
     EXPECT_EQ(FormMain->TermEditNeu->Text(), QString());
     EXPECT_EQ(FormMain->LabelNeueFktAbstrakt->text(), QStringLiteral("g(x) = f(-x)"));
 
-    const int index = GraphColorIndex;
+    const int index = session.GraphColorIndex;
     FormMain->ButtonNeueFunktionZeichnen->click();
     EXPECT_TRUE(LogEntries().isEmpty());
-    EXPECT_EQ(GraphColorIndex, index);
+    EXPECT_EQ(session.GraphColorIndex, index);
     FormMain->ButtonZeichnenUndUebernehmen->click();
     EXPECT_TRUE(LogEntries().isEmpty());
-    EXPECT_EQ(GraphColorIndex, index);
+    EXPECT_EQ(session.GraphColorIndex, index);
     EXPECT_EQ(FormMain->TermEditOriginal->Text(), QString());
 }
 
@@ -228,7 +228,7 @@ TEST_F(MainWindowTest, RoadOfOneChange) {
 
     FormMain->AlleAenderungen->trigger();
     Choose(FormAend->RadioGroupXErsetzen, 0);
-    EXPECT_EQ(ChangeKind, 5);
+    EXPECT_EQ(ChangeIndex(session.Change), 5);
     EXPECT_FALSE(FormMain->PanelParameter->isHidden());
     FormMain->SbParameter->setValue(40);
     EXPECT_EQ(FormMain->LabelParaInfo->text(), QStringLiteral("Änderung um 2,00"));

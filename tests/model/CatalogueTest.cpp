@@ -1,7 +1,7 @@
 // The change catalogue: amounts, amount texts, neutral changes, the concrete and abstract
 // texts of g for all sixteen changes, and the replacement of x.
 
-#include "workspace/Catalogue.h"
+#include "model/Catalogue.h"
 #include "engine/TTBaum.h"
 #include "toolkit/Ansi.h"
 #include "toolkit/Locale.h"
@@ -14,6 +14,11 @@
 namespace {
 
 const QString F = QStringLiteral("x^3-x");
+
+// The change with catalogue index i; the tables below name changes by their index.
+TChangeKind K(int i) {
+    return static_cast<TChangeKind>(i);
+}
 const QString H = QStringLiteral("x-1");
 
 // The pupil's German system: the comma is the decimal separator.
@@ -68,71 +73,72 @@ const TRowCase RowCases[] = {
 TEST_F(Catalogue, EveryChangeBuildsItsAmountAndTexts) {
     for (const TRowCase& c : RowCases) {
         SCOPED_TRACE(testing::Message() << "code " << c.Kind << " at " << c.Position);
-        const auto kind = static_cast<std::uint8_t>(c.Kind);
+        const TChangeKind kind = K(c.Kind);
         const float amount = AmountStep(kind, c.Position, c.Previous);
         EXPECT_EQ(amount, c.Amount);
         EXPECT_EQ(AmountLabelText(amount), QString::fromUtf16(c.Label));
         const TRebuildResult r = RebuildNewFunctionTexts(kind, amount, F, H);
         EXPECT_EQ(r.Neutral, c.Neutral);
         EXPECT_EQ(r.ConcreteCaption, QString::fromUtf16(c.Concrete));
-        EXPECT_EQ(r.G, r.ConcreteCaption.mid(2));
+        EXPECT_EQ(r.NewTerm, r.ConcreteCaption.mid(2));
         EXPECT_EQ(r.AbstractCaption, QString::fromUtf16(c.Abstract));
     }
 }
 
 TEST_F(Catalogue, ChangesWithTwoFunctionsAreNeutralOnlyForAnEmptyH) {
-    for (std::uint8_t kind = 12; kind <= 15; ++kind) {
-        SCOPED_TRACE(int(kind));
-        const TRebuildResult r = RebuildNewFunctionTexts(kind, 0, F, QString());
+    for (int kind = 12; kind <= 15; ++kind) {
+        SCOPED_TRACE(kind);
+        const TRebuildResult r = RebuildNewFunctionTexts(K(kind), 0, F, QString());
         EXPECT_TRUE(r.Neutral);
         EXPECT_EQ(r.ConcreteCaption, QStringLiteral("= x^3-x"));
         EXPECT_EQ(r.AbstractCaption, QStringLiteral("g(x) = f(x)"));
         // A single blank is a text: the change is built (and the engine reads "( )" as 0).
-        EXPECT_FALSE(RebuildNewFunctionTexts(kind, 0, F, QStringLiteral(" ")).Neutral);
+        EXPECT_FALSE(RebuildNewFunctionTexts(K(kind), 0, F, QStringLiteral(" ")).Neutral);
     }
 }
 
 TEST_F(Catalogue, HCountsOnlyForTheChangesWithTwoFunctions) {
     // An empty h field makes no other change neutral, and a filled one goes into no other term.
-    EXPECT_EQ(RebuildNewFunctionTexts(10, 0, F, QString()).G, QStringLiteral("abs(x^3-x)"));
-    EXPECT_EQ(RebuildNewFunctionTexts(0, 2, F, H).G, QStringLiteral("x^3-x + 2"));
-    EXPECT_FALSE(RebuildNewFunctionTexts(4, 0, F, QString()).Neutral);
+    EXPECT_EQ(RebuildNewFunctionTexts(K(10), 0, F, QString()).NewTerm,
+              QStringLiteral("abs(x^3-x)"));
+    EXPECT_EQ(RebuildNewFunctionTexts(K(0), 2, F, H).NewTerm, QStringLiteral("x^3-x + 2"));
+    EXPECT_FALSE(RebuildNewFunctionTexts(K(4), 0, F, QString()).Neutral);
 }
 
 TEST_F(Catalogue, NeutralTestComparesTheStoredAmountExactly) {
     // Just next to the neutral amount the change is built.
-    EXPECT_FALSE(IsNeutralChange(0, 1e-7f, QString()));
-    EXPECT_FALSE(IsNeutralChange(2, std::nextafter(1.0f, 2.0f), QString()));
-    EXPECT_TRUE(IsNeutralChange(7, 1.0f, QString()));
-    for (std::uint8_t kind : {4, 9, 10, 11}) {
-        EXPECT_FALSE(IsNeutralChange(kind, 0, QString())) << int(kind);
-        EXPECT_FALSE(IsNeutralChange(kind, 1, QString())) << int(kind);
+    EXPECT_FALSE(IsNeutralChange(K(0), 1e-7f, QString()));
+    EXPECT_FALSE(IsNeutralChange(K(2), std::nextafter(1.0f, 2.0f), QString()));
+    EXPECT_TRUE(IsNeutralChange(K(7), 1.0f, QString()));
+    for (int kind : {4, 9, 10, 11}) {
+        EXPECT_FALSE(IsNeutralChange(K(kind), 0, QString())) << kind;
+        EXPECT_FALSE(IsNeutralChange(K(kind), 1, QString())) << kind;
     }
-    EXPECT_FALSE(IsNeutralChange(16, 0, QString()));
+    EXPECT_FALSE(IsNeutralChange(K(16), 0, QString()));
 }
 
 TEST_F(Catalogue, AmountIsNeutralExactlyAtTheOneEndOfTheScrollBar) {
     // Neutral at 0 for 0, 1, 2, 5, 6, 8 and at 100 for 3 and 7, nowhere else.
-    for (std::uint8_t kind : {0, 1, 2, 3, 5, 6, 7, 8}) {
+    for (int kind : {0, 1, 2, 3, 5, 6, 7, 8}) {
         const int neutralAt = (kind == 3 || kind == 7) ? 100 : 0;
         for (int p = 0; p <= 100; ++p) {
-            const float amount = AmountStep(kind, p, 42);
-            ASSERT_EQ(IsNeutralChange(kind, amount, QString()), p == neutralAt)
-                << int(kind) << " at " << p;
+            const float amount = AmountStep(K(kind), p, 42);
+            ASSERT_EQ(IsNeutralChange(K(kind), amount, QString()), p == neutralAt)
+                << kind << " at " << p;
         }
     }
 }
 
 TEST_F(Catalogue, SwitchingTheChangeRecomputesOrKeepsTheAmount) {
-    const float shifted = AmountStep(0, 40, 0);
+    const float shifted = AmountStep(K(0), 40, 0);
     EXPECT_EQ(shifted, 2.0f);
-    EXPECT_EQ(AmountStep(2, 40, shifted), 3.0f); // no move of the scroll bar needed
-    const float mirrored = AmountStep(4, 40, shifted);
+    EXPECT_EQ(AmountStep(K(2), 40, shifted), 3.0f); // no move of the scroll bar needed
+    const float mirrored = AmountStep(K(4), 40, shifted);
     EXPECT_EQ(mirrored, 2.0f);
-    EXPECT_EQ(AmountStep(0, 40, mirrored), 2.0f);
-    for (std::uint8_t kind = 9; kind < 16; ++kind)
-        EXPECT_EQ(AmountStep(kind, 77, 4.25f), 4.25f) << int(kind);
-    EXPECT_EQ(AmountStep(200, 77, 4.25f), 4.25f);
+    EXPECT_EQ(AmountStep(K(0), 40, mirrored), 2.0f);
+    for (int kind = 9; kind < 16; ++kind)
+        EXPECT_EQ(AmountStep(K(kind), 77, 4.25f), 4.25f) << kind;
+    EXPECT_EQ(AmountStep(K(200), 77, 4.25f), 4.25f);
 }
 
 TEST_F(Catalogue, AmountTextDropsTrailingZerosAndTheSeparator) {
@@ -145,7 +151,7 @@ TEST_F(Catalogue, AmountTextDropsTrailingZerosAndTheSeparator) {
         EXPECT_EQ(AmountText(c.Amount), QString::fromLatin1(c.Text)) << c.Amount;
     // Every amount of the scroll bar keeps two decimals at most and the separator inside.
     for (int p = 0; p <= 100; ++p) {
-        const QString t = AmountText(AmountStep(3, p, 0));
+        const QString t = AmountText(AmountStep(K(3), p, 0));
         EXPECT_FALSE(t.endsWith(u',')) << p;
         EXPECT_TRUE(t == QStringLiteral("0") || !t.endsWith(u'0')) << p;
     }
@@ -156,17 +162,21 @@ TEST_F(Catalogue, AmountTextFollowsTheSystemsSeparator) {
     EXPECT_EQ(AmountText(2.5f), QStringLiteral("2.5"));
     EXPECT_EQ(AmountText(2), QStringLiteral("2"));
     EXPECT_EQ(AmountLabelText(2.5f), QStringLiteral("Änderung um 2.50"));
-    EXPECT_EQ(RebuildNewFunctionTexts(6, 1.5f, F, H).G, QStringLiteral("(x+1.5)^3-(x+1.5)"));
+    EXPECT_EQ(RebuildNewFunctionTexts(K(6), 1.5f, F, H).NewTerm,
+              QStringLiteral("(x+1.5)^3-(x+1.5)"));
 }
 
 TEST_F(Catalogue, CodesOutsideTheTableBuildNothing) {
-    for (std::uint8_t kind : {16, 99, 255}) {
+    for (int code : {16, 99, 255}) {
+        const TChangeKind kind = K(code);
         EXPECT_TRUE(BuildConcreteTerm(kind, F, QStringLiteral("2"), H).isEmpty());
-        EXPECT_TRUE(BuildAbstractTerm(kind, F, QStringLiteral("2"), H).isEmpty());
+        EXPECT_TRUE(BuildAbstractTerm(kind, QStringLiteral("2")).isEmpty());
         EXPECT_TRUE(ChangePictureFile(kind).isEmpty());
         EXPECT_TRUE(ChangeItemCaption(kind).isEmpty());
-        EXPECT_EQ(ChangeInputPanel(kind), 0);
+        EXPECT_TRUE(ChangeId(kind).isEmpty());
+        EXPECT_EQ(ChangeInputPanel(kind), TInputPanel::None);
         EXPECT_EQ(ChangeGroup(kind), -1);
+        EXPECT_EQ(ChangeKindAt(code), std::nullopt);
         const TRebuildResult r = RebuildNewFunctionTexts(kind, 0, F, H);
         EXPECT_EQ(r.ConcreteCaption, QStringLiteral("= "));
         EXPECT_EQ(r.AbstractCaption, QStringLiteral("g(x) = "));
@@ -217,21 +227,22 @@ TEST_F(Catalogue, XReplacementTakesTheVariableInBothCasesAndSparesFunctionNames)
 TEST_F(Catalogue, EveryXReplacingChangeSparesFunctionNames) {
     const QString f = QStringLiteral("exp(X)");
     const struct {
-        std::uint8_t Kind;
+        int Kind;
         float Amount;
         const char* G;
     } cases[] = {{5, 2, "exp((x-2))"}, {6, 1.5f, "exp((x+1,5))"}, {7, 0.5f, "exp((0,5*x))"},
                  {8, 3, "exp((3*x))"}, {9, 0, "exp((-x))"},       {11, 0, "exp(abs(x))"}};
     for (const auto& c : cases)
-        EXPECT_EQ(RebuildNewFunctionTexts(c.Kind, c.Amount, f, H).G, QString::fromLatin1(c.G))
-            << int(c.Kind);
+        EXPECT_EQ(RebuildNewFunctionTexts(K(c.Kind), c.Amount, f, H).NewTerm,
+                  QString::fromLatin1(c.G))
+            << c.Kind;
 }
 
 TEST_F(Catalogue, XReplacingChangeOfAnEmptyFIsEmpty) {
-    for (std::uint8_t kind : {5, 6, 7, 8, 9, 11}) {
-        const TRebuildResult r = RebuildNewFunctionTexts(kind, 0.5f, QString(), H);
-        EXPECT_TRUE(r.G.isEmpty()) << int(kind);
-        EXPECT_EQ(r.ConcreteCaption, QStringLiteral("= ")) << int(kind);
+    for (int kind : {5, 6, 7, 8, 9, 11}) {
+        const TRebuildResult r = RebuildNewFunctionTexts(K(kind), 0.5f, QString(), H);
+        EXPECT_TRUE(r.NewTerm.isEmpty()) << kind;
+        EXPECT_EQ(r.ConcreteCaption, QStringLiteral("= ")) << kind;
     }
 }
 
@@ -249,7 +260,7 @@ TEST_F(Catalogue, BuiltTermsComputeTheChangedFunction) {
     const auto fv = [](double x) { return x * x * x - std::exp(x / 4); };
     const auto hv = [](double x) { return x - 1; };
     const struct {
-        std::uint8_t Kind;
+        int Kind;
         int Position;
         std::function<double(double x, double a)> G;
     } cases[] = {
@@ -271,16 +282,16 @@ TEST_F(Catalogue, BuiltTermsComputeTheChangedFunction) {
         {15, 0, [&](double x, double) { return fv(x) / hv(x); }},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(int(c.Kind));
-        const float amount = AmountStep(c.Kind, c.Position, 0.75f);
-        const TRebuildResult r = RebuildNewFunctionTexts(c.Kind, amount, f, H);
+        SCOPED_TRACE(c.Kind);
+        const float amount = AmountStep(K(c.Kind), c.Position, 0.75f);
+        const TRebuildResult r = RebuildNewFunctionTexts(K(c.Kind), amount, f, H);
         ASSERT_FALSE(r.Neutral);
         // The term carries the amount as its text shows it: two decimals.
         const double a = std::round(double(amount) * 100) / 100;
         for (double x : {-2.5, -1.0, 0.0, 0.5, 2.0, 3.25}) {
             const double expected = c.G(x, a);
-            EXPECT_NEAR(ValueOf(r.G, x), expected, 1e-9 * (1 + std::fabs(expected)))
-                << r.G.toStdString() << " at " << x;
+            EXPECT_NEAR(ValueOf(r.NewTerm, x), expected, 1e-9 * (1 + std::fabs(expected)))
+                << r.NewTerm.toStdString() << " at " << x;
         }
     }
 }
@@ -323,15 +334,23 @@ TEST_F(Catalogue, GroupsItemsCodesAndPanelsAgree) {
     const int groups[] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 3, 3, 3, 3};
     const int items[] = {0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 0, 1, 2, 3};
     const int panels[] = {1, 1, 1, 1, 0, 1, 1, 1, 1, 0, 0, 0, 2, 2, 2, 2};
-    for (std::uint8_t kind = 0; kind < ChangeKindCount; ++kind) {
-        SCOPED_TRACE(int(kind));
-        EXPECT_EQ(ChangeItemCaption(kind), QString::fromUtf16(captions[kind]));
-        EXPECT_EQ(ChangePictureFile(kind), QString::fromLatin1(pictures[kind]));
-        EXPECT_EQ(ChangeGroup(kind), groups[kind]);
-        EXPECT_EQ(ChangeItemIndex(kind), items[kind]);
-        EXPECT_EQ(ChangeInputPanel(kind), panels[kind]);
-        EXPECT_EQ(ChangeKindOf(groups[kind], items[kind]), kind);
+    for (int i = 0; i < ChangeKindCount; ++i) {
+        SCOPED_TRACE(i);
+        const TChangeKind kind = K(i);
+        EXPECT_EQ(ChangeKindAt(i), kind);
+        EXPECT_EQ(ChangeItemCaption(kind), QString::fromUtf16(captions[i]));
+        EXPECT_EQ(ChangePictureFile(kind), QString::fromLatin1(pictures[i]));
+        EXPECT_EQ(ChangeGroup(kind), groups[i]);
+        EXPECT_EQ(ChangeItemIndex(kind), items[i]);
+        EXPECT_EQ(static_cast<int>(ChangeInputPanel(kind)), panels[i]);
+        EXPECT_EQ(ChangeKindOf(groups[i], items[i]), kind);
+        // The session name is the picture's name in lower case.
+        EXPECT_EQ(QStringLiteral("schaubild-") + ChangeId(kind) + QStringLiteral(".bmp"),
+                  ChangePictureFile(kind).toLower());
+        EXPECT_EQ(ChangeKindOfId(ChangeId(kind)), kind);
     }
+    EXPECT_EQ(ChangeKindOfId(QStringLiteral("Nach-Oben")), std::nullopt);
+    EXPECT_EQ(ChangeKindOfId(QString()), std::nullopt);
 }
 
 TEST_F(Catalogue, GroupTable) {
@@ -359,14 +378,14 @@ TEST_F(Catalogue, GroupTable) {
 TEST_F(Catalogue, SelectionWithoutItemOrFromAnotherSender) {
     // No item selected: no code, the caller keeps ChangeKind.
     for (int g = 0; g < ChangeGroupCount; ++g)
-        EXPECT_EQ(ChangeKindOf(g, -1), -1) << g;
+        EXPECT_EQ(ChangeKindOf(g, -1), std::nullopt) << g;
     // An index beyond the group's items is no code either.
-    EXPECT_EQ(ChangeKindOf(2, 2), -1);
-    EXPECT_EQ(ChangeKindOf(0, 5), -1);
+    EXPECT_EQ(ChangeKindOf(2, 2), std::nullopt);
+    EXPECT_EQ(ChangeKindOf(0, 5), std::nullopt);
     // Any other sender counts as "Zwei Funktionen ".
-    EXPECT_EQ(ChangeKindOf(-1, 0), 12);
-    EXPECT_EQ(ChangeKindOf(7, 3), 15);
-    EXPECT_EQ(ChangeKindOf(7, 4), -1);
+    EXPECT_EQ(ChangeKindOf(-1, 0), TChangeKind::Summe);
+    EXPECT_EQ(ChangeKindOf(7, 3), TChangeKind::Quotient);
+    EXPECT_EQ(ChangeKindOf(7, 4), std::nullopt);
 }
 
 } // namespace

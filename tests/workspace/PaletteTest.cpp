@@ -1,10 +1,10 @@
 // The change palette and the level menu: panels, selection and leaving a group, the layout
 // and widths, ResetLevel, and the picture of the change.
 
-#include "test_windows_fixture.h"
+#include "WindowsFixture.h"
 
+#include "model/Catalogue.h"
 #include "toolkit/Errors.h"
-#include "workspace/Catalogue.h"
 
 #include <QAction>
 #include <QFile>
@@ -52,8 +52,8 @@ TEST_F(PaletteTest, EachChangeShowsTheInputPanelItNeeds) {
     };
     for (const auto& c : cases) {
         Choose(c.group, c.item);
-        EXPECT_EQ(ChangeKind, c.kind);
-        EXPECT_EQ(InputPanelKind, ChangeInputPanel(ChangeKind));
+        EXPECT_EQ(ChangeIndex(session.Change), c.kind);
+        EXPECT_EQ(session.InputPanel(), ChangeInputPanel(session.Change));
         EXPECT_EQ(!FormMain->PanelParameter->isHidden(), c.amount) << c.kind;
         EXPECT_EQ(!FormMain->PanelZweiterFkt->isHidden(), c.h) << c.kind;
     }
@@ -68,7 +68,7 @@ TEST_F(PaletteTest, GroupsAndItemsAsDesigned) {
     for (int g = 0; g < 4; ++g) {
         EXPECT_EQ(groups[g]->title(), QString::fromUtf8(captions[g]));
         for (int i = 0; i < groups[g]->Count(); ++i, ++kind)
-            EXPECT_EQ(groups[g]->Button(i)->text(), ChangeItemCaption(std::uint8_t(kind)));
+            EXPECT_EQ(groups[g]->Button(i)->text(), ChangeItemCaption(*ChangeKindAt(kind)));
     }
     EXPECT_EQ(kind, 16);
     EXPECT_EQ(FormAend->windowTitle(), QStringLiteral("Änderung"));
@@ -78,16 +78,16 @@ TEST_F(PaletteTest, AGroupLeftForAnotherGroupLosesItsSelection) {
     FormMain->AlleAenderungen->trigger();
     ASSERT_TRUE(ShowActive(FormAend));
     QTest::mouseClick(FormAend->RadioGroupXErsetzen->Button(0), Qt::LeftButton);
-    EXPECT_EQ(ChangeKind, 5);
+    EXPECT_EQ(ChangeIndex(session.Change), 5);
     EXPECT_EQ(FormAend->RadioGroupXErsetzen->ItemIndex(), 0);
     QTest::mouseClick(FormAend->RadioGroupBetrag->Button(1), Qt::LeftButton);
-    EXPECT_EQ(ChangeKind, 11);
+    EXPECT_EQ(ChangeIndex(session.Change), 11);
     EXPECT_EQ(FormAend->RadioGroupXErsetzen->ItemIndex(), -1);
     EXPECT_FALSE(FormAend->RadioGroupXErsetzen->Button(0)->isChecked());
     EXPECT_EQ(FormAend->RadioGroupBetrag->ItemIndex(), 1);
     // Choosing in the emptied group again selects and runs the change.
     QTest::mouseClick(FormAend->RadioGroupXErsetzen->Button(1), Qt::LeftButton);
-    EXPECT_EQ(ChangeKind, 6);
+    EXPECT_EQ(ChangeIndex(session.Change), 6);
     EXPECT_EQ(FormAend->RadioGroupBetrag->ItemIndex(), -1);
 }
 
@@ -95,7 +95,7 @@ TEST_F(PaletteTest, SwitchingWindowsKeepsTheSelectionTabDoesNot) {
     FormMain->AlleAenderungen->trigger();
     ASSERT_TRUE(ShowActive(FormAend));
     QTest::mouseClick(FormAend->RadioGroupXErsetzen->Button(2), Qt::LeftButton);
-    ASSERT_EQ(ChangeKind, 7);
+    ASSERT_EQ(ChangeIndex(session.Change), 7);
     ASSERT_TRUE(ShowActive(FormMain));
     EXPECT_EQ(FormAend->RadioGroupXErsetzen->ItemIndex(), 2);
     ASSERT_TRUE(ShowActive(FormAend));
@@ -105,7 +105,7 @@ TEST_F(PaletteTest, SwitchingWindowsKeepsTheSelectionTabDoesNot) {
     QTest::keyClick(FormAend->RadioGroupXErsetzen->Button(2), Qt::Key_Tab);
     EXPECT_TRUE(FormAend->RadioGroupBetrag->isAncestorOf(QApplication::focusWidget()));
     EXPECT_EQ(FormAend->RadioGroupXErsetzen->ItemIndex(), -1);
-    EXPECT_EQ(ChangeKind, 7);
+    EXPECT_EQ(ChangeIndex(session.Change), 7);
     EXPECT_EQ(FormMain->LabelNeueFktAbstrakt->text(), QStringLiteral("g(x) = f(0*x)"));
 }
 
@@ -120,7 +120,7 @@ TEST_F(PaletteTest, AClickThatActivatesThePaletteAlsoLeavesTheGroupUsedBefore) {
     ASSERT_TRUE(ShowActive(FormAend));
     EXPECT_EQ(FormAend->RadioGroupXErsetzen->ItemIndex(), -1);
     FormAend->RadioGroupBetrag->Button(1)->click();
-    EXPECT_EQ(ChangeKind, 11);
+    EXPECT_EQ(ChangeIndex(session.Change), 11);
 }
 
 TEST_F(PaletteTest, TheFirstChoiceInAnotherGroupClearsTheStartSelection) {
@@ -128,7 +128,7 @@ TEST_F(PaletteTest, TheFirstChoiceInAnotherGroupClearsTheStartSelection) {
     ASSERT_TRUE(ShowActive(FormAend));
     QTest::mouseClick(FormAend->RadioGroupBetrag->Button(0), Qt::LeftButton);
     EXPECT_EQ(FormAend->RadioGroupAenderung->ItemIndex(), -1);
-    EXPECT_EQ(ChangeKind, 10);
+    EXPECT_EQ(ChangeIndex(session.Change), 10);
 }
 
 TEST_F(PaletteTest, ArrowKeysChooseWithinAGroup) {
@@ -136,7 +136,7 @@ TEST_F(PaletteTest, ArrowKeysChooseWithinAGroup) {
     SetFocus(FormAend->RadioGroupAenderung->Button(0));
     QTest::keyClick(FormAend->RadioGroupAenderung->Button(0), Qt::Key_Down);
     EXPECT_EQ(FormAend->RadioGroupAenderung->ItemIndex(), 1);
-    EXPECT_EQ(ChangeKind, 1);
+    EXPECT_EQ(ChangeIndex(session.Change), 1);
 }
 
 TEST_F(PaletteTest, ClickOnTheSelectedItemRunsNothing) {
@@ -150,25 +150,25 @@ TEST_F(PaletteTest, ClickOnTheSelectedItemRunsNothing) {
 
 TEST_F(PaletteTest, UncheckingTheOnlyLevelResetsIt) {
     Choose(FormAend->RadioGroupAenderung, 3);
-    ASSERT_EQ(ChangeKind, 3);
+    ASSERT_EQ(ChangeIndex(session.Change), 3);
     FormMain->MenuEinfacheAenderung->trigger();
     EXPECT_TRUE(FormMain->MenuEinfacheAenderung->isChecked());
-    EXPECT_EQ(FormMain->ShownGroups, 1);
+    EXPECT_EQ(session.ShownGroups, 1);
     EXPECT_EQ(FormAend->RadioGroupAenderung->ItemIndex(), 0);
-    EXPECT_EQ(ChangeKind, 0);
+    EXPECT_EQ(ChangeIndex(session.Change), 0);
     EXPECT_EQ(FormAend->OuterWidth(), 156);
     EXPECT_EQ(FormMain->LabelNeueFktAbstrakt->text(), QStringLiteral("g(x) = f(x)"));
 
     // The same when the last group checked is another one.
     FormMain->MenuBetrag->trigger();
     FormMain->MenuEinfacheAenderung->trigger();
-    EXPECT_EQ(FormMain->ShownGroups, 4);
+    EXPECT_EQ(session.ShownGroups, 4);
     Choose(FormAend->RadioGroupBetrag, 1);
     FormMain->MenuBetrag->trigger();
-    EXPECT_EQ(FormMain->ShownGroups, 1);
+    EXPECT_EQ(session.ShownGroups, 1);
     EXPECT_TRUE(FormMain->MenuEinfacheAenderung->isChecked());
     EXPECT_FALSE(FormMain->MenuBetrag->isChecked());
-    EXPECT_EQ(ChangeKind, 0);
+    EXPECT_EQ(ChangeIndex(session.Change), 0);
 }
 
 TEST_F(PaletteTest, HidingAGroupKeepsTheChange) {
@@ -180,11 +180,11 @@ TEST_F(PaletteTest, HidingAGroupKeepsTheChange) {
     EXPECT_FALSE(FormMain->AlleAenderungen->isChecked());
     Choose(FormAend->RadioGroupBetrag, 0);
     FormMain->MenuBetrag->trigger();
-    EXPECT_EQ(FormMain->ShownGroups, 0xB);
+    EXPECT_EQ(session.ShownGroups, 0xB);
     EXPECT_TRUE(FormAend->RadioGroupBetrag->isHidden());
     EXPECT_EQ(FormAend->OuterWidth(), 456);
     EXPECT_EQ(FormAend->RadioGroupZweiFunktionen->x(), 300);
-    EXPECT_EQ(ChangeKind, 10);
+    EXPECT_EQ(ChangeIndex(session.Change), 10);
     EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= abs(x^3-x)"));
 }
 
@@ -193,14 +193,14 @@ TEST_F(PaletteTest, LevelMenuLaysTheGroupsOut) {
     FormMain->MenuXErsetzen->trigger();
     FormMain->MenuZweiFunktionen->trigger();
     FormMain->MenuEinfacheAenderung->trigger();
-    EXPECT_EQ(FormMain->ShownGroups, 0xA);
+    EXPECT_EQ(session.ShownGroups, 0xA);
     EXPECT_TRUE(FormAend->RadioGroupAenderung->isHidden());
     EXPECT_TRUE(FormAend->RadioGroupBetrag->isHidden());
     EXPECT_EQ(FormAend->RadioGroupXErsetzen->pos(), QPoint(0, 0));
     EXPECT_EQ(FormAend->RadioGroupZweiFunktionen->pos(), QPoint(150, 0));
     EXPECT_EQ(FormAend->OuterWidth(), 306);
     // The selected change is still "Verschieben nach oben".
-    EXPECT_EQ(ChangeKind, 0);
+    EXPECT_EQ(ChangeIndex(session.Change), 0);
 
     const struct {
         QAction* item;
@@ -213,7 +213,7 @@ TEST_F(PaletteTest, LevelMenuLaysTheGroupsOut) {
     for (const auto& s : steps) {
         s.item->trigger();
         EXPECT_EQ(FormAend->OuterWidth(), s.width) << s.item->text().toStdString();
-        EXPECT_EQ(FormAend->OuterWidth(), PaletteOuterWidth(FormMain->ShownGroups));
+        EXPECT_EQ(FormAend->OuterWidth(), PaletteOuterWidth(session.ShownGroups));
     }
 }
 
@@ -257,7 +257,7 @@ TEST_F(PaletteTest, SelectionLoadsThePictureOfTheChange) {
         Choose(FormAend->RadioGroupAenderung, item);
         EXPECT_EQ(FormMain->Image1->BitmapWidth(), 0) << item;
         // The rest of the selection goes on.
-        EXPECT_EQ(ChangeKind, item);
+        EXPECT_EQ(ChangeIndex(session.Change), item);
     }
     EXPECT_TRUE(ShownDialogs().empty());
 }
@@ -273,9 +273,9 @@ TEST_F(PaletteTest, EveryChangeHasItsPictureInTheDataFolder) {
             FormMain->Image1->SetBitmap(QImage());
             group->SetItemIndex(-1); // so that the click selects, also item 0 of the first group
             Choose(group, item);
-            ASSERT_EQ(ChangeKind, kind);
+            ASSERT_EQ(ChangeIndex(session.Change), kind);
             EXPECT_GT(FormMain->Image1->BitmapWidth(), 0)
-                << ChangePictureFile(ChangeKind).toStdString();
+                << ChangePictureFile(session.Change).toStdString();
             // The picture fits the panel it is shown in.
             EXPECT_LE(FormMain->Image1->BitmapWidth(), FormMain->PanelTermeBeobachten->width());
             EXPECT_LE(FormMain->Image1->BitmapHeight(), FormMain->PanelTermeBeobachten->height());

@@ -1,7 +1,7 @@
 // Checked loading of Windows bitmaps, the data-file lookup, and the program's sixteen pictures.
 
-#include "workspace/BitmapFile.h"
-#include "workspace/Catalogue.h"
+#include "model/BitmapFile.h"
+#include "model/Catalogue.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -274,8 +274,8 @@ TEST_F(InEmptyFolder, TheProgramsDataAreFoundFromAnyFolder) {
 
 TEST_F(InEmptyFolder, TheSixteenPicturesLoadAndShowTwoGraphs) {
     QSize size;
-    for (std::uint8_t kind = 0; kind < ChangeKindCount; ++kind) {
-        const QString name = ChangePictureFile(kind);
+    for (int kind = 0; kind < ChangeKindCount; ++kind) {
+        const QString name = ChangePictureFile(*ChangeKindAt(kind));
         QString error;
         const QImage image = LoadBitmapFile(FindDataFile(name), &error);
         ASSERT_FALSE(image.isNull()) << name.toStdString() << ": " << error.toStdString();

@@ -1,0 +1,339 @@
+#include "model/Catalogue.h"
+
+#include "engine/Functions.h"
+#include "toolkit/Locale.h"
+
+#include <array>
+
+namespace {
+
+// The x-replacing changes put R in place of the variable x.
+QString WithX(const QString& f, const QString& r) {
+    return ReplaceVariableX(r, f);
+}
+
+using K = TChangeKind;
+using P = TInputPanel;
+using A = TAmountRule;
+using N = TNeutralRule;
+
+// One row per change, in catalogue order.
+const std::array<TChangeRow, ChangeKindCount> Rows{{
+    {K::NachOben, 0, 0, u"Verschieben nach oben", P::Amount, A::Shift, N::AmountZero,
+     u"Schaubild-nach-oben.bmp", "nach-oben",
+     [](const QString& f, const QString& a, const QString&) {
+         return f + QStringLiteral(" + ") + a;
+     },
+     [](const QString& a) { return QStringLiteral("f(x) + ") + a; }},
+    {K::NachUnten, 0, 1, u"Verschieben nach unten", P::Amount, A::Shift, N::AmountZero,
+     u"Schaubild-nach-unten.bmp", "nach-unten",
+     [](const QString& f, const QString& a, const QString&) {
+         return f + QStringLiteral(" - ") + a;
+     },
+     [](const QString& a) { return QStringLiteral("f(x) - ") + a; }},
+    {K::YStrecken, 0, 2, u"Strecken (in y-Richtung)", P::Amount, A::FactorAboveOne, N::AmountOne,
+     u"Schaubild-y-strecken.bmp", "y-strecken",
+     [](const QString& f, const QString& a, const QString&) {
+         return a + QStringLiteral(" * (") + f + QStringLiteral(")");
+     },
+     [](const QString& a) { return a + QStringLiteral(" * f(x)"); }},
+    {K::YStauchen, 0, 3, u"Stauchen (in y-Richtung)", P::Amount, A::FactorBelowOne, N::AmountOne,
+     u"Schaubild-y-stauchen.bmp", "y-stauchen",
+     [](const QString& f, const QString& a, const QString&) {
+         return a + QStringLiteral(" * (") + f + QStringLiteral(")");
+     },
+     [](const QString& a) { return a + QStringLiteral(" * f(x)"); }},
+    {K::SpiegelnXAchse, 0, 4, u"Spiegeln an der x-Achse", P::None, A::None, N::Never,
+     u"Schaubild-spiegeln-x-achse.bmp", "spiegeln-x-achse",
+     [](const QString& f, const QString&, const QString&) {
+         return QStringLiteral("- (") + f + QStringLiteral(")");
+     },
+     [](const QString&) { return QStringLiteral("-f(x)"); }},
+    {K::NachRechts, 1, 0, u"Verschieben nach rechts", P::Amount, A::Shift, N::AmountZero,
+     u"Schaubild-nach-rechts.bmp", "nach-rechts",
+     [](const QString& f, const QString& a, const QString&) {
+         return WithX(f, QStringLiteral("(x-") + a + QStringLiteral(")"));
+     },
+     [](const QString& a) { return QStringLiteral("f(x-") + a + QStringLiteral(")"); }},
+    {K::NachLinks, 1, 1, u"Verschieben nach links", P::Amount, A::Shift, N::AmountZero,
+     u"Schaubild-nach-links.bmp", "nach-links",
+     [](const QString& f, const QString& a, const QString&) {
+         return WithX(f, QStringLiteral("(x+") + a + QStringLiteral(")"));
+     },
+     [](const QString& a) { return QStringLiteral("f(x+") + a + QStringLiteral(")"); }},
+    {K::XStrecken, 1, 2, u"Strecken in x-Richtung", P::Amount, A::FactorBelowOne, N::AmountOne,
+     u"Schaubild-x-strecken.bmp", "x-strecken",
+     [](const QString& f, const QString& a, const QString&) {
+         return WithX(f, QStringLiteral("(") + a + QStringLiteral("*x)"));
+     },
+     [](const QString& a) { return QStringLiteral("f(") + a + QStringLiteral("*x)"); }},
+    {K::XStauchen, 1, 3, u"Stauchen in x-Richtung", P::Amount, A::FactorAboveOne, N::AmountOne,
+     u"Schaubild-x-stauchen.bmp", "x-stauchen",
+     [](const QString& f, const QString& a, const QString&) {
+         return WithX(f, QStringLiteral("(") + a + QStringLiteral("*x)"));
+     },
+     [](const QString& a) { return QStringLiteral("f(") + a + QStringLiteral("*x)"); }},
+    {K::SpiegelnYAchse, 1, 4, u"Spiegeln an der y-Achse", P::None, A::None, N::Never,
+     u"Schaubild-spiegeln-y-achse.bmp", "spiegeln-y-achse",
+     [](const QString& f, const QString&, const QString&) {
+         return WithX(f, QStringLiteral("(-x)"));
+     },
+     [](const QString&) { return QStringLiteral("f(-x)"); }},
+    {K::Betrag, 2, 0, u"untere hochspiegeln", P::None, A::None, N::Never, u"Schaubild-Betrag.bmp",
+     "betrag",
+     [](const QString& f, const QString&, const QString&) {
+         return QStringLiteral("abs(") + f + QStringLiteral(")");
+     },
+     [](const QString&) { return QStringLiteral("abs(f(x)) = |f(x)|"); }},
+    {K::RechtsDoppelt, 2, 1, u"rechte linksspiegeln", P::None, A::None, N::Never,
+     u"Schaubild-rechts-doppelt.bmp", "rechts-doppelt",
+     [](const QString& f, const QString&, const QString&) {
+         return WithX(f, QStringLiteral("abs(x)"));
+     },
+     [](const QString&) { return QStringLiteral("f(abs(x)) = f(|x|)"); }},
+    {K::Summe, 3, 0, u"Summe f + h", P::SecondFunction, A::None, N::EmptyH, u"Schaubild-Summe.bmp",
+     "summe",
+     [](const QString& f, const QString&, const QString& h) {
+         return f + QStringLiteral(" + (") + h + QStringLiteral(")");
+     },
+     [](const QString&) { return QStringLiteral("f(x) + h(x)"); }},
+    {K::Differenz, 3, 1, u"Differenz f - h", P::SecondFunction, A::None, N::EmptyH,
+     u"Schaubild-Differenz.bmp", "differenz",
+     [](const QString& f, const QString&, const QString& h) {
+         return f + QStringLiteral(" - (") + h + QStringLiteral(")");
+     },
+     [](const QString&) { return QStringLiteral("f(x) - h(x)"); }},
+    {K::Produkt, 3, 2, u"Produkt f * h", P::SecondFunction, A::None, N::EmptyH,
+     u"Schaubild-Produkt.bmp", "produkt",
+     [](const QString& f, const QString&, const QString& h) {
+         return QStringLiteral("(") + f + QStringLiteral(") * (") + h + QStringLiteral(")");
+     },
+     [](const QString&) { return QStringLiteral("f(x) * h(x)"); }},
+    {K::Quotient, 3, 3, u"Quotient f / h", P::SecondFunction, A::None, N::EmptyH,
+     u"Schaubild-Quotient.bmp", "quotient",
+     [](const QString& f, const QString&, const QString& h) {
+         return QStringLiteral("(") + f + QStringLiteral(") / (") + h + QStringLiteral(")");
+     },
+     [](const QString&) { return QStringLiteral("f(x) / h(x)"); }},
+}};
+
+struct TGroupRow {
+    const char16_t* Caption;
+    std::uint32_t Color;
+    int ItemCount;
+    int DesignedLeft;
+    TChangeKind First;
+};
+
+constexpr std::array<TGroupRow, ChangeGroupCount> Groups{{
+    {u"Einfache Änderung ", 0xFFCACA, 5, 6, K::NachOben},
+    {u"x - Ersetzen", 0xFFBFBF, 5, 156, K::NachRechts},
+    {u"Betrag", 0xFFB5B5, 2, 304, K::Betrag},
+    {u"Zwei Funktionen ", 0xFFAAAA, 4, 456, K::Summe},
+}};
+
+bool ValidGroup(int group) {
+    return group >= 0 && group < ChangeGroupCount;
+}
+
+// The engine upper-cases only the ASCII letters before it reads a term.
+char16_t AsciiUpper(char16_t c) {
+    return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+}
+bool IsAsciiLetter(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Length of the function name with which `source` begins at `pos`, 0 when none does.
+qsizetype FunctionNameAt(const QString& source, qsizetype pos) {
+    for (const TEngineFunction& f : EngineFunctions) {
+        const auto n = static_cast<qsizetype>(f.Name.size());
+        if (pos + n > source.size()) continue;
+        qsizetype i = 0;
+        while (i < n && AsciiUpper(source.at(pos + i).unicode()) ==
+                            static_cast<char16_t>(f.Name[static_cast<std::size_t>(i)]))
+            ++i;
+        if (i == n) return n;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<TChangeKind> ChangeKindAt(int index) {
+    if (index < 0 || index >= ChangeKindCount) return std::nullopt;
+    return static_cast<TChangeKind>(index);
+}
+
+const TChangeRow* ChangeRow(TChangeKind kind) {
+    const auto i = static_cast<std::size_t>(kind);
+    return i < Rows.size() ? &Rows[i] : nullptr;
+}
+
+float AmountStep(TChangeKind kind, int position, float previous) {
+    const TChangeRow* row = ChangeRow(kind);
+    const double p = position;
+    switch (row ? row->Amount : TAmountRule::None) {
+    case TAmountRule::Shift:
+        return static_cast<float>(p * 0.05);
+    case TAmountRule::FactorAboveOne:
+        return static_cast<float>(p * 0.05 + 1.0);
+    case TAmountRule::FactorBelowOne:
+        return static_cast<float>(p * 0.01);
+    case TAmountRule::None:
+        break;
+    }
+    return previous;
+}
+
+QString AmountLabelText(float amount) {
+    return QStringLiteral("Änderung um ") + FormatFixed(static_cast<double>(amount), 2);
+}
+
+QString AmountText(float amount) {
+    QString text = FormatFixed(static_cast<double>(amount), 2);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u',') || text.endsWith(u'.') || text.endsWith(DecimalSeparator()))
+        text.chop(1);
+    return text;
+}
+
+bool IsNeutralChange(TChangeKind kind, float amount, const QString& h) {
+    const TChangeRow* row = ChangeRow(kind);
+    switch (row ? row->Neutral : TNeutralRule::Never) {
+    case TNeutralRule::AmountZero:
+        return amount == 0.0f;
+    case TNeutralRule::AmountOne:
+        return amount == 1.0f;
+    case TNeutralRule::EmptyH:
+        return h.isEmpty();
+    case TNeutralRule::Never:
+        break;
+    }
+    return false;
+}
+
+QString BuildConcreteTerm(TChangeKind kind, const QString& f, const QString& a, const QString& h) {
+    const TChangeRow* row = ChangeRow(kind);
+    return row ? row->Concrete(f, a, h) : QString();
+}
+
+QString BuildAbstractTerm(TChangeKind kind, const QString& a) {
+    const TChangeRow* row = ChangeRow(kind);
+    return row ? row->Abstract(a) : QString();
+}
+
+QString ReplaceChar(QChar ch, const QString& replacement, const QString& source) {
+    QString result;
+    result.reserve(source.size());
+    for (const QChar c : source) {
+        if (c == ch)
+            result += replacement;
+        else
+            result += c;
+    }
+    return result;
+}
+
+QString ReplaceVariableX(const QString& replacement, const QString& source) {
+    QString result;
+    result.reserve(source.size());
+    qsizetype i = 0;
+    while (i < source.size()) {
+        const char16_t c = source.at(i).unicode();
+        if (IsAsciiLetter(c)) {
+            if (const qsizetype n = FunctionNameAt(source, i); n > 0) {
+                result += QStringView(source).mid(i, n);
+                i += n;
+                continue;
+            }
+            if (c == u'x' || c == u'X') {
+                result += replacement;
+                ++i;
+                continue;
+            }
+        }
+        result += source.at(i);
+        ++i;
+    }
+    return result;
+}
+
+TRebuildResult RebuildNewFunctionTexts(TChangeKind kind, float amount, const QString& f,
+                                       const QString& hField) {
+    TRebuildResult r;
+    const TChangeRow* row = ChangeRow(kind);
+    r.Amount = AmountText(amount);
+    const QString h = (row && row->Panel == TInputPanel::SecondFunction) ? hField : QString();
+    r.Neutral = IsNeutralChange(kind, amount, h);
+    r.NewTerm = r.Neutral ? f : BuildConcreteTerm(kind, f, r.Amount, h);
+    r.ConcreteCaption = QStringLiteral("= ") + r.NewTerm;
+    r.AbstractCaption = r.Neutral ? QStringLiteral("g(x) = f(x)")
+                                  : QStringLiteral("g(x) = ") + BuildAbstractTerm(kind, r.Amount);
+    return r;
+}
+
+int ChangeGroup(TChangeKind kind) {
+    const TChangeRow* row = ChangeRow(kind);
+    return row ? row->Group : -1;
+}
+
+int ChangeItemIndex(TChangeKind kind) {
+    const TChangeRow* row = ChangeRow(kind);
+    return row ? row->Item : -1;
+}
+
+std::optional<TChangeKind> ChangeKindOf(int group, int itemIndex) {
+    if (!ValidGroup(group)) group = 3;
+    const TGroupRow& g = Groups[static_cast<std::size_t>(group)];
+    if (itemIndex < 0 || itemIndex >= g.ItemCount) return std::nullopt;
+    return ChangeKindAt(ChangeIndex(g.First) + itemIndex);
+}
+
+QString ChangeItemCaption(TChangeKind kind) {
+    const TChangeRow* row = ChangeRow(kind);
+    return row ? QString::fromUtf16(row->Caption) : QString();
+}
+
+TInputPanel ChangeInputPanel(TChangeKind kind) {
+    const TChangeRow* row = ChangeRow(kind);
+    return row ? row->Panel : TInputPanel::None;
+}
+
+QString ChangePictureFile(TChangeKind kind) {
+    const TChangeRow* row = ChangeRow(kind);
+    return row ? QString::fromUtf16(row->Picture) : QString();
+}
+
+QString ChangeId(TChangeKind kind) {
+    const TChangeRow* row = ChangeRow(kind);
+    return row ? QString::fromLatin1(row->Id) : QString();
+}
+
+std::optional<TChangeKind> ChangeKindOfId(const QString& id) {
+    for (const TChangeRow& row : Rows)
+        if (id == QLatin1String(row.Id)) return row.Kind;
+    return std::nullopt;
+}
+
+QString ChangeGroupCaption(int group) {
+    return ValidGroup(group) ? QString::fromUtf16(Groups[static_cast<std::size_t>(group)].Caption)
+                             : QString();
+}
+
+std::uint32_t ChangeGroupColor(int group) {
+    return ValidGroup(group) ? Groups[static_cast<std::size_t>(group)].Color : 0;
+}
+
+std::uint8_t ChangeGroupBit(int group) {
+    return ValidGroup(group) ? static_cast<std::uint8_t>(1u << group) : 0;
+}
+
+int ChangeGroupItemCount(int group) {
+    return ValidGroup(group) ? Groups[static_cast<std::size_t>(group)].ItemCount : 0;
+}
+
+int ChangeGroupDesignedLeft(int group) {
+    return ValidGroup(group) ? Groups[static_cast<std::size_t>(group)].DesignedLeft : 0;
+}

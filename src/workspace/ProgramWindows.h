@@ -1,0 +1,13 @@
+#pragma once
+// The five windows of the program, created once at start in a fixed order: the main window,
+// the change palette, the coordinate-system window, the help window and the log window.
+
+class TSession;
+
+// Puts `session` back to its start values and creates a fresh set of the five windows on it
+// (destroying an earlier set first). The session must outlive the windows. The palette
+// shows itself; the main window is shown by the caller, which runs its start-up (FormShow).
+void OpenProgramWindows(TSession& session);
+
+// Destroys the windows in the reverse order and sets their globals to null.
+void CloseProgramWindows();

@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     TApplication::setQuitOnLastWindowClosed(false);
     int result = 1;
     if (Guarded([] { CreateAllWindows(); })) {
-        FormMain->OnClose = [] { TApplication::quit(); };
+        // From any state: a box, the help window or a drag that is running ends with it.
+        FormMain->OnClose = [] { EndApplication(); };
         FormMain->show(); // runs FormShow, which shows the plot and the log
         // The pupil starts in the main window, not in the window shown last.
         FormMain->raise();

@@ -271,12 +271,8 @@ void TFormKS::DrawAxes() {
     c.Rectangle(0, 0, Image1->width(), Image1->height());
 
     const TFrame& f = Frame;
-    // Vertical grid with the x ticks and labels. The walk ends also where adding a step
-    // no longer changes a float, and after kMaxGridLines lines at most.
-    int lines = 0;
-    for (float g = TFrame::FirstGridValue(f.XAnf, f.StepX);
-         GridValueBeforeEnd(g, f.XEnd, f.StepX) && lines < kMaxGridLines;
-         g = NextPosition(g, f.StepX), ++lines) {
+    // Vertical grid with the x ticks and labels.
+    WalkGridValues(f.XAnf, f.XEnd, f.StepX, [&](float g) {
         SetGridPen();
         MoveToWorld(g, f.YAnf);
         LineToWorld(g, f.YEnd);
@@ -286,12 +282,9 @@ void TFormKS::DrawAxes() {
         // A value that the running sum brings close to zero is the origin: no label.
         if (std::fabs(2.0 * g) > f.StepX)
             TextCentredAt(FormatGeneral(g, 2, 3), g, ToFloat(-f.StepY / 5.0));
-    }
+    });
     // Horizontal grid with the y ticks and labels.
-    lines = 0;
-    for (float g = TFrame::FirstGridValue(f.YAnf, f.StepY);
-         GridValueBeforeEnd(g, f.YEnd, f.StepY) && lines < kMaxGridLines;
-         g = NextPosition(g, f.StepY), ++lines) {
+    WalkGridValues(f.YAnf, f.YEnd, f.StepY, [&](float g) {
         SetGridPen();
         MoveToWorld(f.XAnf, g);
         LineToWorld(f.XEnd, g);
@@ -300,7 +293,7 @@ void TFormKS::DrawAxes() {
         LineToWorld(ToFloat(f.StepX / 10.0), g);
         if (std::fabs(2.0 * g) > f.StepY)
             TextAt(FormatGeneral(g, 2, 3), ToFloat(f.StepX / 5.0), ToFloat(g + f.StepY / 10.0));
-    }
+    });
     MoveToWorld(f.XAnf, 0);
     LineToWorld(f.XEnd, 0);
     MoveToWorld(0, f.YAnf);

@@ -253,6 +253,26 @@ TEST_F(PlotWindow, YRangeAwayFromZeroHasNoXAxis) {
     EXPECT_EQ(RowsWith(clBlack, 241, 241), (std::set<int>{0}));
 }
 
+TEST_F(PlotWindow, GridLineJustInsideTheRangeEndIsDrawn) {
+    // 4 lies inside -5 ... 4.005 by half a percent of a step; on this picture its line falls
+    // on the last column and row, where the border stands, and its label is cut in half.
+    Redraw("-5", "4,005", "-5", "4,005");
+    ASSERT_EQ(form->Frame.PixelX(4), 401);
+    ASSERT_EQ(form->Frame.PixelY(4), 0);
+    EXPECT_TRUE(ColumnsWith(clGray, 95, 120).count(401));
+    EXPECT_TRUE(RowsWith(clGray, 95, 120).count(0));
+    const QString four = QStringLiteral("4");
+    const QImage want = TextImage(four);
+    const int left = 401 - form->Image1->Canvas().TextWidth(four) / 2;
+    const int visible = 402 - left;
+    ASSERT_GT(visible, 0);
+    EXPECT_EQ(Bitmap().copy(left, form->Frame.PixelY(-0.2f), visible, want.height()),
+              want.copy(0, 0, visible, want.height()));
+    // The float sum of -8 ... -7 that lands on -7.000001 is still the end.
+    Redraw("-8", "-7", "-5", "5");
+    EXPECT_FALSE(ColumnsWith(clGray, 95, 120).count(401));
+}
+
 TEST_F(PlotWindow, GridLoopsEndWhereTheStepNoLongerCounts) {
     // Adding the step 0.25 does not change a float near 1e7, nor 1e-7 near 1e30.
     Redraw("10000000", "10000002", "1E30", "1,0000001E30");

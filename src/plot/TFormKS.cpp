@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -150,9 +151,31 @@ TFormKS::TFormKS(QWidget* parent) : QWidget(parent, Qt::Window) {
         Image1DragDrop(e->source(), p.x(), p.y());
     };
 
+    // A window larger than every screen shows no more of the picture, but its bitmap and
+    // the window system's copy of the window would take memory without bound.
+    for (QScreen* s : QGuiApplication::screens())
+        WatchScreen(s);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* s) {
+        WatchScreen(s);
+        UpdateMaximumSize();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, [this] { UpdateMaximumSize(); });
+    UpdateMaximumSize();
+
     resize(kClientWidth, kClientHeight);
     LayOut();
+    // The bitmap exists from the start, so that the scale of FormCreate is the picture's.
+    Image1->SetBitmapSize(Image1->width(), Image1->height());
     FormCreate();
+}
+
+void TFormKS::WatchScreen(QScreen* screen) {
+    connect(screen, &QScreen::geometryChanged, this, [this] { UpdateMaximumSize(); });
+}
+
+void TFormKS::UpdateMaximumSize() {
+    const QSize bitmap = MaxBitmapSize();
+    setMaximumSize(kPanelWidth + bitmap.width(), bitmap.height());
 }
 
 TFormKS::~TFormKS() = default;
@@ -216,7 +239,9 @@ void TFormKS::BuKSAktualisierenClick(QObject* Sender) {
 }
 
 void TFormKS::UpdateScale() {
-    Frame.UpdateScale(Image1->width(), Image1->height());
+    // The bitmap, not the control: where the control is larger than any screen, the
+    // picture ends with the bitmap, and the border and the graphs end there too.
+    Frame.UpdateScale(Image1->BitmapWidth(), Image1->BitmapHeight());
 }
 
 bool TFormKS::PointVisible(float x, float y) {
@@ -268,7 +293,7 @@ void TFormKS::DrawAxes() {
     c.Pen.Style = TPenStyle::psSolid;
     c.Pen.Mode = TPenMode::pmCopy;
     SetAxisPen();
-    c.Rectangle(0, 0, Image1->width(), Image1->height());
+    c.Rectangle(0, 0, Image1->BitmapWidth(), Image1->BitmapHeight());
 
     const TFrame& f = Frame;
     // Vertical grid with the x ticks and labels.

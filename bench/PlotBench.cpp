@@ -3,6 +3,7 @@
 // band is dragged (the handler alone, and with the picture's repaint). Offscreen; prints
 // the median and the spread of the runs; no target is asserted.
 
+#include "OffscreenScreen.h"
 #include "fields/TTermEdit.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Errors.h"
@@ -94,7 +95,8 @@ void BenchSize(int width, int height) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A screen as large as the larger picture: the picture's bitmap never outgrows the screens.
+    const TOffscreenScreen screen(1920 + 200, 1080 + 100);
     TApplication app(argc, argv);
     InstallFontSubstitutions();
     app.setQuitOnLastWindowClosed(false);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Prints the figures of a release build: bench/run.sh <build dir>  (make bench)
-#  - every benchmark program of <build dir>/bench (bench_*): the term engine, the plot,
+#  - every benchmark program of <build dir>/bench (bench_*): the term engine, the plot, the
+#    plot window resized far beyond the screen (time and memory),
 #    and the log window's "Neu zeichnen" with 100 entries (bench_log_redraw, offscreen);
 #  - the whole program, measured from outside under its own Xvfb (bench/startup.py): time
 #    from process start until the four start windows are shown, and resident memory after

@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -54,6 +55,12 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int x, int y, i
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(x, y, w, h);
     return button;
+}
+
+// The field's tree holds a term that was read (valid, or failing only at some x).
+bool HoldsParsedTerm(TTermEdit* field) {
+    const TTermStatus status = field->Tree().Status();
+    return status != TTermStatus::Empty && status != TTermStatus::SyntaxError;
 }
 
 } // namespace
@@ -232,13 +239,24 @@ void TFormProtokoll::ConnectHandlers() {
 void TFormProtokoll::ButtonProtokollNeuZeichnenClick() {
     if (FormKS == nullptr) return;
     FormKS->BuKSAktualisierenClick(this);
+    // One redraw reports every unreadable term once: the terms reported so far.
+    QSet<QString> reported;
     // The count is read anew for every entry, so that the loop never runs past the list.
     for (int i = 0; i < ListBox1->count(); ++i) {
-        // A changed text is checked at once (the field never has the focus); an invalid term
-        // shows the field's error box, and "OK" there ends the redraw with the refused focus.
-        TermEdit1->SetText(LogEntryTerm(ListBox1->item(i)->text()));
+        const QString term = LogEntryTerm(ListBox1->item(i)->text());
+        if (!reported.contains(term)) {
+            // A changed text is checked at once (the field never has the focus); an invalid
+            // term shows the field's error box, and "OK" there ends the redraw with the
+            // refused focus. A text equal to the field's was checked by an earlier entry or
+            // redraw: an unreadable one is reported here, in this redraw, once.
+            const bool same = term == TermEdit1->Text();
+            TermEdit1->SetText(term);
+            if (same && !HoldsParsedTerm(TermEdit1)) TermEdit1->CheckTerm();
+            if (!HoldsParsedTerm(TermEdit1)) reported.insert(term);
+        }
         const TColor color = session_.NextGraphColor();
-        FormKS->DrawGraph(TermEdit1, color, TPenMode::pmCopy, 3);
+        // Drawing an unreadable term would only check it again, with a second box.
+        if (!reported.contains(term)) FormKS->DrawGraph(TermEdit1, color, TPenMode::pmCopy, 3);
     }
 }
 

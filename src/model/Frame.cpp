@@ -193,6 +193,14 @@ float TFrame::FirstGridValue(float from, float step) {
     return g;
 }
 
+bool GridValueBeforeEnd(float g, float end, float step) {
+    // The unit in the last place of the end, taken towards zero so that it stays finite at
+    // the largest float.
+    const double ulp = std::fabs(static_cast<double>(end) - std::nextafter(end, 0.0f));
+    const double tolerance = static_cast<double>(step) * 1e-4 + 32 * ulp;
+    return static_cast<double>(g) < static_cast<double>(end) - tolerance;
+}
+
 float NextPosition(float x, float step) {
     const float n = ToFloat(static_cast<double>(x) + step);
     if (n > x) return n;

@@ -67,16 +67,32 @@ constexpr int kMaxGridLines = 200;
 // Never more samples per graph (a graph takes about 201).
 constexpr int kMaxGraphSamples = 1000;
 
-// Whether the grid walk draws the value g before the range end: g lies below the end by
-// more than a hundredth of a step. A running float sum may land just short of the end (for
-// -8 ... -7 in steps of 0.1 on -7.000001); that value is the end, where the border stands.
-inline bool GridValueBeforeEnd(float g, float end, float step) {
-    return static_cast<double>(g) < static_cast<double>(end) - static_cast<double>(step) / 100;
-}
+// Whether the grid walk draws the value g before the range end: g lies below the end by more
+// than the running float sum can have strayed from its exact value, that is a ten-thousandth
+// of a step plus 32 units in the last place of the end (the walk adds at most about 18
+// steps, each rounded by half a unit). A sum that lands just short of the end (for -8 ... -7
+// in steps of 0.1 on -7.000001, for 9.7 ... 10 in steps of 0.025 on 9.999996) is the end,
+// where the border stands; a grid value inside the range by more (4 for -5 ... 4.005) is
+// drawn.
+bool GridValueBeforeEnd(float g, float end, float step);
 
 // The next position of a running float sum: x + step rounded to float; when that no longer
 // changes x (a narrow range far from 0), the next float above x, so that every walk ends.
 float NextPosition(float x, float step);
+
+// Walks the grid values of an axis over from ... end: the first multiple of step above
+// from, then running float sums while GridValueBeforeEnd holds, line(g) for each. The walk
+// ends also where adding the step no longer changes a float, and after kMaxGridLines
+// values. Gives the number of values.
+template <class F> int WalkGridValues(float from, float end, float step, F&& line) {
+    int count = 0;
+    for (float g = TFrame::FirstGridValue(from, step);
+         count < kMaxGridLines && GridValueBeforeEnd(g, end, step); g = NextPosition(g, step)) {
+        ++count;
+        line(g);
+    }
+    return count;
+}
 
 // What a sample of a graph gave: a value, no value (the term is undefined there), or the
 // end of the graph (the term cannot be evaluated at all).

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -150,9 +151,31 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
         Image1DragDrop(e->source(), p.x(), p.y());
     };
 
+    // A window larger than every screen shows no more of the picture, but its bitmap and
+    // the window system's copy of the window would take memory without bound.
+    for (QScreen* s : QGuiApplication::screens())
+        WatchScreen(s);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* s) {
+        WatchScreen(s);
+        UpdateMaximumSize();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, [this] { UpdateMaximumSize(); });
+    UpdateMaximumSize();
+
     resize(kClientWidth, kClientHeight);
     LayOut();
+    // The bitmap exists from the start, so that the scale of FormCreate is the picture's.
+    Image1->SetBitmapSize(Image1->width(), Image1->height());
     FormCreate();
+}
+
+void TFormKS::WatchScreen(QScreen* screen) {
+    connect(screen, &QScreen::geometryChanged, this, [this] { UpdateMaximumSize(); });
+}
+
+void TFormKS::UpdateMaximumSize() {
+    const QSize bitmap = MaxBitmapSize();
+    setMaximumSize(kPanelWidth + bitmap.width(), bitmap.height());
 }
 
 TFormKS::~TFormKS() = default;
@@ -216,7 +239,9 @@ void TFormKS::BuKSAktualisierenClick(QObject* Sender) {
 }
 
 void TFormKS::UpdateScale() {
-    Frame.UpdateScale(Image1->width(), Image1->height());
+    // The bitmap, not the control: where the control is larger than any screen, the
+    // picture ends with the bitmap, and the border and the graphs end there too.
+    Frame.UpdateScale(Image1->BitmapWidth(), Image1->BitmapHeight());
 }
 
 bool TFormKS::PointVisible(float x, float y) {
@@ -269,15 +294,11 @@ void TFormKS::DrawAxes() {
     c.Pen.Style = TPenStyle::psSolid;
     c.Pen.Mode = TPenMode::pmCopy;
     SetAxisPen();
-    c.Rectangle(0, 0, Image1->width(), Image1->height());
+    c.Rectangle(0, 0, Image1->BitmapWidth(), Image1->BitmapHeight());
 
     const TFrame& f = Frame;
-    // Vertical grid with the x ticks and labels. The walk ends also where adding a step
-    // no longer changes a float, and after kMaxGridLines lines at most.
-    int lines = 0;
-    for (float g = TFrame::FirstGridValue(f.XAnf, f.StepX);
-         GridValueBeforeEnd(g, f.XEnd, f.StepX) && lines < kMaxGridLines;
-         g = NextPosition(g, f.StepX), ++lines) {
+    // Vertical grid with the x ticks and labels.
+    WalkGridValues(f.XAnf, f.XEnd, f.StepX, [&](float g) {
         SetGridPen();
         MoveToWorld(g, f.YAnf);
         LineToWorld(g, f.YEnd);
@@ -287,12 +308,9 @@ void TFormKS::DrawAxes() {
         // A value that the running sum brings close to zero is the origin: no label.
         if (std::fabs(2.0 * g) > f.StepX)
             TextCentredAt(FormatGeneral(g, 2, 3), g, ToFloat(-f.StepY / 5.0));
-    }
+    });
     // Horizontal grid with the y ticks and labels.
-    lines = 0;
-    for (float g = TFrame::FirstGridValue(f.YAnf, f.StepY);
-         GridValueBeforeEnd(g, f.YEnd, f.StepY) && lines < kMaxGridLines;
-         g = NextPosition(g, f.StepY), ++lines) {
+    WalkGridValues(f.YAnf, f.YEnd, f.StepY, [&](float g) {
         SetGridPen();
         MoveToWorld(f.XAnf, g);
         LineToWorld(f.XEnd, g);
@@ -301,7 +319,7 @@ void TFormKS::DrawAxes() {
         LineToWorld(ToFloat(f.StepX / 10.0), g);
         if (std::fabs(2.0 * g) > f.StepY)
             TextAt(FormatGeneral(g, 2, 3), ToFloat(f.StepX / 5.0), ToFloat(g + f.StepY / 10.0));
-    }
+    });
     MoveToWorld(f.XAnf, 0);
     LineToWorld(f.XEnd, 0);
     MoveToWorld(0, f.YAnf);

@@ -17,6 +17,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScreen;
 class TFloatEdit;
 class TImage;
 class TTermEdit;
@@ -35,11 +36,12 @@ public:
 
     // Creation: ranges from the four fields, then the scale (nothing is drawn).
     void FormCreate();
-    // The bitmap takes the picture's size; then DrawAxes.
+    // The bitmap takes the picture's size (as far as a screen can show it); then DrawAxes.
     void FormResize();
     // "Neu zeichnen": ranges from the four fields, then DrawAxes. The sender is not used.
     void BuKSAktualisierenClick(QObject* Sender = nullptr);
 
+    // The frame's scale for the bitmap: the picture as far as it is drawn.
     void UpdateScale();
     float PixelToWorldX(int px) const { return Frame.PixelToWorldX(px); }
     float PixelToWorldY(int py) const { return Frame.PixelToWorldY(py); }
@@ -103,6 +105,10 @@ private:
     bool lastPointVisible_ = false;
 
     void LayOut();
+    // The window grows no wider than the panel and the largest bitmap, and no higher than
+    // that bitmap; followed when screens come, go or change their size.
+    void UpdateMaximumSize();
+    void WatchScreen(QScreen* screen);
     // Takes the ranges when a frame can be built on them; else, after the information box
     // when `report`, keeps the last usable ones and shows them in the fields. Gives whether
     // the ranges were taken.

@@ -1,5 +1,7 @@
 #include "toolkit/Dialogs.h"
 
+#include "toolkit/Errors.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,7 +55,12 @@ unsigned MessageDlgCount() {
 }
 
 int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) {
+    // The program is ending: nothing is asked any more; the answer is that of a closed box.
+    if (ApplicationEnding()) return (buttons & mbCancel) != 0 ? mrCancel : mrOk;
     ++ShownCount();
+    // The box takes the mouse: a press that is being handled ends here, before the box's
+    // loop could let the control repeat it behind the box.
+    EndMousePress();
     if (Hook()) return Hook()(text, type, buttons);
     return RealMessageDlg(text, type, buttons);
 }

@@ -16,7 +16,9 @@ enum : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
 // Shows a modal box with the error or information icon, the caption "Fehler" or
 // "Information" and the buttons "OK" and/or "Abbrechen". Gives the button chosen; closing
 // the box counts as "Abbrechen" when that button exists, else as "OK". CR LF, LF and CR
-// in the text all break the line.
+// in the text all break the line. A mouse press being handled ends first (EndMousePress);
+// while the program is ending (EndApplication) no box is shown and the answer is that of a
+// closed box.
 int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
 
 // Replaces the real box (tests answer boxes without waiting). An empty hook restores the

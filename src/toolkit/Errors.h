@@ -66,10 +66,32 @@ void SetFocus(QWidget* w);
 // True while w's window, or w itself, cannot take the focus (the test SetFocus makes).
 bool CanFocus(const QWidget* w);
 
+// Ends the mouse press being handled, as if its button had been let go: the control that
+// took the press gets a release outside itself, so that it stops its auto-repeat (a scroll
+// bar's arrow) and forgets the press without a click or step of its own. MessageDlg calls it
+// before a box opens: the box takes the mouse, and the real release goes to the box. Does
+// nothing outside a press, and only once per press.
+void EndMousePress();
+
+// Ends the program: the application's event loop and every loop running inside it (a box,
+// the help window, a drag) return at once, whatever the windows say to a close. From then
+// on MessageDlg shows no box and answers as a closed box does. The end holds until the
+// application's loop is started again.
+void EndApplication();
+bool ApplicationEnding();
+
 // A mouse press that moves the focus can make the field that loses it show a modal box
 // (an invalid term). The press has then been answered by that box: as with the platform's
 // own buttons, it is not delivered to the control under the mouse afterwards (a button
 // would stay pressed with its release gone to the box, or click behind the user's back).
+//
+// In the same way a key whose press brought a box has been answered: its auto-repeat (the
+// key still held) is dropped until the key is let go, so that a held Tab or arrow key does
+// not bring the box again and again.
+//
+// Qt drops the window manager's close request for a window that a modal box blocks; here
+// it reaches the window (queued, as QWidget::close), so that closing the main window ends
+// the program even while a box is open.
 class TApplication : public QApplication {
     Q_OBJECT
 public:
@@ -77,7 +99,11 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
     bool notify(QObject* receiver, QEvent* event) override;
+    // QApplication::exec; a fresh run clears an earlier EndApplication.
+    static int exec();
 
 private:
     QObject* pressFilter_;
+    struct TCloseFilter;
+    TCloseFilter* closeFilter_ = nullptr;
 };

@@ -6,10 +6,26 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
+#include <cmath>
+
+QSize MaxBitmapSize() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty()) return {kMaxBitmapSide, kMaxBitmapSide};
+    double width = 1, height = 1;
+    for (const QScreen* s : screens) {
+        const double ratio = s->devicePixelRatio();
+        width = std::max(width, std::ceil(s->size().width() * ratio));
+        height = std::max(height, std::ceil(s->size().height() * ratio));
+    }
+    return {static_cast<int>(std::min<double>(width, kMaxBitmapSide)),
+            static_cast<int>(std::min<double>(height, kMaxBitmapSide))};
+}
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
     setAcceptDrops(true);
@@ -43,8 +59,9 @@ const QImage& TImage::Bitmap() {
 }
 
 void TImage::SetBitmapSize(int width, int height) {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
+    const QSize limit = MaxBitmapSize();
+    width = std::clamp(width, 0, limit.width());
+    height = std::clamp(height, 0, limit.height());
     if (width == bitmap_.width() && height == bitmap_.height()) return;
     canvas_.Flush();
     QImage resized(width, height, QImage::Format_RGB32);

@@ -8,12 +8,21 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QWidget>
 #include <functional>
 
 class QDragMoveEvent;
 class QDropEvent;
 class QMenu;
+
+// The longest side a picture's bitmap may have.
+constexpr int kMaxBitmapSide = 8192;
+
+// The largest bitmap that a screen can show: the widest and the highest of the screens in
+// device pixels (each screen's size times its device pixel ratio), each side at most
+// kMaxBitmapSide; kMaxBitmapSide a side when there is no screen.
+QSize MaxBitmapSize();
 
 class TImage : public QWidget {
     Q_OBJECT
@@ -26,7 +35,9 @@ public:
 
     // The bitmap as it stands (drawing in progress is finished first).
     const QImage& Bitmap();
-    // Gives the bitmap a new size; the part that stays keeps its pixels, new parts are white.
+    // Gives the bitmap a new size, each side limited to MaxBitmapSize(): a control larger
+    // than any screen keeps a bitmap that a screen can show, at its top-left corner. The
+    // part that stays keeps its pixels, new parts are white.
     void SetBitmapSize(int width, int height);
     // Replaces the bitmap by a copy of `image` (converted to RGB32); a null image clears it.
     void SetBitmap(const QImage& image);

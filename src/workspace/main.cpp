@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     int result = 1;
     TSession session;
     if (Guarded([&] { OpenProgramWindows(session); })) {
-        FormMain->OnClose = [] { TApplication::quit(); };
+        // From any state: a box, the help window or a drag that is running ends with it.
+        FormMain->OnClose = [] { EndApplication(); };
         FormMain->show(); // runs FormShow, which shows the plot and the log
         // The pupil starts in the main window, not in the window shown last.
         FormMain->raise();

@@ -625,6 +625,81 @@ def case_installed(s, args, sep):
         shutil.rmtree(root, ignore_errors=True)
 
 
+def scroll_arrow(k):
+    """The place of the right arrow of the amount scroll bar (see scroll_right)."""
+    hit = k.find("Änderung um", MAIN, MAIN_TITLE)
+    mx, _, _, _ = k.rect(MAIN_TITLE)
+    return mx + 11 + 238 - 8, hit[1] - 12 + 28 + 9
+
+
+def make_f_unreadable(k):
+    """f becomes "x+*" (every g built from it is unreadable too); its box on leaving the
+    field is answered with "Abbrechen"."""
+    k.type_f("x+*")
+    k.s.key("Tab")
+    k.answer_box("Fehler", key="Escape")
+
+
+def expect_program_ends(s, what, timeout=10):
+    try:
+        code = s.proc.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise E2EFailure("%s: the program still runs %d s after the main window was closed"
+                         % (what, timeout))
+    check_eq(code, 0, "exit code after closing the main window " + what)
+
+
+def case_held_arrow(s, k):
+    """One press held on the amount's arrow while f cannot be read: one box, one step, however
+    long the button stays down behind the box."""
+    make_f_unreadable(k)
+    x, y = scroll_arrow(k)
+    s.xdo("mousemove", x, y)
+    time.sleep(0.05)
+    s.xdo("mousedown", 1)
+    s.window("Fehler")
+    time.sleep(1.5)  # the arrow's repeat would have run many steps by now
+    s.xdo("mouseup", 1)
+    time.sleep(0.3)
+    check_eq(len(s.windows("Fehler")), 1, "error boxes open behind each other")
+    k.answer_box("Fehler", key="Escape")
+    time.sleep(0.5)
+    check(not s.windows("Fehler"), "another box after the first one was answered")
+    k.expect_label("Änderung um 0%s05" % k.sep, font=MAIN)
+    s.check_alive()
+
+
+def case_close_during_box(s, k):
+    """The window manager closes the main window while an error box is open: the program ends
+    without asking more."""
+    make_f_unreadable(k)
+    x, y = scroll_arrow(k)
+    s.click(x, y)
+    s.window("Fehler")
+    s.close_window(k.win[MAIN_TITLE])
+    expect_program_ends(s, "while an error box is open")
+
+
+def case_close_during_drag(s, k):
+    """The main window is closed while an entry is being dragged from the log (the drag's own
+    loop runs): the program ends."""
+    k.press("Originalfunktion zeichnen", MAIN, MAIN_TITLE)
+    time.sleep(0.2)
+    lx, ly, _, _ = k.rect(LOG_TITLE)
+    s.xdo("mousemove", lx + 30, ly + 7)
+    time.sleep(0.05)
+    s.xdo("mousedown", 1)
+    for i in range(1, 6):
+        s.xdo("mousemove", lx + 30 + 6 * i, ly + 7 + 6 * i)
+        time.sleep(0.05)
+    time.sleep(0.3)
+    s.close_window(k.win[MAIN_TITLE])
+    try:
+        expect_program_ends(s, "during a drag")
+    finally:
+        s.xdo("mouseup", 1, check=False)
+
+
 # Cases that start the program themselves.
 OWN_START = {"installed": case_installed}
 
@@ -638,6 +713,9 @@ CASES = {
     "menus": case_menus,
     "installed": None,
     "drop_label": case_drop_label,
+    "held_arrow": case_held_arrow,
+    "close_during_box": case_close_during_box,
+    "close_during_drag": case_close_during_drag,
 }
 
 

@@ -312,6 +312,41 @@ TEST_F(LogWindow, InvalidEntryDuringRedrawCancelGoesOn) {
     EXPECT_EQ(session.GraphColorIndex, 3);
 }
 
+// One redraw reports every unreadable term once, in one box, whatever the answer: the box of
+// the field's check is not followed by a second one from drawing the same term, and an entry
+// equal to one already reported brings none. The colours still move on by one per entry.
+TEST_F(LogWindow, RedrawReportsEachUnreadableTermOnce) {
+    const struct {
+        std::vector<const char*> terms;
+        std::vector<const char*> reported; // the terms in the boxes, in order
+    } cases[] = {
+        {{"x", "x+", "x^2"}, {" x+"}},
+        {{"x+", "x+", "x"}, {" x+"}},
+        {{"x+", "x", "x+"}, {" x+"}},
+        {{"x+", "x*", "x+", "x*"}, {" x+", " x*"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.terms.size());
+        list->clear();
+        for (const char* term : c.terms)
+            list->addItem(MakeLogEntry('a' + list->count(), QString::fromUtf8(term)));
+        // Twice: a redraw that begins with the term the last one ended with reports it too.
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            ShownDialogs().clear();
+            OnDialog([](const DlgRecord&) { return mrCancel; });
+            session.GraphColorIndex = 0;
+            Click(FormProtokoll->ButtonProtokollNeuZeichnen);
+            ASSERT_EQ(ShownDialogs().size(), c.reported.size());
+            for (std::size_t i = 0; i < c.reported.size(); ++i)
+                EXPECT_TRUE(ShownDialogs()[i].text.startsWith(
+                    QLatin1Char('"') + QString::fromUtf8(c.reported[i]) + QLatin1Char('"')))
+                    << ShownDialogs()[i].text.toStdString();
+            EXPECT_EQ(session.GraphColorIndex, int(c.terms.size()));
+        }
+    }
+}
+
 // The press decides DragLabelOnly; the drag itself starts only 5 pixels away from the press.
 TEST_F(LogWindow, DragStartsAfterTheThresholdWithTheButtonOfThePress) {
     DrawF(QStringLiteral("x"));

@@ -154,6 +154,62 @@ TEST(Frame, NextPositionAlwaysAdvances) {
     EXPECT_GT(NextPosition(1, std::nanf("")), 1.0f);
 }
 
+// The grid values of an axis over from ... end, with the step the frame takes for it.
+std::vector<float> GridValues(float from, float end) {
+    const float step = ToFloat(RoundStep((static_cast<double>(end) - from) / 10));
+    std::vector<float> values;
+    const int n = WalkGridValues(from, end, step, [&](float g) { values.push_back(g); });
+    EXPECT_EQ(n, static_cast<int>(values.size()));
+    return values;
+}
+
+TEST(GridWalk, ValuesInsideTheRangeAreDrawnAndTheEndIsNot) {
+    struct Case {
+        float from, end;
+        std::size_t count;
+        float first, last;
+    };
+    const Case cases[] = {
+        // Inside by half a percent or two ten-thousandths of a step: drawn.
+        {-5, 4.005f, 9, -4, 4},
+        {-5, 4.0002f, 9, -4, 4},
+        {-4.005f, 5, 9, -4, 4}, // the start is never a grid value anyway
+        {-5, 5, 9, -4, 4},      // the end is the border, not a grid line
+        {-5, 3.999f, 8, -4, 3},
+        // Running sums that land just short of the end are the end, also where the sum's
+        // rounding is far larger than a ten-thousandth of a step (values far from 0).
+        {-8, -7, 9, -7.9f, -7.1f},
+        {0.05f, 1, 9, 0.1f, 0.9f},
+        {9.7625f, 10, 9, 9.775f, 9.975f},
+        {-10, -9.75f, 9, -9.975f, -9.775f},
+        {99.05f, 100, 9, 99.1f, 99.9f},
+        {-100, -99, 9, -99.9f, -99.1f},
+        {999.95f, 1001, 10, 1000, 1000.9f},
+        {1e-6f, 3e-6f, 7, 1.25e-6f, 2.75e-6f},
+        // Step 2.5 with a value a hundredth of a step inside the end.
+        {-10, 7.525f, 7, -7.5f, 7.5f},
+    };
+    for (const Case& c : cases) {
+        const std::vector<float> v = GridValues(c.from, c.end);
+        const double step = RoundStep((static_cast<double>(c.end) - c.from) / 10);
+        ASSERT_EQ(v.size(), c.count) << c.from << " ... " << c.end;
+        EXPECT_NEAR(v.front(), c.first, step * 1e-2) << c.from << " ... " << c.end;
+        EXPECT_NEAR(v.back(), c.last, step * 1e-2) << c.from << " ... " << c.end;
+    }
+}
+
+TEST(GridWalk, EndsOnDegenerateRanges) {
+    // Adding the step no longer changes the float: the walk still ends within its limit.
+    EXPECT_LE(GridValues(1e7f, 1e7f + 2).size(), static_cast<std::size_t>(kMaxGridLines));
+    EXPECT_EQ(WalkGridValues(-5, std::nanf(""), 1, [](float) {}), 0);
+    EXPECT_EQ(WalkGridValues(std::nanf(""), 5, 1, [](float) {}), 0);
+    EXPECT_LE(WalkGridValues(-5, kInf, 1, [](float) {}), kMaxGridLines);
+    // At the largest float the tolerance stays finite: the lines below it are drawn.
+    const std::vector<float> huge = GridValues(-3e38f, 3e38f);
+    ASSERT_FALSE(huge.empty());
+    EXPECT_NEAR(huge.back(), 2.5e38f, 1e33f);
+}
+
 // The positions a graph walk takes: (x, first phase) per sample.
 struct Walk {
     std::vector<float> xs;

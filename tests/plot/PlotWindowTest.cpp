@@ -13,7 +13,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
+#include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -251,6 +253,26 @@ TEST_F(PlotWindow, YRangeAwayFromZeroHasNoXAxis) {
     // border in a grid column: no x-axis, no tick.
     EXPECT_EQ(RowsWith(clBlack, 60, 60), (std::set<int>{0, 431}));
     EXPECT_EQ(RowsWith(clBlack, 241, 241), (std::set<int>{0}));
+}
+
+TEST_F(PlotWindow, GridLineJustInsideTheRangeEndIsDrawn) {
+    // 4 lies inside -5 ... 4.005 by half a percent of a step; on this picture its line falls
+    // on the last column and row, where the border stands, and its label is cut in half.
+    Redraw("-5", "4,005", "-5", "4,005");
+    ASSERT_EQ(form->Frame.PixelX(4), 401);
+    ASSERT_EQ(form->Frame.PixelY(4), 0);
+    EXPECT_TRUE(ColumnsWith(clGray, 95, 120).count(401));
+    EXPECT_TRUE(RowsWith(clGray, 95, 120).count(0));
+    const QString four = QStringLiteral("4");
+    const QImage want = TextImage(four);
+    const int left = 401 - form->Image1->Canvas().TextWidth(four) / 2;
+    const int visible = 402 - left;
+    ASSERT_GT(visible, 0);
+    EXPECT_EQ(Bitmap().copy(left, form->Frame.PixelY(-0.2f), visible, want.height()),
+              want.copy(0, 0, visible, want.height()));
+    // The float sum of -8 ... -7 that lands on -7.000001 is still the end.
+    Redraw("-8", "-7", "-5", "5");
+    EXPECT_FALSE(ColumnsWith(clGray, 95, 120).count(401));
 }
 
 TEST_F(PlotWindow, GridLoopsEndWhereTheStepNoLongerCounts) {
@@ -669,6 +691,62 @@ TEST_F(PlotWindow, CopyPutsTheBitmapAloneOnTheClipboard) {
     form->DrawGraph(e.get(), clBlue, TPenMode::pmCopy, 1);
     EXPECT_NE(Bitmap(), copied);
     EXPECT_EQ(cb->image().convertToFormat(QImage::Format_RGB32), copied);
+}
+
+// The largest screen in device pixels, each side at most 8192.
+QSize LargestScreen() {
+    QSize size(1, 1);
+    for (const QScreen* s : QGuiApplication::screens())
+        size = size.expandedTo((QSizeF(s->size()) * s->devicePixelRatio()).toSize());
+    return size.boundedTo(QSize(8192, 8192));
+}
+
+TEST_F(PlotWindow, HugeWindowKeepsABitmapThatAScreenCanShow) {
+    form->resize(32767, 32767);
+    QApplication::processEvents();
+    const QSize bitmap = Bitmap().size();
+    EXPECT_EQ(bitmap, LargestScreen());
+    EXPECT_LE(form->width(), 89 + bitmap.width());
+    EXPECT_LE(form->height(), bitmap.height());
+    // Still answering: a queued call runs, and a redraw with a graph fills the bitmap.
+    bool ran = false;
+    QTimer::singleShot(0, form.get(), [&] { ran = true; });
+    QApplication::processEvents();
+    EXPECT_TRUE(ran);
+    Redraw("-5", "5", "-5", "5");
+    auto e = Term("x");
+    form->DrawGraph(e.get(), clRed, TPenMode::pmCopy, 1);
+    EXPECT_GT(CountColor(clRed), bitmap.width() * 9 / 10); // the diagonal, nearly corner to corner
+    EXPECT_EQ(Px(bitmap.width() - 1, bitmap.height() / 3), clBlack); // the right border
+    // Back to the design size, the picture follows again.
+    form->resize(89 + 402, 432);
+    EXPECT_EQ(Bitmap().size(), QSize(402, 432));
+}
+
+TEST_F(PlotWindow, PictureLargerThanAnyScreenDrawsTheFrameOnTheBitmap) {
+    // A window system that ignores the window's maximum size.
+    const QSize limit = LargestScreen();
+    if (limit.width() > 2000 || limit.height() > 2000) GTEST_SKIP() << "screen too large";
+    form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    form->resize(89 + limit.width() + 300, limit.height() + 200);
+    ASSERT_EQ(form->Image1->size(), QSize(limit.width() + 300, limit.height() + 200));
+    ASSERT_EQ(Bitmap().size(), limit);
+    // Frame, border and origin belong to the bitmap, not to the larger control.
+    const int w = limit.width(), h = limit.height();
+    EXPECT_FLOAT_EQ(form->Frame.ScaleX, w / 10.0f);
+    EXPECT_FLOAT_EQ(form->Frame.ScaleY, h / 10.0f);
+    EXPECT_EQ(form->Frame.PixelX(5), w);
+    EXPECT_EQ(form->Frame.PixelY(-5), h);
+    EXPECT_EQ(Px(w - 1, h / 3), clBlack);
+    EXPECT_EQ(Px(w / 3, h - 1), clBlack);
+    EXPECT_EQ(Px(w / 2, h / 2), clBlack);
+    // A band over the top-left quarter of the bitmap zooms onto what it showed there.
+    form->Image1MouseDown(Qt::LeftButton, Qt::NoModifier, 0, 0);
+    form->Image1MouseUp(Qt::LeftButton, Qt::NoModifier, w / 2, h / 2);
+    EXPECT_FLOAT_EQ(Ranges().XAnf, -5);
+    EXPECT_NEAR(Ranges().XEnd, 0, 1e-5);
+    EXPECT_FLOAT_EQ(Ranges().YEnd, 5);
+    EXPECT_NEAR(Ranges().YAnf, 0, 1e-5);
 }
 
 TEST_F(PlotWindow, ResizeKeepsTheRangesAndFollowsTheSize) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -131,4 +132,58 @@ TEST(Errors, SetFocusActivatesTheFieldsWindow) {
     SetFocus(field);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&first, 2000));
     EXPECT_TRUE(field->hasFocus());
+}
+
+// A box that opens while a control is pressed ends the press: the control is let go without
+// a click of its own, and the real release that follows (the box took it) clicks nothing.
+TEST(Errors, BoxDuringAPressEndsThePressWithoutAClick) {
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("zeichnen"), &window);
+    button->resize(100, 30);
+    ASSERT_TRUE(ShowActive(&window));
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::pressed, [] {
+        MessageDlg(QStringLiteral("Fehler beim Drücken"), TMsgDlgType::mtError, mbOK);
+    });
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(50, 15));
+    EXPECT_EQ(ShownDialogs().size(), 1u);
+    EXPECT_FALSE(button->isDown());
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(50, 15));
+    EXPECT_EQ(clicks, 0);
+    // A press without a box is the button's as before.
+    QObject::disconnect(button, &QPushButton::pressed, nullptr, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(50, 15));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ShownDialogs().size(), 1u);
+}
+
+// The end of the program from inside a box's own loop: the box and the application's loop
+// return, the box counts as closed, and nothing is asked afterwards.
+TEST(Errors, EndApplicationEndsEveryLoopAndAsksNothingMore) {
+    TRealDialogs real;
+    int answer = mrNone;
+    int after = mrNone;
+    unsigned boxesAfter = 0;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(50, [] { EndApplication(); });
+        answer = MessageDlg(QStringLiteral("offen"), TMsgDlgType::mtError, mbOK | mbCancel);
+        const unsigned before = MessageDlgCount();
+        after = MessageDlg(QStringLiteral("danach"), TMsgDlgType::mtError, mbOK | mbCancel);
+        boxesAfter = MessageDlgCount() - before;
+    });
+    QTimer guard; // a loop that does not end fails the test instead of hanging it
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
+    EXPECT_EQ(TApplication::exec(), 0);
+    EXPECT_TRUE(ApplicationEnding());
+    EXPECT_EQ(answer, mrCancel);
+    EXPECT_EQ(after, mrCancel);
+    EXPECT_EQ(boxesAfter, 0u);
+    EXPECT_EQ(MessageDlg(QStringLiteral("OK allein"), TMsgDlgType::mtError, mbOK), mrOk);
+    // A fresh run of the loop clears the end.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    TApplication::exec();
+    EXPECT_FALSE(ApplicationEnding());
 }

@@ -5,8 +5,12 @@
 
 #include "toolkit/Errors.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -245,6 +249,110 @@ TEST_F(MainWindowTest, RoadOfOneChange) {
     EXPECT_EQ(FormMain->TermEditOriginal->Text(), QStringLiteral("(x-2)^2"));
     EXPECT_TRUE(FormMain->TermEditOriginal->TermOk());
     EXPECT_TRUE(ShownDialogs().empty());
+}
+
+} // namespace
+
+namespace {
+
+// A press held on the right arrow of the amount scroll bar while f cannot be read (x+* +
+// 0,05 cannot be read either, unlike x+ + 0,05): every step builds a g that cannot be read, whose box opens while the button is still down.
+class HeldArrowTest : public WindowsTest {
+protected:
+    void SetUp() override {
+        WindowsTest::SetUp();
+        AnswerNextDialogs({mrCancel});
+        FormMain->TermEditOriginal->SetText(QStringLiteral("x+*"));
+        ClearTestRecords();
+        ASSERT_TRUE(ShowActive(FormMain));
+    }
+    QScrollBar* Bar() const { return FormMain->SbParameter; }
+    QPoint RightArrow() const { return {Bar()->width() - 3, Bar()->height() / 2}; }
+};
+
+// The box ends the press: the arrow's auto-repeat stops, and the release that the box took
+// makes no step of its own. With "OK" the hidden field's refused focus follows, as for any
+// unreadable g; nothing more comes however long the button stays down.
+TEST_F(HeldArrowTest, BoxDuringThePressStopsTheAutoRepeat) {
+    const struct {
+        int answer;
+        std::size_t boxes;
+    } cases[] = {{mrCancel, 1}, {mrOk, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        ClearTestRecords();
+        OnDialog([&](const DlgRecord&) { return c.answer; });
+        const int before = Bar()->value();
+        QTest::mousePress(Bar(), Qt::LeftButton, Qt::NoModifier, RightArrow());
+        QTest::qWait(800); // past the repeat's first delay and many of its steps
+        QTest::mouseRelease(Bar(), Qt::LeftButton, Qt::NoModifier, RightArrow());
+        EXPECT_EQ(Bar()->value(), before + 1);
+        ASSERT_EQ(ShownDialogs().size(), c.boxes);
+        EXPECT_TRUE(ShownDialogs()[0].text.startsWith(QStringLiteral("\"x+* + ")));
+    }
+}
+
+// The same with the real box, which runs its own event loop while the button is down: it
+// stays open for 800 ms, and no second box and no further step come behind it.
+TEST_F(HeldArrowTest, RealBoxDuringThePressStaysTheOnlyOne) {
+    TRealDialogs real;
+    int boxes = 0;
+    QElapsedTimer open;
+    QTimer answerer;
+    answerer.setInterval(10);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        if (box->property("seen").isNull()) {
+            box->setProperty("seen", true);
+            ++boxes;
+            open.start();
+            return;
+        }
+        if (open.elapsed() < 800) return;
+        // A box behind which the scroll bar still repeats would open the next one at once:
+        // the button is let go here, so that the test ends either way.
+        QTest::mouseRelease(Bar(), Qt::LeftButton, Qt::NoModifier, RightArrow());
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QStringLiteral("Abbrechen")) b->click();
+    });
+    answerer.start();
+    const int before = Bar()->value();
+    QTest::mousePress(Bar(), Qt::LeftButton, Qt::NoModifier, RightArrow());
+    QTest::qWait(100);
+    QTest::mouseRelease(Bar(), Qt::LeftButton, Qt::NoModifier, RightArrow());
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(Bar()->value(), before + 1);
+}
+
+} // namespace
+
+namespace {
+
+// Tab held in an unreadable f: the first press leaves the field and brings its box, "OK"
+// brings the focus back, and the key's auto-repeat that follows while it is still held is
+// no new leaving. Letting the key go and pressing it again is.
+TEST_F(MainWindowTest, HeldTabBringsTheBoxOnce) {
+    TTermEdit* f = FormMain->TermEditOriginal;
+    ASSERT_TRUE(ShowActive(FormMain));
+    SetFocus(f);
+    f->selectAll();
+    TypeText(f, QStringLiteral("x+"));
+    ASSERT_TRUE(ShownDialogs().empty());
+    QTest::keyPress(f, Qt::Key_Tab);
+    ASSERT_EQ(ShownDialogs().size(), 1u);
+    ASSERT_TRUE(f->hasFocus());
+    for (int i = 0; i < 5; ++i) {
+        for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent repeat(type, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"), true);
+            QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+        }
+    }
+    EXPECT_EQ(ShownDialogs().size(), 1u);
+    EXPECT_TRUE(f->hasFocus());
+    QTest::keyRelease(f, Qt::Key_Tab);
+    QTest::keyClick(f, Qt::Key_Tab);
+    EXPECT_EQ(ShownDialogs().size(), 2u);
 }
 
 } // namespace

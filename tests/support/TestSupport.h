@@ -5,8 +5,11 @@
 
 #include "toolkit/Dialogs.h"
 
+#include <QAction>
 #include <QString>
+#include <QWidget>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 class QTimer;
@@ -79,3 +82,12 @@ bool ShowActive(QWidget* w);
 // take in lower case). `key` defaults to one derived from the character.
 void TypeChar(QWidget* w, QChar c, int key = 0, Qt::KeyboardModifiers mods = Qt::NoModifier);
 void TypeText(QWidget* w, const QString& text);
+
+// The control (widget, action or menu) named `name` among the descendants of `window`, as
+// tests reach a window's own controls: by their objectName. Fails the current test when there
+// is none of that name and type.
+template <class T> T* Control(const QObject* window, const char* name) {
+    T* found = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    if (!found) ADD_FAILURE() << "no control named " << name;
+    return found;
+}

@@ -6,6 +6,7 @@
 // The goal is that every input up to 1 MB reaches its box or its result within 0.5 s;
 // nothing here asserts it.
 
+#include "Offscreen.h"
 #include "fields/TFloatEdit.h"
 #include "fields/TTermEdit.h"
 #include "toolkit/Dialogs.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
-#include <QMessageLogContext>
 #include <QString>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -223,22 +223,12 @@ const QString& NumberText() {
 
 } // namespace
 
-// The offscreen platform's notes ("does not support raise()") are not figures.
-void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(QuietMessages);
+    UseQuietOffscreenPlatform();
     TApplication app(argc, argv);
     InstallFontSubstitutions();
     app.setQuitOnLastWindowClosed(false);
 
-    const QString* junk = &JunkText();
-    const QString* valid = &ValidText();
-    const QString* number = &NumberText();
     const struct {
         const char* name;
         const QString* text;

@@ -3,6 +3,7 @@
 // varied terms are appended as the main window appends them, and the redraw is timed.
 // Prints the median and the spread of the runs; no target is asserted.
 
+#include "Offscreen.h"
 #include "fields/TTermEdit.h"
 #include "log/TFormProtokoll.h"
 #include "model/Session.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QMessageLogContext>
 #include <QString>
 #include <algorithm>
 #include <chrono>
@@ -35,15 +35,8 @@ const char* const kTerms[] = {
 
 } // namespace
 
-// The offscreen platform's notes ("does not support raise()") are not figures.
-void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(QuietMessages);
+    UseQuietOffscreenPlatform();
     TApplication app(argc, argv);
     InstallFontSubstitutions();
     app.setQuitOnLastWindowClosed(false);

@@ -5,6 +5,7 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Locale.h"
+#include "toolkit/Quote.h"
 
 #include <QKeyEvent>
 #include <charconv>
@@ -171,8 +172,7 @@ double TFloatEdit::Value() {
         lastGoodValue_ = value;
         return value;
     }
-    MessageDlg(QLatin1Char('"') + text() +
-                   QStringLiteral("\" stellt keine gültige Fließkommazahl dar."),
+    MessageDlg(QuoteInput(text()) + QStringLiteral(" stellt keine gültige Fließkommazahl dar."),
                TMsgDlgType::mtError, mbOK);
     SetFocus(this);
     return lastGoodValue_;

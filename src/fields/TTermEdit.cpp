@@ -4,6 +4,7 @@
 #include "toolkit/Beep.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
+#include "toolkit/Quote.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -88,7 +89,7 @@ void TTermEdit::CheckTerm() {
     }
     errorMsg_ = FromAnsi(tree_->ErrorText());
     MessageBeep(MB_ICONASTERISK);
-    const QString message = QLatin1Char('"') + shown + QLatin1Char('"') + QStringLiteral("\r\n") +
+    const QString message = QuoteInput(shown) + QStringLiteral("\r\n") +
                             QStringLiteral("ist kein gültiger mathematischer Term:") +
                             QStringLiteral("\r\n\n") + errorMsg_;
     const int pos = tree_->ErrorPos();

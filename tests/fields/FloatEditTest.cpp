@@ -386,6 +386,31 @@ TEST_F(FloatEdit, PastedTextIsNotFilteredButReportedWhenRead) {
               QStringLiteral("\"abc\" stellt keine gültige Fließkommazahl dar."));
 }
 
+TEST_F(FloatEdit, HugePasteGivesAShortBoxAndKeepsTheText) {
+    // A megabyte pasted through the context menu and read as a range end: the box quotes the
+    // first 80 characters only, the last good value comes back and the text stays as pasted.
+    QString junk = QStringLiteral("1,5");
+    while (junk.size() < (1 << 20))
+        junk += QStringLiteral("e+-,.0123abcäöü€ \"");
+    Enter();
+    edit->SetText(QStringLiteral("2,5"));
+    edit->selectAll();
+    QApplication::clipboard()->setText(junk);
+    ASSERT_TRUE(ChooseContextMenuAction(edit, QStringLiteral("Paste")));
+    ASSERT_TRUE(edit->Text() == junk);
+    other->setFocus();
+    ClearTestRecords();
+    EXPECT_EQ(edit->Value(), 2.5);
+    ASSERT_EQ(ShownDialogs().size(), 1u);
+    ASSERT_LT(ShownDialogs()[0].text.size(), 200) << "the box quotes a short stretch only";
+    EXPECT_EQ(ShownDialogs()[0].text,
+              QLatin1Char('"') + junk.left(80) +
+                  QStringLiteral("…\" stellt keine gültige Fließkommazahl dar."));
+    EXPECT_TRUE(edit->Text() == junk) << "the field keeps the whole text";
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->LastGoodValue(), 2.5);
+}
+
 TEST_F(FloatEdit, OverflowReachesTheApplicationsErrorBox) {
     Enter();
     Prepare(QStringLiteral("1e40"), 4);

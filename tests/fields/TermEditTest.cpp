@@ -442,6 +442,46 @@ TEST_F(TermEdit, LongTermsAreNotCut) {
     EXPECT_DOUBLE_EQ(edit->ValueAt(1), double((term.size() + 1) / 2));
 }
 
+TEST_F(TermEdit, HugePasteGivesAShortBoxKeepsTheTextAndFindsTheFault) {
+    // A megabyte pasted through the context menu, then the field is left. The box quotes the
+    // first 80 characters only; the field keeps every character, and "OK" puts the caret in
+    // front of the fault however far into the text it lies.
+    QString junk = QStringLiteral("2*x+");
+    while (junk.size() < (1 << 20))
+        junk += QStringLiteral("ä)€§ ß\"{|~$%&/;'!?");
+    QString deep;
+    while (deep.size() < (1 << 20))
+        deep += QStringLiteral("x+");
+    deep += QStringLiteral("x)+x");
+    struct {
+        const char* name;
+        QString text;
+        QString message;
+        int caret;
+    } const cases[] = {
+        {"junk", junk, QStringLiteral("Unbekannter Bezeichner !"), 4},
+        {"fault at the end", deep, QStringLiteral("Syntaxfehler !"), int(deep.size()) - 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearTestRecords();
+        edit->SetLayoutText(QString());
+        Enter();
+        QApplication::clipboard()->setText(c.text);
+        ASSERT_TRUE(ChooseContextMenuAction(edit, QStringLiteral("Paste")));
+        AnswerNextDialogs({mrOk});
+        QTest::keyClick(edit, Qt::Key_Tab);
+        ASSERT_EQ(ShownDialogs().size(), 1u);
+        ASSERT_LT(ShownDialogs()[0].text.size(), 200) << "the box quotes a short stretch only";
+        EXPECT_EQ(ShownDialogs()[0].text,
+                  BoxText(c.text.left(80) + QStringLiteral("…"), c.message));
+        EXPECT_TRUE(edit->Text() == c.text) << "the field keeps the whole text";
+        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_EQ(edit->cursorPosition(), c.caret);
+        EXPECT_EQ(edit->ErrorMsg(), c.message);
+    }
+}
+
 TEST_F(TermEdit, AngleModePassesThroughToTheTree) {
     edit->SetAngleMode(TAngleMode::Deg);
     EXPECT_EQ(edit->Tree().AngleMode(), TAngleMode::Deg);

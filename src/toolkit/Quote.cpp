@@ -1,0 +1,23 @@
+#include "toolkit/Quote.h"
+
+QString QuoteInput(const QString& text) {
+    QString out;
+    out.reserve(2 * kQuotedInputLength + 3);
+    out.append(QLatin1Char('"'));
+    qsizetype i = 0;
+    for (int count = 0; i < text.size() && count < kQuotedInputLength; ++count) {
+        const QChar c = text.at(i++);
+        if (c.isHighSurrogate() && i < text.size() && text.at(i).isLowSurrogate()) {
+            out.append(c);
+            out.append(text.at(i++));
+        } else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+                   c == QChar::ParagraphSeparator) {
+            out.append(QLatin1Char(' '));
+        } else {
+            out.append(c);
+        }
+    }
+    if (i < text.size()) out.append(QChar(char16_t(0x2026)));
+    out.append(QLatin1Char('"'));
+    return out;
+}

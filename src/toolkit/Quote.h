@@ -1,0 +1,14 @@
+#pragma once
+// A user's input as a box quotes it.
+
+#include <QString>
+
+// The longest stretch of an input that a box quotes, in characters (code points).
+inline constexpr int kQuotedInputLength = 80;
+
+// `text` between double quotes for the text of a box: at most its first kQuotedInputLength
+// characters, then "…" when it is longer (a pasted megabyte would make a box larger than the
+// screen, and laying it out would stall the program). A character outside the BMP is never
+// cut in half, and line breaks and other control characters read as blanks, so that the
+// quote stays on one line.
+QString QuoteInput(const QString& text);

@@ -179,7 +179,7 @@ double TFloatEdit::Value() {
 }
 
 void TFloatEdit::SetValue(double value) {
-    SetText(FormatGeneral15(value));
+    SetText(FormatGeneral(value, 15, 1, 4));
 }
 
 void TFloatEdit::SetText(const QString& text) {

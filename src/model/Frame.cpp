@@ -11,20 +11,6 @@ namespace {
 
 constexpr double kFloatMax = std::numeric_limits<float>::max();
 
-// The decimal digits of |v| (17 significant ones, as many as a double holds) and the
-// power of ten of the first digit: |v| = d1.d2d3... * 10^exp10.
-void DecimalDigits(double v, std::string& digits, int& exp10) {
-    char buf[64];
-    const auto res =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 16);
-    const std::string s(buf, res.ptr);
-    const auto ePos = s.find('e');
-    digits.clear();
-    for (std::size_t i = 0; i < ePos; ++i)
-        if (s[i] != '.') digits += s[i];
-    exp10 = std::stoi(s.substr(ePos + 1));
-}
-
 } // namespace
 
 float ToFloat(double v) {
@@ -63,69 +49,6 @@ double RoundStep(double v) {
     for (; e < 0; ++e)
         step /= 10;
     return step;
-}
-
-QString FormatGeneral(double value, int digits, int exponentDigits) {
-    if (std::isnan(value)) return QStringLiteral("NAN");
-    if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    if (value == 0) return QStringLiteral("0");
-    if (digits < 1) digits = 1;
-
-    std::string d;
-    int exp10 = 0;
-    DecimalDigits(value, d, exp10);
-    int e = exp10 + 1; // |value| = 0.d1d2... * 10^e
-    if (static_cast<int>(d.size()) > digits) {
-        const bool up = d[static_cast<std::size_t>(digits)] >= '5';
-        d.resize(static_cast<std::size_t>(digits));
-        if (up) {
-            int i = digits - 1;
-            while (i >= 0 && d[static_cast<std::size_t>(i)] == '9') {
-                d[static_cast<std::size_t>(i)] = '0';
-                --i;
-            }
-            if (i < 0) {
-                d.insert(d.begin(), '1');
-                d.pop_back();
-                ++e;
-            } else {
-                ++d[static_cast<std::size_t>(i)];
-            }
-        }
-    }
-    while (d.size() > 1 && d.back() == '0')
-        d.pop_back();
-
-    const QChar sep = DecimalSeparator();
-    QString out;
-    if (value < 0) out += QLatin1Char('-');
-    const QString ds = QString::fromLatin1(d.data(), static_cast<qsizetype>(d.size()));
-    if (e > digits || e < -3) {
-        out += ds.at(0);
-        if (ds.size() > 1) {
-            out += sep;
-            out += ds.mid(1);
-        }
-        out += QLatin1Char('E');
-        const int x = e - 1;
-        if (x < 0) out += QLatin1Char('-');
-        out += QString::number(std::abs(x)).rightJustified(exponentDigits, QLatin1Char('0'));
-    } else if (e <= 0) {
-        out += QLatin1Char('0');
-        out += sep;
-        out += QString(-e, QLatin1Char('0'));
-        out += ds;
-    } else {
-        if (ds.size() <= e) {
-            out += ds;
-            out += QString(e - ds.size(), QLatin1Char('0'));
-        } else {
-            out += ds.left(e);
-            out += sep;
-            out += ds.mid(e);
-        }
-    }
-    return out;
 }
 
 bool UsableRanges(double xAnf, double xEnd, double yAnf, double yEnd) {

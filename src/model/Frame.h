@@ -15,11 +15,6 @@ float ToFloat(double v);
 // infinity gives infinity (no usable frame has such a width).
 double RoundStep(double v);
 
-// `value` with `digits` significant digits and at least `exponentDigits` exponent digits:
-// fixed notation while the decimal point lies within the digits (or at most three zeros
-// behind it), else d,ddE-xxx. Trailing zeros are dropped; the separator is the locale's.
-QString FormatGeneral(double value, int digits, int exponentDigits);
-
 // The ranges of a frame with the default values -5 ... 5 on both axes.
 struct TRanges {
     float XAnf = -5, XEnd = 5, YAnf = -5, YEnd = 5;

@@ -8,6 +8,7 @@
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
+#include "toolkit/Locale.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -79,50 +79,66 @@ QString FormatFixed(double v, int decimals) {
     return text;
 }
 
-QString FormatGeneral15(double v) {
-    if (!std::isfinite(v)) return NonFinite(v);
-    if (v == 0) return QStringLiteral("0");
-    // d.dddddddddddddde±x: the 15 significant digits, correctly rounded.
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+QString FormatGeneral(double value, int digits, int exponentDigits, int leadingZeros) {
+    if (!std::isfinite(value)) return NonFinite(value);
+    if (value == 0) return QStringLiteral("0");
+    digits = std::clamp(digits, 1, 17);
+    // The leading digits of |value| correctly rounded to 40 more places than are kept: the
+    // first left-out digit then decides, and an exact half rounds away from zero.
+    char buf[96];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                   std::chars_format::scientific, digits + 39);
     const std::string sci(buf, res.ptr);
-    const bool negative = sci.front() == '-';
     const std::size_t ePos = sci.find('e');
-    std::string digits;
-    for (std::size_t i = negative ? 1 : 0; i < ePos; ++i)
-        if (sci[i] != '.') digits.push_back(sci[i]);
-    int exponent = 0;
+    std::string d;
+    for (std::size_t i = 0; i < ePos; ++i)
+        if (sci[i] != '.') d.push_back(sci[i]);
+    int exp10 = 0;
     std::from_chars(sci.data() + ePos + (sci[ePos + 1] == '+' ? 2 : 1), sci.data() + sci.size(),
-                    exponent);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-
-    const QChar sep = DecimalSeparator();
-    QString text = negative ? QStringLiteral("-") : QString();
-    if (exponent >= 15 || exponent < -5) {
-        text += QLatin1Char(digits[0]);
-        if (digits.size() > 1) {
-            text += sep;
-            text +=
-                QString::fromLatin1(digits.data() + 1, static_cast<qsizetype>(digits.size() - 1));
-        }
-        text += QLatin1Char('E');
-        text += QString::number(exponent);
-    } else if (exponent < 0) {
-        text += QLatin1Char('0');
-        text += sep;
-        text += QString(-exponent - 1, QLatin1Char('0'));
-        text += QString::fromLatin1(digits.data(), static_cast<qsizetype>(digits.size()));
-    } else {
-        const auto whole = static_cast<std::size_t>(exponent) + 1;
-        std::string front = digits.substr(0, std::min(whole, digits.size()));
-        front.resize(whole, '0');
-        text += QString::fromLatin1(front.data(), static_cast<qsizetype>(front.size()));
-        if (digits.size() > whole) {
-            text += sep;
-            text += QString::fromLatin1(digits.data() + whole,
-                                        static_cast<qsizetype>(digits.size() - whole));
+                    exp10);
+    const bool up = d[static_cast<std::size_t>(digits)] >= '5';
+    d.resize(static_cast<std::size_t>(digits));
+    if (up) {
+        std::size_t i = d.size();
+        while (i > 0 && d[i - 1] == '9')
+            d[--i] = '0';
+        if (i == 0) {
+            d.insert(d.begin(), '1');
+            d.pop_back();
+            ++exp10;
+        } else {
+            ++d[i - 1];
         }
     }
-    return text;
+    while (d.size() > 1 && d.back() == '0')
+        d.pop_back();
+
+    const QChar sep = DecimalSeparator();
+    const QString ds = QString::fromLatin1(d.data(), static_cast<qsizetype>(d.size()));
+    const int e = exp10 + 1; // |value| = 0.d1d2... * 10^e
+    QString out;
+    if (value < 0) out += QLatin1Char('-');
+    if (e > digits || e < -leadingZeros) {
+        out += ds.at(0);
+        if (ds.size() > 1) {
+            out += sep;
+            out += ds.mid(1);
+        }
+        out += QLatin1Char('E');
+        if (exp10 < 0) out += QLatin1Char('-');
+        out += QString::number(std::abs(exp10)).rightJustified(exponentDigits, QLatin1Char('0'));
+    } else if (e <= 0) {
+        out += QLatin1Char('0');
+        out += sep;
+        out += QString(-e, QLatin1Char('0'));
+        out += ds;
+    } else if (ds.size() <= e) {
+        out += ds;
+        out += QString(e - ds.size(), QLatin1Char('0'));
+    } else {
+        out += ds.left(e);
+        out += sep;
+        out += ds.mid(e);
+    }
+    return out;
 }

@@ -16,7 +16,10 @@ void SetDecimalSeparator(QChar separator);
 // system. A result that rounds to zero carries no minus sign.
 QString FormatFixed(double v, int decimals);
 
-// General format with 15 significant digits, trailing zeros dropped: plain digits while
-// the value has at most 15 digits in front of the point and is at least 0.00001 in size,
-// else "1,5E20" / "1E-7" (exponent without leading zeros or plus sign).
-QString FormatGeneral15(double v);
+// The one general number format: `value` rounded to `digits` significant digits (an exact
+// half away from zero), trailing zeros dropped, the separator the locale's. Fixed notation
+// while the decimal point lies within the digits or at most `leadingZeros` zeros behind it;
+// else d,ddE-x with at least `exponentDigits` exponent digits (no plus sign): labels use
+// FormatGeneral(v, 2, 3) ("1,2E003"), range fields (v, 3, 1), number fields (v, 15, 1, 4)
+// ("0,00001", "1,5E20", "1E-7"). NaN and infinities give "NAN", "INF", "-INF".
+QString FormatGeneral(double value, int digits, int exponentDigits, int leadingZeros = 3);

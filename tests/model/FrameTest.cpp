@@ -42,51 +42,6 @@ TEST(RoundStep, ArgumentsWithoutStepEndAtOnce) {
     EXPECT_GT(RoundStep(std::numeric_limits<double>::max()), 1e307);
 }
 
-struct FormatCase {
-    double value;
-    const char* p2d3;
-    const char* p3d1;
-};
-
-const FormatCase kFormatCases[] = {
-    {4, "4", "4"},
-    {-7.5, "-7,5", "-7,5"},
-    {12.5, "13", "12,5"},
-    {0.05, "0,05", "0,05"},
-    {100, "1E002", "100"},
-    {-400, "-4E002", "-400"},
-    {1234, "1,2E003", "1,23E3"},
-    {0.00005, "5E-005", "5E-5"},
-    {2.98507, "3", "2,99"},
-    {0, "0", "0"},
-    {99.96, "1E002", "100"}, // carry out of the first digit
-    {9.96, "10", "9,96"},    // carry within fixed notation
-    {0.0001, "0,0001", "0,0001"},
-    {0.995024, "1", "0,995"},
-    {2.5, "2,5", "2,5"},
-    {1e20, "1E020", "1E20"},
-    {-0.25, "-0,25", "-0,25"},
-    {3.0e38, "3E038", "3E38"},
-};
-
-TEST(FormatGeneral, TableWithComma) {
-    SetDecimalSeparator(QLatin1Char(','));
-    for (const FormatCase& c : kFormatCases) {
-        EXPECT_EQ(FormatGeneral(c.value, 2, 3), QString::fromLatin1(c.p2d3)) << c.value;
-        EXPECT_EQ(FormatGeneral(c.value, 3, 1), QString::fromLatin1(c.p3d1)) << c.value;
-    }
-}
-
-TEST(FormatGeneral, TableWithPoint) {
-    SetDecimalSeparator(QLatin1Char('.'));
-    for (const FormatCase& c : kFormatCases) {
-        EXPECT_EQ(FormatGeneral(c.value, 2, 3), QString::fromLatin1(c.p2d3).replace(',', '.'))
-            << c.value;
-        EXPECT_EQ(FormatGeneral(c.value, 3, 1), QString::fromLatin1(c.p3d1).replace(',', '.'))
-            << c.value;
-    }
-}
-
 TEST(Frame, DefaultFrameOnDesignPicture) {
     TFrame f;
     f.UpdateScale(402, 432);

@@ -74,7 +74,53 @@ TEST(Locale, FormatGeneral15) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(FormatGeneral15(c.v), QString::fromLatin1(c.text));
+        EXPECT_EQ(FormatGeneral(c.v, 15, 1, 4), QString::fromLatin1(c.text));
+    }
+}
+
+// Labels (2 digits, 3 exponent digits) and range fields (3 digits, 1 exponent digit).
+struct FormatCase {
+    double value;
+    const char* p2d3;
+    const char* p3d1;
+};
+
+const FormatCase kFormatCases[] = {
+    {4, "4", "4"},
+    {-7.5, "-7,5", "-7,5"},
+    {12.5, "13", "12,5"},
+    {0.05, "0,05", "0,05"},
+    {100, "1E002", "100"},
+    {-400, "-4E002", "-400"},
+    {1234, "1,2E003", "1,23E3"},
+    {0.00005, "5E-005", "5E-5"},
+    {2.98507, "3", "2,99"},
+    {0, "0", "0"},
+    {99.96, "1E002", "100"}, // carry out of the first digit
+    {9.96, "10", "9,96"},    // carry within fixed notation
+    {0.0001, "0,0001", "0,0001"},
+    {0.995024, "1", "0,995"},
+    {2.5, "2,5", "2,5"},
+    {1e20, "1E020", "1E20"},
+    {-0.25, "-0,25", "-0,25"},
+    {3.0e38, "3E038", "3E38"},
+};
+
+TEST(FormatGeneral, TableWithComma) {
+    SetDecimalSeparator(QLatin1Char(','));
+    for (const FormatCase& c : kFormatCases) {
+        EXPECT_EQ(FormatGeneral(c.value, 2, 3), QString::fromLatin1(c.p2d3)) << c.value;
+        EXPECT_EQ(FormatGeneral(c.value, 3, 1), QString::fromLatin1(c.p3d1)) << c.value;
+    }
+}
+
+TEST(FormatGeneral, TableWithPoint) {
+    SetDecimalSeparator(QLatin1Char('.'));
+    for (const FormatCase& c : kFormatCases) {
+        EXPECT_EQ(FormatGeneral(c.value, 2, 3), QString::fromLatin1(c.p2d3).replace(',', '.'))
+            << c.value;
+        EXPECT_EQ(FormatGeneral(c.value, 3, 1), QString::fromLatin1(c.p3d1).replace(',', '.'))
+            << c.value;
     }
 }
 
@@ -87,8 +133,8 @@ TEST(GermanLocale, SeparatorIsCommaAndCLocaleDoesNotLeak) {
     ASSERT_NE(cLocale, nullptr);
     EXPECT_EQ(DecimalSeparator(), QChar(u','));
     EXPECT_EQ(FormatFixed(2.5, 2), QStringLiteral("2,50"));
-    EXPECT_EQ(FormatGeneral15(1234.5), QStringLiteral("1234,5"));
+    EXPECT_EQ(FormatGeneral(1234.5, 15, 1, 4), QStringLiteral("1234,5"));
     SetDecimalSeparator(u'.');
     EXPECT_EQ(FormatFixed(2.5, 2), QStringLiteral("2.50"));
-    EXPECT_EQ(FormatGeneral15(-1.5e-7), QStringLiteral("-1.5E-7"));
+    EXPECT_EQ(FormatGeneral(-1.5e-7, 15, 1, 4), QStringLiteral("-1.5E-7"));
 }

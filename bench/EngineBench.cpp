@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -83,19 +84,30 @@ void BM_SetTerm(benchmark::State& state, const char* text) {
     }
 }
 
-// Keeps the time per iteration of every run for the summary.
+// The engine and the native code are each run this often, and the summary compares the fastest
+// runs: on a machine shared with other work a run is only ever slowed down, never sped up, so
+// the fastest run is the best estimate of the code's own time.
+constexpr int Repetitions = 7;
+
+// Keeps the fastest time per iteration of every benchmark for the summary. Of a repeated
+// benchmark the table shows only mean, median and spread.
 class TSummaryReporter : public benchmark::ConsoleReporter {
 public:
     // Colours only on a terminal, so that a saved report stays plain text.
     TSummaryReporter() : ConsoleReporter(isatty(1) ? OO_Defaults : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                Nanoseconds[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() *
-                    benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                    benchmark::GetTimeUnitMultiplier(run.time_unit);
-        ConsoleReporter::ReportRuns(runs);
+        std::vector<Run> shown;
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                const double ns = run.GetAdjustedRealTime() *
+                                  benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                                  benchmark::GetTimeUnitMultiplier(run.time_unit);
+                const auto [entry, added] = Nanoseconds.emplace(run.run_name.function_name, ns);
+                if (!added) entry->second = std::min(entry->second, ns);
+            }
+            if (run.run_type == Run::RT_Aggregate || run.repetitions <= 1) shown.push_back(run);
+        }
+        if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
     }
     std::map<std::string, double> Nanoseconds;
 };
@@ -179,10 +191,12 @@ void PrintRobustnessFigures() {
 
 int main(int argc, char** argv) {
     for (const TTermCase& term : Terms) {
-        benchmark::RegisterBenchmark((std::string("Engine/") + term.Name).c_str(), BM_Engine,
-                                     &term);
-        benchmark::RegisterBenchmark((std::string("Native/") + term.Name).c_str(), BM_Native,
-                                     &term);
+        for (benchmark::internal::Benchmark* b :
+             {benchmark::RegisterBenchmark((std::string("Engine/") + term.Name).c_str(), BM_Engine,
+                                           &term),
+              benchmark::RegisterBenchmark((std::string("Native/") + term.Name).c_str(), BM_Native,
+                                           &term)})
+            b->Repetitions(Repetitions)->MinTime(0.1);
     }
     benchmark::RegisterBenchmark("SetTerm/T2", BM_SetTerm, Terms[1].Text);
     benchmark::RegisterBenchmark("SetTerm/T1", BM_SetTerm, Terms[0].Text);
@@ -192,7 +206,9 @@ int main(int argc, char** argv) {
     TSummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\nns per Evaluate over x in [-5, 5] (%d points):\n", Points);
+    std::printf("\nns per Evaluate over x in [-5, 5] (%d points), fastest of %d runs each; ratio = "
+                "engine / native:\n",
+                Points, Repetitions);
     std::printf("  %-4s %-24s %9s %9s %7s\n", "", "term", "engine", "native", "ratio");
     for (const TTermCase& term : Terms) {
         const auto engine = reporter.Nanoseconds.find(std::string("Engine/") + term.Name);

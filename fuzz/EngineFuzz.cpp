@@ -2,6 +2,7 @@
 // at a few x values in both angle modes. Only the literal overflow may leave SetTerm. Every
 // evaluation is compared with a plain recursive walk of the parsed tree that follows the node
 // rules directly, so that the compiled evaluation program cannot drift from them.
+#include "NodeRules.h"
 #include "engine/TTBaum.h"
 
 #include <cmath>
@@ -14,128 +15,13 @@
 
 namespace {
 
+using node_rules::Finite;
+using node_rules::TReference;
+
 [[noreturn]] void Fail(const char* what, const std::string& text, double x) {
     std::fprintf(stderr, "engine fuzz: %s (x = %.17g, term of %zu bytes)\n", what, x, text.size());
     std::abort();
 }
-
-bool Finite(double v) {
-    return std::fabs(v) <= 1.7976931348623157e308;
-}
-
-// The node rules, walked recursively. `Fault` ends the walk; `Message` keeps the last failing
-// check; `Inexact` marks a power with an integral exponent beyond 64 in magnitude, which the
-// engine forms by squaring rather than by the repeated product.
-struct TReference {
-    const double* Params;
-    bool Degrees;
-    double X;
-    bool Fault = false;
-    bool Inexact = false;
-    const char* Message = "";
-
-    double Check(double v) {
-        if (!Finite(v)) Fault = true;
-        return v;
-    }
-    double Checked(const char* message) {
-        Message = message;
-        return 0;
-    }
-
-    double Power(double b, double e) {
-        if (!(std::fabs(e) < 9223372036854775808.0)) return Check(INFINITY);
-        const double n = std::nearbyint(e);
-        if (std::fabs(e - n) >= TTBaum::Epsilon) {
-            if (b <= 0) return Check(INFINITY);
-            return Check(std::exp(e * std::log(b)));
-        }
-        const double m = std::fabs(n);
-        if (m > 64) Inexact = true;
-        double p = 1;
-        for (double i = 0; i < m && i < 64; ++i) {
-            p = p * b;
-            if (!Finite(p)) return Check(p);
-        }
-        if (m > 64) p = std::pow(b, m); // not compared
-        if (n < 0) {
-            if (p == 0) return Check(INFINITY);
-            p = 1 / p;
-        }
-        return Check(p);
-    }
-
-    double Value(const TKnoten* node) {
-        if (Fault) return 0;
-        const double v =
-            node->Right && node->Kind >= TNodeKind::Group ? Value(node->Right.get()) : 0;
-        if (Fault) return 0;
-        const double a = Degrees ? v * TTBaum::DegToRad : v;
-        switch (node->Kind) {
-        case TNodeKind::Constant:
-            return node->Number;
-        case TNodeKind::Variable:
-            return Check(node->Number == 0 ? X : Params[static_cast<int>(node->Number)]);
-        case TNodeKind::Add:
-        case TNodeKind::Subtract:
-        case TNodeKind::Multiply:
-        case TNodeKind::Power: {
-            const double l = Value(node->Left.get());
-            if (Fault) return 0;
-            const double r = Value(node->Right.get());
-            if (Fault) return 0;
-            if (node->Kind == TNodeKind::Add) return Check(l + r);
-            if (node->Kind == TNodeKind::Subtract) return Check(l - r);
-            if (node->Kind == TNodeKind::Multiply) return Check(l * r);
-            return Power(l, r);
-        }
-        case TNodeKind::Divide: {
-            const double r = Value(node->Right.get());
-            if (Fault) return 0;
-            if (std::fabs(r) < TTBaum::Epsilon) return Checked("Division durch Null !");
-            const double l = Value(node->Left.get());
-            if (Fault) return 0;
-            return Check(l / r);
-        }
-        case TNodeKind::Group:
-            return v;
-        case TNodeKind::Sin:
-            return std::sin(a);
-        case TNodeKind::Cos:
-            return std::cos(a);
-        case TNodeKind::Tan: {
-            const double c = std::cos(a);
-            if (std::fabs(c) < TTBaum::Epsilon) return Checked("Unzul\xE4ssiges TAN-Argument !");
-            return std::sin(a) / c;
-        }
-        case TNodeKind::Sqrt:
-            return v < 0 ? Checked("Negativer Radikand !") : std::sqrt(v);
-        case TNodeKind::Ln:
-            return v < 0 ? Checked("Negatives LN-Argument !") : Check(std::log(v));
-        case TNodeKind::Exp:
-            return Check(std::exp(v));
-        case TNodeKind::Log:
-            return v <= 0 ? Checked("Negatives LOG-Argument !") : std::log10(v);
-        case TNodeKind::Arctan:
-            return std::atan(v);
-        case TNodeKind::ChangeSign:
-            return -v;
-        case TNodeKind::Abs:
-            return std::fabs(v);
-        case TNodeKind::Sqr:
-            return Check(v * v);
-        case TNodeKind::Int:
-            return std::trunc(v);
-        case TNodeKind::Frac:
-            return v - std::trunc(v);
-        case TNodeKind::Normal:
-            return 0.3989422804014327 * std::exp(-(v * v));
-        case TNodeKind::Sgn:
-            return std::fabs(v) < TTBaum::Epsilon ? 0.0 : (v > 0 ? 1.0 : -1.0);
-        }
-        return Checked("Unbekannter Operator !");
-    }
-};
 
 bool EndsWithBang(const std::string& s) {
     return s.size() >= 2 && s.compare(s.size() - 2, 2, " !") == 0;

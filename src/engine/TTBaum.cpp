@@ -311,7 +311,7 @@ TNode TParser::ParseNumber() {
 // |b| = 1, 0 for b = 0, else computed by squaring in extended precision, whose error stays far
 // below a double's rounding. Beyond the double range it gives an infinity (the product's
 // overflow); below it 0 or a subnormal number.
-double LargeIntPower(double b, std::uint64_t m) {
+KURVILO_NOINLINE double LargeIntPower(double b, std::uint64_t m) {
     const bool negative = std::signbit(b) && (m & 1);
     const double a = std::fabs(b);
     if (a == 0) return negative ? -0.0 : 0.0;
@@ -389,7 +389,15 @@ enum TOp : std::uint8_t {
     OpPowReal,  // top ^ Value, Value not integral
     OpSquare,   // top * top (also SQR)
     OpCube,     // top * top * top
-    OpFault,    // arithmetic fault (an exponent of magnitude 2^63 or more)
+    // x followed by a step on the top, as one step: push x + Value, x - Value, ...
+    OpXAddC,
+    OpXSubC,
+    OpXMulC,
+    OpXDivC,
+    OpXSquare,
+    OpXCube,
+    OpXPowInt,
+    OpFault, // arithmetic fault (an exponent of magnitude 2^63 or more)
     OpNeg,
     OpSin,
     OpCos,
@@ -460,6 +468,49 @@ TOp UnaryOp(TNodeKind kind) {
         return OpSgn;
     default:
         return OpUnknown;
+    }
+}
+
+// The messages of Evaluate's checks, as small numbers while a term is evaluated: the evaluation
+// itself then never touches the messages' storage.
+enum TEvalMessage : std::uint8_t {
+    NoMessage,
+    MsgDivisionByZero,
+    MsgBadTan,
+    MsgNegativeRadicand,
+    MsgNegativeLn,
+    MsgNegativeLog,
+    MsgUnknownOperator
+};
+
+KURVILO_NOINLINE const std::string* EvalMessageText(TEvalMessage message) {
+    static constexpr const std::string TMessages::*Texts[] = {
+        &TMessages::Empty,          &TMessages::DivisionByZero,
+        &TMessages::BadTan,         &TMessages::NegativeRadicand,
+        &TMessages::NegativeLn,     &TMessages::NegativeLog,
+        &TMessages::UnknownOperator};
+    return &(Messages().*Texts[message]);
+}
+
+// The step that does "push x" and then op in one, or OpEnd where there is none.
+TOp FusedWithX(TOp op) {
+    switch (op) {
+    case OpAddC:
+        return OpXAddC;
+    case OpSubC:
+        return OpXSubC;
+    case OpMulC:
+        return OpXMulC;
+    case OpDivC:
+        return OpXDivC;
+    case OpSquare:
+        return OpXSquare;
+    case OpCube:
+        return OpXCube;
+    case OpPowInt:
+        return OpXPowInt;
+    default:
+        return OpEnd;
     }
 }
 
@@ -556,7 +607,16 @@ void TTBaum::Compile() {
     std::vector<TFrame> work;
     work.push_back({FRoot.get(), 0, 0});
     std::size_t height = 0, maxHeight = 0;
+    // A step on the top right after "push x" becomes one step with it. No jump lands between
+    // the two: a jump target always follows a division's last step.
     auto emit = [this](TOp op, double value = 0, std::uint32_t arg = 0) {
+        if (!FProgram.empty() && FProgram.back().Op == OpX) {
+            const TOp fused = FusedWithX(op);
+            if (fused != OpEnd) {
+                FProgram.back() = {fused, arg, value};
+                return;
+            }
+        }
         FProgram.push_back({op, arg, value});
     };
     auto pushed = [&] { maxHeight = std::max(maxHeight, ++height); };
@@ -704,22 +764,24 @@ void TTBaum::Compile() {
         work.pop_back();
     }
     emit(OpEnd);
-    FStack.assign(maxHeight + 2, 0.0);
+    FStack.assign(maxHeight + 3, 0.0);
 }
 
-double TTBaum::Evaluate(double x) noexcept {
+double TTBaum::Evaluate(double xValue) noexcept {
+    // Status Ok always goes with the empty message, so an evaluation without an error writes
+    // neither unless the call before it failed. The start of a call holds no more than it must:
+    // with few steps it is a good part of the time.
     if (FStatus == TTermStatus::Empty || FStatus == TTermStatus::SyntaxError) return 0;
-    const TMessages& messages = Messages();
-    FStatus = TTermStatus::Ok;
-    FErrorText = &messages.Empty;
-    if (!FRoot) return 0;
+    if (!FRoot) return 0; // Ok, and that is already the status
 
-    const std::string* error = &messages.Empty;
-    const bool degrees = FAngleMode == TAngleMode::Deg;
-    const bool xFinite = IsFinite(x);
-    const TStep* const program = FProgram.data();
-    const TStep* pc = program;
+    TEvalMessage error = NoMessage; // the message of the last failing check
+    const TStep* pc = FProgram.data();
+    // x is read from the stack's first cell at every use: a compiler that sees x as one value
+    // for the whole run computes x*x, x*x*x, ... in advance for every term and keeps them in
+    // memory, which costs more than the load.
     double* sp = FStack.data();
+    *sp++ = xValue;
+    const double& x = FStack.front();
     double acc = 0; // top of the value stack
 
     // Each step jumps straight to the next one's code (threaded dispatch, where the compiler
@@ -731,10 +793,11 @@ double TTBaum::Evaluate(double x) noexcept {
         &&L_OpEnd,    &&L_OpConst,   &&L_OpX,        &&L_OpParam,  &&L_OpAdd,     &&L_OpSub,
         &&L_OpMul,    &&L_OpAddC,    &&L_OpSubC,     &&L_OpMulC,   &&L_OpDivC,    &&L_OpAddX,
         &&L_OpSubX,   &&L_OpMulX,    &&L_OpDivCheck, &&L_OpDivRev, &&L_OpDivZero, &&L_OpPow,
-        &&L_OpPowInt, &&L_OpPowReal, &&L_OpSquare,   &&L_OpCube,   &&L_OpFault,   &&L_OpNeg,
-        &&L_OpSin,    &&L_OpCos,     &&L_OpTan,      &&L_OpSqrt,   &&L_OpLn,      &&L_OpExp,
-        &&L_OpLog,    &&L_OpArctan,  &&L_OpAbs,      &&L_OpInt,    &&L_OpFrac,    &&L_OpNormal,
-        &&L_OpSgn,    &&L_OpUnknown};
+        &&L_OpPowInt, &&L_OpPowReal, &&L_OpSquare,   &&L_OpCube,   &&L_OpXAddC,   &&L_OpXSubC,
+        &&L_OpXMulC,  &&L_OpXDivC,   &&L_OpXSquare,  &&L_OpXCube,  &&L_OpXPowInt, &&L_OpFault,
+        &&L_OpNeg,    &&L_OpSin,     &&L_OpCos,      &&L_OpTan,    &&L_OpSqrt,    &&L_OpLn,
+        &&L_OpExp,    &&L_OpLog,     &&L_OpArctan,   &&L_OpAbs,    &&L_OpInt,     &&L_OpFrac,
+        &&L_OpNormal, &&L_OpSgn,     &&L_OpUnknown};
     static_assert(sizeof dispatch / sizeof dispatch[0] == OpUnknown + 1);
     goto* dispatch[pc->Op];
     {
@@ -745,8 +808,13 @@ double TTBaum::Evaluate(double x) noexcept {
         switch (pc->Op) {
 #endif
         OP(OpEnd) {
-            FErrorText = error;
-            if (error != &messages.Empty) FStatus = TTermStatus::EvalError;
+            if (error != NoMessage) {
+                FErrorText = EvalMessageText(error);
+                FStatus = TTermStatus::EvalError;
+            } else if (FStatus != TTermStatus::Ok) {
+                FErrorText = EvalMessageText(NoMessage);
+                FStatus = TTermStatus::Ok;
+            }
             return acc;
         }
         OP(OpConst) {
@@ -755,7 +823,7 @@ double TTBaum::Evaluate(double x) noexcept {
             NEXT;
         }
         OP(OpX) {
-            if (!xFinite) goto fault;
+            if (!IsFinite(x)) goto fault;
             *++sp = acc;
             acc = x;
             NEXT;
@@ -819,9 +887,9 @@ double TTBaum::Evaluate(double x) noexcept {
         }
         OP(OpDivCheck) {
             if (std::fabs(acc) < Epsilon) {
-                error = &messages.DivisionByZero;
+                error = MsgDivisionByZero;
                 acc = 0;
-                pc = program + pc->Arg - 1;
+                pc = FProgram.data() + pc->Arg - 1;
             }
             NEXT;
         }
@@ -831,18 +899,22 @@ double TTBaum::Evaluate(double x) noexcept {
             NEXT;
         }
         OP(OpDivZero) {
-            error = &messages.DivisionByZero;
+            error = MsgDivisionByZero;
             *++sp = acc;
             acc = 0;
             NEXT;
             OP(OpPow) {
                 const double base = *sp--;
-                if (!PowerRule(base, acc, acc)) goto fault;
+                double value; // not acc itself: its address would keep acc out of a register
+                if (!PowerRule(base, acc, value)) goto fault;
+                acc = value;
                 NEXT;
             }
         }
         OP(OpPowInt) {
-            if (!IntPower(acc, static_cast<std::int32_t>(pc->Arg), acc)) goto fault;
+            double value;
+            if (!IntPower(acc, static_cast<std::int32_t>(pc->Arg), value)) goto fault;
+            acc = value;
             NEXT;
         }
         OP(OpPowReal) {
@@ -861,6 +933,52 @@ double TTBaum::Evaluate(double x) noexcept {
             if (!IsFinite(acc)) goto fault;
             NEXT;
         }
+        // The check of the result covers x as well: with a non-finite x no result is finite
+        // (the power rule checks x itself, since x^0 is 1 for any x).
+        OP(OpXAddC) {
+            *++sp = acc;
+            acc = x + pc->Value;
+            if (!IsFinite(acc)) goto fault;
+            NEXT;
+        }
+        OP(OpXSubC) {
+            *++sp = acc;
+            acc = x - pc->Value;
+            if (!IsFinite(acc)) goto fault;
+            NEXT;
+        }
+        OP(OpXMulC) {
+            *++sp = acc;
+            acc = x * pc->Value;
+            if (!IsFinite(acc)) goto fault;
+            NEXT;
+        }
+        OP(OpXDivC) {
+            *++sp = acc;
+            acc = x / pc->Value;
+            if (!IsFinite(acc)) goto fault;
+            NEXT;
+        }
+        OP(OpXSquare) {
+            *++sp = acc;
+            acc = x * x;
+            if (!IsFinite(acc)) goto fault;
+            NEXT;
+        }
+        OP(OpXCube) {
+            *++sp = acc;
+            acc = x * x * x;
+            if (!IsFinite(acc)) goto fault;
+            NEXT;
+        }
+        OP(OpXPowInt) {
+            if (!IsFinite(x)) goto fault;
+            *++sp = acc;
+            double value;
+            if (!IntPower(x, static_cast<std::int32_t>(pc->Arg), value)) goto fault;
+            acc = value;
+            NEXT;
+        }
         OP(OpFault) {
             goto fault;
         }
@@ -869,17 +987,17 @@ double TTBaum::Evaluate(double x) noexcept {
             NEXT;
         }
         OP(OpSin) {
-            acc = std::sin(degrees ? acc * DegToRad : acc);
+            acc = std::sin(FAngleMode == TAngleMode::Deg ? acc * DegToRad : acc);
             NEXT;
         }
         OP(OpCos) {
-            acc = std::cos(degrees ? acc * DegToRad : acc);
+            acc = std::cos(FAngleMode == TAngleMode::Deg ? acc * DegToRad : acc);
             NEXT;
             OP(OpTan) {
-                const double a = degrees ? acc * DegToRad : acc;
+                const double a = FAngleMode == TAngleMode::Deg ? acc * DegToRad : acc;
                 const double c = std::cos(a);
                 if (std::fabs(c) < Epsilon) {
-                    error = &messages.BadTan;
+                    error = MsgBadTan;
                     acc = 0;
                 } else {
                     acc = std::sin(a) / c;
@@ -889,7 +1007,7 @@ double TTBaum::Evaluate(double x) noexcept {
         }
         OP(OpSqrt) {
             if (acc < 0) {
-                error = &messages.NegativeRadicand;
+                error = MsgNegativeRadicand;
                 acc = 0;
             } else {
                 acc = std::sqrt(acc);
@@ -898,7 +1016,7 @@ double TTBaum::Evaluate(double x) noexcept {
         }
         OP(OpLn) {
             if (acc < 0) {
-                error = &messages.NegativeLn;
+                error = MsgNegativeLn;
                 acc = 0;
             } else {
                 acc = std::log(acc);
@@ -913,7 +1031,7 @@ double TTBaum::Evaluate(double x) noexcept {
         }
         OP(OpLog) {
             if (acc <= 0) {
-                error = &messages.NegativeLog;
+                error = MsgNegativeLog;
                 acc = 0;
             } else {
                 acc = std::log10(acc);
@@ -946,7 +1064,7 @@ double TTBaum::Evaluate(double x) noexcept {
             NEXT;
         }
         OP(OpUnknown) {
-            error = &messages.UnknownOperator;
+            error = MsgUnknownOperator;
             *++sp = acc;
             acc = 0;
             NEXT;
@@ -956,7 +1074,7 @@ double TTBaum::Evaluate(double x) noexcept {
 #undef NEXT
 
 fault:
-    FErrorText = error;
+    FErrorText = EvalMessageText(error);
     FStatus = TTermStatus::EvalError;
     return 0;
 }

@@ -407,7 +407,9 @@ TEST_F(FloatEdit, HugePasteGivesAShortBoxAndKeepsTheText) {
               QLatin1Char('"') + junk.left(80) +
                   QStringLiteral("…\" stellt keine gültige Fließkommazahl dar."));
     EXPECT_TRUE(edit->Text() == junk) << "the field keeps the whole text";
-    EXPECT_TRUE(edit->hasFocus());
+    // The context menu's window may give the activation back a little later on a busy
+    // machine.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 2000));
     EXPECT_EQ(edit->LastGoodValue(), 2.5);
 }
 

@@ -16,6 +16,9 @@ void Check(bool condition) {
     if (!condition) std::abort();
 }
 
+// The width of the help window's text.
+constexpr qreal HelpWidth = 530;
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -36,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
         bytes = QByteArray("{\\rtf1 ") +
                 QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+    // A document of its own for every input, as wide as the help window's.
     QTextDocument doc;
+    doc.setTextWidth(HelpWidth);
     doc.setPlainText(QStringLiteral("RichEdit1"));
     QString error;
     const bool read = ReadRtf(bytes, doc, &error);
@@ -51,9 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString text = b.text();
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text.at(i);
-            // No control characters but the tab, no half of a surrogate pair.
+            // No control characters but the tab, no half of a surrogate pair, no line
+            // separator (a line break is a block of its own).
             Check((c.unicode() >= 0x20 && (c.unicode() < 0x7F || c.unicode() >= 0xA0)) ||
                   c == u'\t');
+            Check(c != QChar::LineSeparator);
             if (c.isHighSurrogate()) {
                 Check(i + 1 < text.size() && text.at(i + 1).isLowSurrogate());
                 ++i;
@@ -62,10 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    // The result must also lay out (small inputs only, to keep the runs quick).
-    if (size < 4096) {
-        doc.setTextWidth(530);
-        Check(doc.size().height() >= 0);
-    }
+    // The result must also lay out, as the help window lays it out. The font cache that
+    // the inputs leave behind stays full: in that state Qt throws fonts away during a layout.
+    Check(doc.size().height() >= 0);
+    Check(doc.textWidth() == HelpWidth);
     return 0;
 }

@@ -48,6 +48,26 @@ constexpr std::size_t MaxTabStops = 32;
 // Fonts numbered beyond this are taken as the document's font.
 constexpr int MaxFonts = 256;
 constexpr qsizetype MaxFontNameLength = 64;
+// Colour table entries beyond this many are left out; "\cfN" past them is the default colour.
+constexpr int MaxColors = 256;
+
+// What a help text can sensibly ask for; larger or smaller numbers are clamped to these
+// ranges before they reach the document, so that no file makes the layout work with
+// absurd sizes. Lengths are in twips (1/1440 inch), font sizes in half points.
+constexpr int MinHalfPoints = 12;        // 6 points: superscript of it still has 4
+constexpr int MaxHalfPoints = 144;       // 72 points
+constexpr int MaxLeftIndentTwips = 4320; // 3 inches
+constexpr int MaxRightIndentTwips = 2880;
+constexpr int MaxFirstIndentTwips = 2880;
+// The indents of a line together: at most 4 inches, so that the help window's 530 pixels
+// keep room for the text.
+constexpr int MaxIndentsTwips = 5760;
+constexpr int MaxSpaceTwips = 1440; // before and after a paragraph
+constexpr int MaxTabStopTwips = 8640;
+constexpr int MinDefaultTabTwips = 60;
+constexpr int MaxDefaultTabTwips = 2880;
+// "\ucN": fallback characters after a "\uN"; writers use 1, for double-byte code pages 2.
+constexpr int MaxUnicodeSkip = 4;
 
 struct TCharState {
     bool Bold = false;
@@ -296,7 +316,7 @@ public:
         Flush();
         // The last paragraph ends with the document: it takes the paragraph format that was
         // in effect there, inside the outermost group.
-        cursor_.setBlockFormat(BlockFormat(endPara_ ? *endPara_ : state_.Para));
+        cursor_.setBlockFormat(BlockFormat(endPara_ ? *endPara_ : state_.Para, true));
         QTextOption option = cursor_.document()->defaultTextOption();
         option.setTabStopDistance(TwipsToPixels(defaultTabTwips_));
         cursor_.document()->setDefaultTextOption(option);
@@ -454,11 +474,11 @@ private:
             ch.VAlign = 0;
             break;
         case TWord::FontSize:
-            // 1 to 144 points; "\fs" alone is the standard 12 points.
-            ch.HalfPoints = hasParam ? Clamp(param, 2, 288) : 24;
+            // "\fs" alone is the standard 12 points.
+            ch.HalfPoints = hasParam ? Clamp(param, MinHalfPoints, MaxHalfPoints) : 24;
             break;
         case TWord::Color:
-            ch.Color = Clamp(param, 0, 1'000'000);
+            ch.Color = Clamp(param, 0, MaxColors);
             break;
         case TWord::AlignLeft:
             pa.Align = Qt::AlignLeft;
@@ -473,26 +493,27 @@ private:
             pa.Align = Qt::AlignJustify;
             break;
         case TWord::LeftIndent:
-            pa.LeftTwips = Clamp(param, 0, 14400);
+            pa.LeftTwips = Clamp(param, 0, MaxLeftIndentTwips);
             break;
         case TWord::RightIndent:
-            pa.RightTwips = Clamp(param, 0, 14400);
+            pa.RightTwips = Clamp(param, 0, MaxRightIndentTwips);
             break;
         case TWord::FirstIndent:
-            pa.FirstTwips = Clamp(param, -14400, 14400);
+            pa.FirstTwips = Clamp(param, -MaxLeftIndentTwips, MaxFirstIndentTwips);
             break;
         case TWord::SpaceBefore:
-            pa.BeforeTwips = Clamp(param, 0, 14400);
+            pa.BeforeTwips = Clamp(param, 0, MaxSpaceTwips);
             break;
         case TWord::SpaceAfter:
-            pa.AfterTwips = Clamp(param, 0, 14400);
+            pa.AfterTwips = Clamp(param, 0, MaxSpaceTwips);
             break;
         case TWord::TabStop:
             if (pa.TabCount < static_cast<int>(pa.TabTwips.size()))
-                pa.TabTwips[static_cast<std::size_t>(pa.TabCount++)] = Clamp(param, 0, 14400);
+                pa.TabTwips[static_cast<std::size_t>(pa.TabCount++)] =
+                    Clamp(param, 0, MaxTabStopTwips);
             break;
         case TWord::DefaultTab:
-            defaultTabTwips_ = Clamp(param, 15, 14400);
+            defaultTabTwips_ = Clamp(param, MinDefaultTabTwips, MaxDefaultTabTwips);
             break;
         case TWord::UnicodeChar: {
             long long code = param;
@@ -505,7 +526,7 @@ private:
             break;
         }
         case TWord::UnicodeSkip:
-            state_.UnicodeSkip = Clamp(param, 0, 255);
+            state_.UnicodeSkip = Clamp(param, 0, MaxUnicodeSkip);
             break;
         case TWord::ColorTable:
             state_.Dest = TDest::ColorTable;
@@ -576,7 +597,8 @@ private:
         }
         if (state_.Dest == TDest::ColorTable) {
             if (b == ';') {
-                colors_.push_back(colorGiven_ ? QColor(red_, green_, blue_) : QColor());
+                if (colors_.size() < static_cast<std::size_t>(MaxColors))
+                    colors_.push_back(colorGiven_ ? QColor(red_, green_, blue_) : QColor());
                 red_ = green_ = blue_ = 0;
                 colorGiven_ = false;
             }
@@ -660,26 +682,49 @@ private:
 
     void AddChar(QChar c) {
         if (state_.Dest != TDest::Text) return;
-        if (c == u'\t')
-            (lineBroken_ ? tabOnLaterLine_ : tabOnFirstLine_) = true;
-        else if (c == QChar::LineSeparator)
-            lineBroken_ = true;
+        if (c == QChar::LineSeparator) {
+            LineBreak();
+            return;
+        }
+        if (c == QChar::ParagraphSeparator) {
+            Paragraph();
+            return;
+        }
+        if (c == u'\t') tabInBlock_ = true;
         if (!(state_.Char == runState_) && runsInParagraph_ < MaxRunsPerParagraph) {
             Flush();
             runState_ = state_.Char;
         }
         run_ += c;
         if (++chars_ >= MaxRtfTextChars) stop_ = true;
-        if (++charsInParagraph_ >= MaxParagraphChars && !stop_) Paragraph();
+        if (++charsInParagraph_ >= MaxParagraphChars && !stop_) LineBreak();
     }
 
     void Paragraph() {
         Flush();
-        cursor_.setBlockFormat(BlockFormat(state_.Para));
+        cursor_.setBlockFormat(BlockFormat(state_.Para, true));
         cursor_.insertBlock(QTextBlockFormat(), CharFormat(state_.Char));
+        NewBlock(false);
+    }
+
+    // A line break within a paragraph ("\line") ends the block, and the paragraph goes on in
+    // a new one, without space between and without the first line's indent. The document
+    // gets no line separator (U+2028): at one, Qt's line breaking looks at the glyph before
+    // it in a font that it does not hold, and that its font cache may have thrown away in
+    // the meantime (when the cache is full, every new font throws the unused ones away at
+    // once); the layout then crashes.
+    void LineBreak() {
+        Flush();
+        cursor_.setBlockFormat(BlockFormat(state_.Para, false));
+        cursor_.insertBlock(QTextBlockFormat(), CharFormat(state_.Char));
+        NewBlock(true);
+    }
+
+    void NewBlock(bool continued) {
         runsInParagraph_ = 0;
         charsInParagraph_ = 0;
-        lineBroken_ = tabOnFirstLine_ = tabOnLaterLine_ = false;
+        tabInBlock_ = false;
+        continued_ = continued;
         if (++paragraphs_ >= MaxRtfParagraphs || ++pieces_ >= MaxPieces) stop_ = true;
     }
 
@@ -719,18 +764,34 @@ private:
         return f;
     }
 
-    // The first line's indent, kept from reaching left of the text's edge: a negative indent
-    // larger than the left one would put the line's beginning outside the window.
-    static int FirstIndentTwips(const TParaState& p) {
-        return std::max(p.FirstTwips, -p.LeftTwips);
+    // The paragraph's indents as the document gets them. The first line is kept from
+    // reaching left of the text's edge: a negative indent larger than the left one would put
+    // the line's beginning outside the window. The indents of the line that has the most
+    // leave room for the text: beyond MaxIndentsTwips the right indent gives way first,
+    // then the first line's.
+    static TParaState Fitted(TParaState p) {
+        p.FirstTwips = std::max(p.FirstTwips, -p.LeftTwips);
+        int excess = p.LeftTwips + std::max(p.FirstTwips, 0) + p.RightTwips - MaxIndentsTwips;
+        if (excess > 0) {
+            const int right = std::min(excess, p.RightTwips);
+            p.RightTwips -= right;
+            excess -= right;
+        }
+        if (excess > 0) p.FirstTwips -= excess; // stays >= 0: left alone is within the bound
+        return p;
     }
 
-    QTextBlockFormat BlockFormat(const TParaState& p) const {
+    // The current block's format: a block that continues a paragraph after a line break has
+    // no space before and no first-line indent, one that a line break ends no space after.
+    QTextBlockFormat BlockFormat(TParaState p, bool endsParagraph) const {
+        if (continued_) p.BeforeTwips = p.FirstTwips = 0;
+        if (!endsParagraph) p.AfterTwips = 0;
+        p = Fitted(p);
         QTextBlockFormat f;
         f.setAlignment(p.Align);
         f.setLeftMargin(TwipsToPixels(p.LeftTwips));
         f.setRightMargin(TwipsToPixels(p.RightTwips));
-        f.setTextIndent(TwipsToPixels(FirstIndentTwips(p)));
+        f.setTextIndent(TwipsToPixels(p.FirstTwips));
         f.setTopMargin(TwipsToPixels(p.BeforeTwips));
         f.setBottomMargin(TwipsToPixels(p.AfterTwips));
         const QList<QTextOption::Tab> tabs = TabsOf(p);
@@ -738,25 +799,22 @@ private:
         return f;
     }
 
-    // The tab stops of the current paragraph as Qt takes them. RTF measures a tab stop from
-    // the left edge of the text, Qt from the beginning of the line that holds the tab: the
-    // first line begins at the left indent plus the first-line indent, every further line at
-    // the left indent. One list serves all lines of a paragraph, so it is measured from the
-    // line the paragraph's tabs are on (the first line when tabs are on several).
+    // The tab stops of the current block as Qt takes them. RTF measures a tab stop from the
+    // left edge of the text, Qt from the beginning of the line that holds the tab: the first
+    // line begins at the left indent plus the first-line indent (none after a line break).
     //
     // In a paragraph with a hanging first line the left indent is a tab stop of that line
     // even without "\tx", so that "1.\tab text" puts the text where the following lines
     // begin. Past the last stop come the default stops, every "\deftab" from the left edge;
     // Qt would count its own ones from the line's beginning, so where the two differ and the
     // paragraph has tabs, the first of them are written out as well.
-    QList<QTextOption::Tab> TabsOf(const TParaState& p) const {
-        const int first = FirstIndentTwips(p);
-        const bool firstLine = tabOnFirstLine_ || !tabOnLaterLine_;
-        const int lineStart = p.LeftTwips + (firstLine ? first : 0);
+    QList<QTextOption::Tab> TabsOf(const TParaState& p) const { // p: Fitted
+        const int first = p.FirstTwips;
+        const int lineStart = p.LeftTwips + first;
         std::array<int, MaxTabStops + 1> stops{}; // one more for the hanging indent
         std::copy_n(p.TabTwips.begin(), p.TabCount, stops.begin());
         int count = p.TabCount;
-        if (firstLine && first < 0) stops[static_cast<std::size_t>(count++)] = p.LeftTwips;
+        if (first < 0) stops[static_cast<std::size_t>(count++)] = p.LeftTwips;
         std::sort(stops.begin(), stops.begin() + count);
         QList<QTextOption::Tab> tabs;
         int last = lineStart;
@@ -766,7 +824,7 @@ private:
             tabs.append(QTextOption::Tab(TwipsToPixels(stop - lineStart), QTextOption::LeftTab));
             last = stop;
         }
-        if ((tabOnFirstLine_ || tabOnLaterLine_) && lineStart % defaultTabTwips_ != 0) {
+        if (tabInBlock_ && lineStart % defaultTabTwips_ != 0) {
             int stop = (last / defaultTabTwips_ + 1) * defaultTabTwips_;
             for (int i = 0; i < MaxDefaultStops && stop - lineStart <= DefaultStopsReachTwips;
                  ++i, stop += defaultTabTwips_)
@@ -805,10 +863,8 @@ private:
     qsizetype pieces_ = 0;
     int runsInParagraph_ = 0;
     qsizetype charsInParagraph_ = 0;
-    // Where the current paragraph's tabs are: before or after its first line break.
-    bool lineBroken_ = false;
-    bool tabOnFirstLine_ = false;
-    bool tabOnLaterLine_ = false;
+    bool tabInBlock_ = false;
+    bool continued_ = false; // the current block continues a paragraph after a line break
 };
 
 // Where "{\rtf" begins after blanks, line breaks and a UTF-8 byte-order mark; -1 when it

@@ -6,15 +6,19 @@
 // tabs and line breaks. Tab stops count from the left edge of the text as in RTF (Qt counts
 // from the beginning of the line), and a hanging first line ("\fi" negative) has a stop at
 // the left indent, so that a number or bullet before "\tab" lines up with the lines that
-// follow. A first line never begins left of the edge. Text in the default font ("\deffN")
-// keeps the document's font, so the window chooses it. Style sheets, pictures, document
-// information and every "\*" destination are skipped.
+// follow. A first line never begins left of the edge. A line break ("\line") continues the
+// paragraph in a block of its own, without space between (the document holds no U+2028).
+// Text in the default font ("\deffN") keeps the document's font, so the window chooses it.
+// Style sheets, pictures, document information and every "\*" destination are skipped.
 //
 // It reads any bytes without crashing and in time linear in their length: group depth is not
 // handled by recursion, the saved states and the lengths of control words are capped,
-// parameters are clamped, "\bin" data is skipped within the bytes at hand, and the text it
-// puts into the document is limited, so that an absurd file is cut short rather than making
-// the window wait.
+// "\bin" data is skipped within the bytes at hand, and the text it puts into the document is
+// limited, so that an absurd file is cut short rather than making the window wait. Numbers
+// are kept within what a help text needs: font sizes 6 to 72 points, left indent up to 3
+// inches, right and first-line indent up to 2, all indents of a line together up to 4,
+// space before and after a paragraph up to 1 inch, tab stops up to 6, the tab distance
+// 1/24 to 2 inches, 256 fonts and colours, 4 fallback characters after "\uN".
 
 #include <QByteArray>
 #include <QString>

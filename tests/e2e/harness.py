@@ -317,7 +317,9 @@ class Session:
             self.env.pop(k, None)
         self.env["DISPLAY"] = self.display
         self.env["QT_QPA_PLATFORM"] = "xcb"
-        self.env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+        # Leak detection as under ctest, also when the tests are run by hand.
+        self.env.setdefault("LSAN_OPTIONS", "detect_leaks=1:suppressions=%s:print_suppressions=0"
+                            % os.path.join(self.source_dir, "tests", "lsan.supp"))
         if self.lang:
             self.env["LANG"] = self.lang
             self.env["LC_ALL"] = self.lang

@@ -17,7 +17,6 @@ TEST(LogXcb, RealDragFromListOntoPlot) {
     if (xvfbRun.isEmpty()) GTEST_SKIP() << "xvfb-run is not installed";
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     // Another test may take the display number that xvfb-run picked at the same moment:
     // then the server does not start, and the run is tried again.
     for (int attempt = 0; attempt < 3; ++attempt) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -18,9 +19,13 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <vector>
 
 #ifndef KURVILO_DATA_DIR
 #error "KURVILO_DATA_DIR must name the sources' data folder"
+#endif
+#ifndef KURVILO_RTF_CORPUS_DIR
+#error "KURVILO_RTF_CORPUS_DIR must name the fuzzer's seed inputs"
 #endif
 
 namespace {
@@ -68,7 +73,7 @@ TEST(RtfReader, ParagraphsLinesAndTabs) {
         {R"({\rtf1\ansi Hallo\par Welt})", u"Hallo\nWelt"},
         {"{\\rtf1 a\\\nb\\\r\nc}", u"a\nb\nc"}, // a backslash before a line end is \par
         {"{\\rtf1 eins\r\nzwei}", u"einszwei"}, // line ends of the file are no text
-        {R"({\rtf1 a\line b\tab c})", u"a\u2028b\tc"},
+        {R"({\rtf1 a\line b\tab c})", u"a\nb\tc"}, // a line break: a block of its own
         {R"({\rtf1 a\page b\sect c\row d\cell e})", u"a\nb\nc\nd\te"},
         {R"({\rtf1 \par\par x})", u"\n\nx"},
         {"  \r\n{\\rtf1 leading blanks}", u"leading blanks"},
@@ -168,7 +173,9 @@ TTabLanding LandingAfterLastTab(const char* rtf) {
     doc.setTextWidth(500);
     EXPECT_TRUE(ReadRtf(rtf, doc)) << rtf;
     doc.size(); // lays the document out
-    const QTextBlock block = doc.begin();
+    QTextBlock block = doc.lastBlock();
+    while (block.isValid() && !block.text().contains(u'\t'))
+        block = block.previous();
     const qsizetype tab = block.text().lastIndexOf(u'\t');
     if (tab < 0) {
         ADD_FAILURE() << "no tab in " << rtf;
@@ -242,6 +249,30 @@ TEST(RtfReader, ParagraphAlignmentAndIndents) {
     EXPECT_EQ(BlockWith(doc, "Block").blockFormat().alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignJustify);
     EXPECT_DOUBLE_EQ(BlockWith(doc, "Block").blockFormat().leftMargin(), 0.0);
+}
+
+// A line break continues the paragraph in a block of its own: no space between, no
+// first-line indent, the paragraph's spacing before its first and after its last line.
+TEST(RtfReader, LineBreaksContinueTheParagraph) {
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(R"({\rtf1\pard\li300\fi-150\sb60\sa120 eins\line zwei\u8232?drei\par )"
+                        R"(vier})",
+                        doc));
+    const struct {
+        const char* Text;
+        qreal Before, After, First;
+    } blocks[] = {{"eins", 4, 0, -10}, {"zwei", 0, 0, 0}, {"drei", 0, 8, 0}, {"vier", 4, 8, -10}};
+    ASSERT_EQ(doc.blockCount(), 4);
+    for (const auto& b : blocks) {
+        const QTextBlock block = BlockWith(doc, b.Text);
+        EXPECT_EQ(block.text(), QString::fromLatin1(b.Text));
+        const QTextBlockFormat f = block.blockFormat();
+        EXPECT_DOUBLE_EQ(f.leftMargin(), 20.0) << b.Text;
+        EXPECT_DOUBLE_EQ(f.topMargin(), b.Before) << b.Text;
+        EXPECT_DOUBLE_EQ(f.bottomMargin(), b.After) << b.Text;
+        EXPECT_DOUBLE_EQ(f.textIndent(), b.First) << b.Text;
+        EXPECT_FALSE(block.text().contains(QChar::LineSeparator)) << b.Text;
+    }
 }
 
 // ---- Characters ---------------------------------------------------------------------------
@@ -346,12 +377,154 @@ TEST(RtfReader, HugeAndNegativeParametersAreClamped) {
                         R"(\fi99999999999\sb-1\uc-5\u65 c\cf99999999999 d\cf1 e\par})",
                         doc));
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("abAcde\n"));
-    EXPECT_DOUBLE_EQ(FormatOf(doc, "a").fontPointSize(), 144.0);
-    EXPECT_DOUBLE_EQ(FormatOf(doc, "b").fontPointSize(), 1.0);
+    EXPECT_DOUBLE_EQ(FormatOf(doc, "a").fontPointSize(), 72.0);
+    EXPECT_DOUBLE_EQ(FormatOf(doc, "b").fontPointSize(), 6.0);
     EXPECT_EQ(FormatOf(doc, "e").foreground().color(), QColor(255, 0, 255));
     const QTextBlockFormat f = BlockWith(doc, "abAcde").blockFormat();
     EXPECT_GE(f.leftMargin(), 0.0);
     EXPECT_LE(f.textIndent(), 1000.0);
+}
+
+// Numbers no help text needs reach the document within what it can show: the text is
+// there, and the document lays out in the help window's width.
+TEST(RtfReader, HostileNumbersAreKeptWithinWhatAHelpTextNeeds) {
+    const struct {
+        const char* Rtf;
+        qreal PointSize;   // of "Text"; 0: the document's own
+        qreal Left, Right; // pixels
+        qreal First, Before, After;
+        qreal FirstTab; // pixels from the line's beginning; -1: none
+        qreal DefaultTab;
+    } cases[] = {
+        // the program's own hanging paragraphs stay as they are
+        {R"({\rtf1\pard\li2600\fi-2400\tx2600 i\tab Text})", 0, 2600 / 15.0, 0, -160, 0, 0,
+         2400 / 15.0, 48},
+        {R"({\rtf1\fs2 Text})", 6, 0, 0, 0, 0, 0, -1, 48},
+        {R"({\rtf1\fs1000 Text})", 72, 0, 0, 0, 0, 0, -1, 48},
+        {R"({\rtf1\fs-24 Text})", 6, 0, 0, 0, 0, 0, -1, 48},
+        {R"({\rtf1\li99999\ri99999 Text})", 0, 288, 96, 0, 0, 0, -1, 48},
+        {R"({\rtf1\li4320\ri2880\fi2880 Text})", 0, 288, 0, 96, 0, 0, -1, 48},
+        {R"({\rtf1\li1000\fi-99999 Text})", 0, 1000 / 15.0, 0, -1000 / 15.0, 0, 0, -1, 48},
+        {R"({\rtf1\sb99999\sa99999 Text})", 0, 0, 0, 0, 96, 96, -1, 48},
+        {R"({\rtf1\tx99999 a\tab Text})", 0, 0, 0, 0, 0, 0, 576, 48},
+        {R"({\rtf1\deftab1 a\tab Text})", 0, 0, 0, 0, 0, 0, -1, 4},
+        {R"({\rtf1\deftab99999 a\tab Text})", 0, 0, 0, 0, 0, 0, -1, 192},
+    };
+    for (const auto& c : cases) {
+        QTextDocument doc;
+        doc.setTextWidth(530);
+        ASSERT_TRUE(ReadRtf(c.Rtf, doc)) << c.Rtf;
+        EXPECT_GT(doc.size().height(), 0) << c.Rtf;
+        const QTextBlock block = BlockWith(doc, "Text");
+        const QTextCharFormat chars = FormatOf(doc, "Text");
+        if (c.PointSize > 0)
+            EXPECT_DOUBLE_EQ(chars.fontPointSize(), c.PointSize) << c.Rtf;
+        else
+            EXPECT_FALSE(chars.hasProperty(QTextFormat::FontPointSize)) << c.Rtf;
+        const QTextBlockFormat f = block.blockFormat();
+        EXPECT_NEAR(f.leftMargin(), c.Left, 1e-9) << c.Rtf;
+        EXPECT_NEAR(f.rightMargin(), c.Right, 1e-9) << c.Rtf;
+        EXPECT_NEAR(f.textIndent(), c.First, 1e-9) << c.Rtf;
+        EXPECT_NEAR(f.topMargin(), c.Before, 1e-9) << c.Rtf;
+        EXPECT_NEAR(f.bottomMargin(), c.After, 1e-9) << c.Rtf;
+        if (c.FirstTab >= 0) {
+            ASSERT_FALSE(f.tabPositions().isEmpty()) << c.Rtf;
+            EXPECT_NEAR(f.tabPositions().first().position, c.FirstTab, 1e-9) << c.Rtf;
+        }
+        EXPECT_NEAR(doc.defaultTextOption().tabStopDistance(), c.DefaultTab, 1e-9) << c.Rtf;
+        // The text has room in the window: its first line is at least 100 pixels wide.
+        const QTextLayout* layout = block.layout();
+        ASSERT_GT(layout->lineCount(), 0) << c.Rtf;
+        EXPECT_GE(layout->lineAt(0).width(), 100) << c.Rtf;
+    }
+}
+
+TEST(RtfReader, HostileCountsAreKeptWithinWhatAHelpTextNeeds) {
+    const struct {
+        const char* Rtf;
+        const char16_t* Text;
+    } cases[] = {
+        // "\ucN" beyond four fallback characters eats no more of the text
+        {R"({\rtf1\uc200\u8364 abcdefgh})", u"€efgh"},
+        {R"({\rtf1\uc99999999999\u8364 abcdefgh})", u"€efgh"},
+        {R"({\rtf1\uc-3\u8364 abc})", u"€abc"},
+        // "\bin" longer than the file skips the rest and no more
+        {R"({\rtf1 a\bin99999999999999999999 b})", u"a"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Plain(c.Rtf), QString::fromUtf16(c.Text)) << c.Rtf;
+
+    // A colour table longer than any help text needs: the first entries are used, "\cfN"
+    // past them is the default colour.
+    QByteArray colours(R"({\rtf1{\colortbl;\red0\green128\blue0;)");
+    for (int i = 0; i < 100'000; ++i)
+        colours += R"(\red255\green0\blue0;)";
+    colours += R"(}{\cf1 gruen}{\cf255 rot}{\cf256 ohne}{\cf99999999 auch}})";
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(colours, doc));
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("gruenrotohneauch"));
+    EXPECT_EQ(FormatOf(doc, "gruen").foreground().color(), QColor(0, 128, 0));
+    EXPECT_EQ(FormatOf(doc, "rot").foreground().color(), QColor(255, 0, 0));
+    EXPECT_FALSE(FormatOf(doc, "ohne").hasProperty(QTextFormat::ForegroundBrush));
+    EXPECT_FALSE(FormatOf(doc, "auch").hasProperty(QTextFormat::ForegroundBrush));
+}
+
+// Qt's font cache, once it holds more than 256 fonts and 8 MB, throws every font that is
+// out of use away at once whenever it gets a new one, also in the middle of laying out a
+// line. A program that shows many texts comes there; a test gets there by holding fonts.
+class FullFontCache : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static std::vector<QFont> held;
+        if (!held.empty()) return;
+        for (int family = 0; family < 8; ++family)
+            for (int px = 4; px < 200; ++px) {
+                QFont f(QStringLiteral("Kurvilo Halter %1").arg(family));
+                f.setPixelSize(px);
+                f.setBold(px % 2 == 0);
+                QFontMetrics(f).horizontalAdvance(QStringLiteral("Wx\u00e4\u20ac\u0416"));
+                held.push_back(f);
+            }
+    }
+
+    // Lays `rtf` out as the help window does.
+    static void Show(const QByteArray& rtf) {
+        QTextDocument doc;
+        doc.setTextWidth(530);
+        ASSERT_TRUE(ReadRtf(rtf, doc));
+        EXPECT_GT(doc.size().height(), 0);
+    }
+};
+
+// Text, then blanks and a tab in other fonts, then a line break in a font new to the cache:
+// Qt's line breaking lost the text's font on the way and crashed at the line break.
+TEST_F(FullFontCache, LineBreakAfterBlanksInOtherFonts) {
+    QByteArray rtf(R"({\rtf1{\fonttbl)");
+    for (int i = 1; i < 256; ++i)
+        rtf += QStringLiteral(R"({\f%1 Kurvilo Neu %1;})").arg(i).toLatin1();
+    rtf += "}";
+    for (int i = 1; i + 2 < 256; i += 3)
+        rtf += QStringLiteral(R"(x{\super 2}{\f%1\b  }{\f%2 \tab}{\f%3 \line}y\par )")
+                   .arg(i)
+                   .arg(i + 1)
+                   .arg(i + 2)
+                   .toLatin1();
+    rtf += "}";
+    Show(rtf);
+}
+
+// The inputs the fuzzer keeps (the one that crashed Qt after 565,000 others among them),
+// behind "{\rtf1 " as the fuzzer reads them.
+TEST_F(FullFontCache, TheFuzzersInputs) {
+    const QDir corpus(QStringLiteral(KURVILO_RTF_CORPUS_DIR));
+    const QStringList names = corpus.entryList(QDir::Files);
+    ASSERT_TRUE(names.contains(QStringLiteral("help-text-layout-crash.rtf")));
+    for (const QString& name : names) {
+        QFile file(corpus.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        SCOPED_TRACE(name.toStdString());
+        Show(QByteArray("{\\rtf1 ") + file.readAll());
+    }
 }
 
 TEST(RtfReader, BinaryDataIsSkipped) {

@@ -47,10 +47,10 @@ int main(int argc, char** argv) {
 
     constexpr int kEntries = 100;
     constexpr size_t kTermCount = sizeof(kTerms) / sizeof(kTerms[0]);
+    auto* h = FormMain->findChild<TTermEdit*>(QStringLiteral("TermEditFktH"));
     for (int i = 0; i < kEntries; ++i) {
-        FormMain->TermEditFktH->SetText(
-            QString::fromUtf8(kTerms[static_cast<size_t>(i) % kTermCount]));
-        FormMain->AppendLogEntry(FormMain->TermEditFktH);
+        h->SetText(QString::fromUtf8(kTerms[static_cast<size_t>(i) % kTermCount]));
+        FormMain->AppendLogEntry(h);
     }
     QApplication::processEvents();
     if (FormProtokoll->ListBox1->count() != kEntries) {

@@ -21,8 +21,6 @@ public:
     // runs at once (and checks when the field has no focus). Exceptions of the check
     // (EOverflow, EFocusError) reach the caller.
     void SetText(const QString& text);
-    // The same as SetText, so that code using the QLineEdit name assigns as the program does.
-    void setText(const QString& text) { SetText(text); }
     // Assigns a text as a form's layout does while the form is loaded: OnChange, no check.
     void SetLayoutText(const QString& text);
 

@@ -326,8 +326,7 @@ void TFormProtokoll::ListBox1EndDrag(bool Accepted) {
 
 void TFormProtokoll::FormClose() {
     hide();
-    if (FormMain != nullptr && FormMain->MenueProtokoll != nullptr)
-        FormMain->MenueProtokoll->setEnabled(true);
+    if (FormMain != nullptr) FormMain->EnableLogMenu();
 }
 
 void TFormProtokoll::closeEvent(QCloseEvent* event) {

@@ -118,6 +118,7 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     setTabOrder(BuKSAktualisieren, ButtonKopieren);
 
     Image1 = new TImage(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
     // The picture's own font: the old toolkit's default font of a bitmap canvas.
     Image1->Canvas().Font = VclFont(QStringLiteral("MS Sans Serif"), -11);
     PopupMenu1 = new QMenu(this);

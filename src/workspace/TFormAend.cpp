@@ -4,12 +4,12 @@
 #include "model/Catalogue.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/Image.h"
 #include "workspace/TFormMain.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
+#include <QImage>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -97,11 +97,12 @@ TFormAend::TFormAend(TSession& session, QWidget* parent) : QWidget(parent), sess
                    Qt::WindowCloseButtonHint);
     setFont(VclFont(QStringLiteral("Arial Narrow"), 13));
 
-    auto makeGroup = [this](int group) {
+    auto makeGroup = [this](int group, const char* name) {
         QStringList items;
         for (int i = 0; i < ChangeGroupItemCount(group); ++i)
             items.append(ChangeItemCaption(*ChangeKindOf(group, i)));
         auto* g = new TRadioGroup(ChangeGroupCaption(group), items, this);
+        g->setObjectName(QLatin1String(name));
         g->setGeometry(ChangeGroupDesignedLeft(group), 0, GroupWidth, GroupHeight);
         QPalette pal = g->palette();
         pal.setColor(QPalette::Window, ToQColor(ChangeGroupColor(group)));
@@ -111,12 +112,12 @@ TFormAend::TFormAend(TSession& session, QWidget* parent) : QWidget(parent), sess
         return g;
     };
     // Created in table order, which is also the tab order.
-    RadioGroupAenderung = makeGroup(0);
-    RadioGroupXErsetzen = makeGroup(1);
-    RadioGroupBetrag = makeGroup(2);
-    RadioGroupZweiFunktionen = makeGroup(3);
-    RadioGroupAenderung->SetItemIndex(0);
-    focusGroup_ = RadioGroupAenderung;
+    radioGroupAenderung_ = makeGroup(0, "RadioGroupAenderung");
+    radioGroupXErsetzen_ = makeGroup(1, "RadioGroupXErsetzen");
+    radioGroupBetrag_ = makeGroup(2, "RadioGroupBetrag");
+    radioGroupZweiFunktionen_ = makeGroup(3, "RadioGroupZweiFunktionen");
+    radioGroupAenderung_->SetItemIndex(0);
+    focusGroup_ = radioGroupAenderung_;
 
     focusConnection_ =
         connect(qApp, &QApplication::focusChanged, this,
@@ -138,13 +139,13 @@ void TFormAend::FormCreate() {
 TRadioGroup* TFormAend::Group(int index) const {
     switch (index) {
     case 0:
-        return RadioGroupAenderung;
+        return radioGroupAenderung_;
     case 1:
-        return RadioGroupXErsetzen;
+        return radioGroupXErsetzen_;
     case 2:
-        return RadioGroupBetrag;
+        return radioGroupBetrag_;
     default:
-        return RadioGroupZweiFunktionen;
+        return radioGroupZweiFunktionen_;
     }
 }
 
@@ -164,28 +165,28 @@ void TFormAend::FocusChanged(QWidget* now) {
 
 void TFormAend::RadioGroupXErsetzenClick(QObject* Sender) {
     int group = 3;
-    if (Sender == RadioGroupAenderung)
+    if (Sender == radioGroupAenderung_)
         group = 0;
-    else if (Sender == RadioGroupXErsetzen)
+    else if (Sender == radioGroupXErsetzen_)
         group = 1;
-    else if (Sender == RadioGroupBetrag)
+    else if (Sender == radioGroupBetrag_)
         group = 2;
     if (const auto kind = ChangeKindOf(group, Group(group)->ItemIndex())) session_.Change = *kind;
     // The picture only illustrates the change: a missing one must not keep the pupil from
     // using it.
-    Guarded([&] { LoadChangePicture(FormMain->Image1); });
+    Guarded([&] { LoadChangePicture(); });
     ShowInputPanel();
     FormMain->SbParameterChange(this);
 }
 
 void TFormAend::RadioGroupXErsetzenExit(QObject* Sender) {
-    TRadioGroup* group = RadioGroupZweiFunktionen;
-    if (Sender == RadioGroupAenderung)
-        group = RadioGroupAenderung;
-    else if (Sender == RadioGroupXErsetzen)
-        group = RadioGroupXErsetzen;
-    else if (Sender == RadioGroupBetrag)
-        group = RadioGroupBetrag;
+    TRadioGroup* group = radioGroupZweiFunktionen_;
+    if (Sender == radioGroupAenderung_)
+        group = radioGroupAenderung_;
+    else if (Sender == radioGroupXErsetzen_)
+        group = radioGroupXErsetzen_;
+    else if (Sender == radioGroupBetrag_)
+        group = radioGroupBetrag_;
     group->SetItemIndex(-1);
 }
 
@@ -213,20 +214,19 @@ void TFormAend::SetOuterWidth(int width, int clientWidth) {
     setFixedSize(std::max(clientWidth, width - frame), ClientHeight);
 }
 
-void TFormAend::LoadChangePicture(TImage* image) {
+void TFormAend::LoadChangePicture() {
     if (ChangeRow(session_.Change) == nullptr) return;
     // Cleared first, so that a picture that cannot be read leaves the area empty rather
     // than showing the previous change.
-    image->SetBitmap(QImage());
-    image->SetBitmap(LoadBitmapFile(FindDataFile(ChangePictureFile(session_.Change))));
+    FormMain->SetChangePicture(QImage());
+    FormMain->SetChangePicture(LoadBitmapFile(FindDataFile(ChangePictureFile(session_.Change))));
 }
 
 void TFormAend::ShowInputPanel() {
-    FormMain->PanelParameter->hide();
-    FormMain->PanelZweiterFkt->hide();
-    const TInputPanel panel = session_.InputPanel();
-    if (panel == TInputPanel::Amount)
-        FormMain->PanelParameter->show();
-    else if (panel == TInputPanel::SecondFunction)
-        FormMain->PanelZweiterFkt->show();
+    FormMain->ShowInputPanel(session_.InputPanel());
+}
+
+void TFormAend::SelectFirstChange() {
+    radioGroupAenderung_->SetItemIndex(0);
+    RadioGroupXErsetzenClick(radioGroupAenderung_);
 }

@@ -16,7 +16,6 @@
 
 class QButtonGroup;
 class QRadioButton;
-class TImage;
 
 // The layout of the palette without a window: the left edges of the shown groups, in the
 // order RadioGroupAenderung, RadioGroupXErsetzen, RadioGroupBetrag, RadioGroupZweiFunktionen
@@ -64,11 +63,13 @@ public:
     // Shows the session's shown groups side by side and sets the window's width.
     void ArrangeGroups();
     void PlaceGroup(TRadioGroup* group, int& left);
-    // Loads the picture of the selected change; a file that is missing or no readable bitmap leaves
-    // the picture empty.
-    void LoadChangePicture(TImage* image);
+    // Loads the picture of the selected change into the main window; a file that is missing or
+    // no readable bitmap leaves the picture empty.
+    void LoadChangePicture();
     // Shows the main window's input panel the selected change needs.
     void ShowInputPanel();
+    // Selects the first change of the first group and runs the selection as a click does.
+    void SelectFirstChange();
 
     // The window's outer width (frame included) as ArrangeGroups set it.
     int OuterWidth() const;
@@ -76,13 +77,14 @@ public:
     // `clientWidth`, so that no group is cut by a wider frame.
     void SetOuterWidth(int width, int clientWidth);
 
-    TRadioGroup* RadioGroupAenderung = nullptr;
-    TRadioGroup* RadioGroupXErsetzen = nullptr;
-    TRadioGroup* RadioGroupBetrag = nullptr;
-    TRadioGroup* RadioGroupZweiFunktionen = nullptr;
-
 private:
     TSession& session_;
+
+    // The groups; each keeps its name as its objectName.
+    TRadioGroup* radioGroupAenderung_ = nullptr;
+    TRadioGroup* radioGroupXErsetzen_ = nullptr;
+    TRadioGroup* radioGroupBetrag_ = nullptr;
+    TRadioGroup* radioGroupZweiFunktionen_ = nullptr;
 
     // The groups in table order.
     TRadioGroup* Group(int index) const;

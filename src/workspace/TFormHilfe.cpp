@@ -22,20 +22,21 @@ TFormHilfe::TFormHilfe(QWidget* parent) : QDialog(parent) {
     setPalette(pal);
     setFixedSize(530, 532);
 
-    RichEdit1 = new QTextEdit(this);
-    RichEdit1->setGeometry(0, 0, 530, 532);
+    richEdit1_ = new QTextEdit(this);
+    richEdit1_->setObjectName(QStringLiteral("RichEdit1"));
+    richEdit1_->setGeometry(0, 0, 530, 532);
     // The pupil reads the text but can neither change nor select it; scrolling (bar, wheel,
     // page keys) stays possible, because the help is much longer than the window.
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setTextInteractionFlags(Qt::NoTextInteraction);
-    RichEdit1->setPlainText(QStringLiteral("RichEdit1"));
+    richEdit1_->setReadOnly(true);
+    richEdit1_->setTextInteractionFlags(Qt::NoTextInteraction);
+    richEdit1_->setPlainText(QStringLiteral("RichEdit1"));
 }
 
 void TFormHilfe::FormShow() {
     QString error;
-    if (!LoadRtfFile(FindDataFile(QStringLiteral("Hilfe.rtf")), *RichEdit1->document(), &error))
+    if (!LoadRtfFile(FindDataFile(QStringLiteral("Hilfe.rtf")), *richEdit1_->document(), &error))
         throw EFileError(error);
-    RichEdit1->moveCursor(QTextCursor::Start);
+    richEdit1_->moveCursor(QTextCursor::Start);
 }
 
 void TFormHilfe::showEvent(QShowEvent* event) {

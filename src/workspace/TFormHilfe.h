@@ -11,14 +11,15 @@ class TFormHilfe : public QDialog {
 public:
     explicit TFormHilfe(QWidget* parent = nullptr);
 
-    // Loads "Hilfe.rtf" into RichEdit1. A file that is missing or cannot be read throws
-    // EFileError and leaves the previous content in place.
+    // Loads "Hilfe.rtf" into the text area RichEdit1. A file that is missing or cannot be
+    // read throws EFileError and leaves the previous content in place.
     void FormShow();
-
-    QTextEdit* RichEdit1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    QTextEdit* richEdit1_ = nullptr; // objectName "RichEdit1"
 };
 
 extern TFormHilfe* FormHilfe;

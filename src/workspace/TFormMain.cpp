@@ -25,6 +25,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 TFormMain* FormMain = nullptr;
 
@@ -98,6 +99,7 @@ TFormMain::TFormMain(TSession& session, QWidget* parent) : QMainWindow(parent), 
     setFont(VclFont(QStringLiteral("Arial"), 13));
     CreateMenu();
     CreateControls();
+    NameControls();
     ConnectHandlers();
     move(5, 5);
     // 271 x 568 outside; the client area is what the frame of a normal window leaves of it.
@@ -107,31 +109,31 @@ TFormMain::TFormMain(TSession& session, QWidget* parent) : QMainWindow(parent), 
 TFormMain::~TFormMain() = default;
 
 void TFormMain::CreateMenu() {
-    QMenuBar* MainMenu1 = menuBar();
-    MainMenu1->setNativeMenuBar(false);
+    QMenuBar* mainMenu = menuBar();
+    mainMenu->setNativeMenuBar(false);
 
-    Beenden1 = MainMenu1->addAction(QStringLiteral("Beenden"));
+    beenden1_ = mainMenu->addAction(QStringLiteral("Beenden"));
 
-    Niveau1 = MainMenu1->addMenu(QStringLiteral("Niveau"));
-    AlleAenderungen = Niveau1->addAction(QStringLiteral("Alle Änderungen"));
-    N2 = Niveau1->addSeparator();
-    MenuEinfacheAenderung = Niveau1->addAction(QStringLiteral("einfache Änderung"));
-    MenuXErsetzen = Niveau1->addAction(QStringLiteral("x - Ersetzen"));
-    MenuBetrag = Niveau1->addAction(QStringLiteral("Betrag"));
-    MenuZweiFunktionen = Niveau1->addAction(QStringLiteral("zwei Funktionen"));
-    for (QAction* item : {MenuEinfacheAenderung, MenuXErsetzen, MenuBetrag, MenuZweiFunktionen})
+    niveau1_ = mainMenu->addMenu(QStringLiteral("Niveau"));
+    alleAenderungen_ = niveau1_->addAction(QStringLiteral("Alle Änderungen"));
+    n2_ = niveau1_->addSeparator();
+    menuEinfacheAenderung_ = niveau1_->addAction(QStringLiteral("einfache Änderung"));
+    menuXErsetzen_ = niveau1_->addAction(QStringLiteral("x - Ersetzen"));
+    menuBetrag_ = niveau1_->addAction(QStringLiteral("Betrag"));
+    menuZweiFunktionen_ = niveau1_->addAction(QStringLiteral("zwei Funktionen"));
+    for (QAction* item : {menuEinfacheAenderung_, menuXErsetzen_, menuBetrag_, menuZweiFunktionen_})
         item->setCheckable(true);
-    N1 = Niveau1->addSeparator();
-    MenuLeisteAnzeigen = Niveau1->addAction(QStringLiteral("Leiste zeigen"));
+    n1_ = niveau1_->addSeparator();
+    menuLeisteAnzeigen_ = niveau1_->addAction(QStringLiteral("Leiste zeigen"));
 
-    MenueProtokoll = MainMenu1->addAction(QStringLiteral("Protokoll"));
+    menueProtokoll_ = mainMenu->addAction(QStringLiteral("Protokoll"));
     // The log window is shown at start; the item is enabled while it is closed.
-    MenueProtokoll->setEnabled(false);
+    menueProtokoll_->setEnabled(false);
 
-    Info1 = MainMenu1->addMenu(QStringLiteral("Info"));
-    Hilfe1 = Info1->addAction(QStringLiteral("Hilfe"));
-    bekannteFehler1 = Info1->addAction(QStringLiteral("bekannte Fehler"));
-    Autor1 = Info1->addAction(QStringLiteral("Autor"));
+    info1_ = mainMenu->addMenu(QStringLiteral("Info"));
+    hilfe1_ = info1_->addAction(QStringLiteral("Hilfe"));
+    bekannteFehler1_ = info1_->addAction(QStringLiteral("bekannte Fehler"));
+    autor1_ = info1_->addAction(QStringLiteral("Autor"));
 }
 
 void TFormMain::CreateControls() {
@@ -143,98 +145,144 @@ void TFormMain::CreateControls() {
     column->setSpacing(0);
 
     // Top: the original function and the picture of the change.
-    Panel2 = new QFrame(central);
-    Panel2->setFixedHeight(265);
-    column->addWidget(Panel2);
-    auto* top = new QVBoxLayout(Panel2);
+    panel2_ = new QFrame(central);
+    panel2_->setFixedHeight(265);
+    column->addWidget(panel2_);
+    auto* top = new QVBoxLayout(panel2_);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
 
-    GroupBox1 = new QGroupBox(QStringLiteral(" Originalfunktion "), Panel2);
-    GroupBox1->setFixedHeight(81);
-    SetColor(GroupBox1, 0xD5D5FF);
-    top->addWidget(GroupBox1);
-    LabelTermOriginal = NewLabel(QStringLiteral("f(x) ="), GroupBox1, 8, 20);
-    LabelTermOriginal->setFont(VclFont(QStringLiteral("MS Sans Serif"), 13));
-    LabelTermOriginal->adjustSize();
-    TermEditOriginal = new TTermEdit(GroupBox1);
-    TermEditOriginal->setGeometry(44, 16, 213, 24);
-    TermEditOriginal->SetLayoutText(session_.F);
-    ButtonOriginalfunktionZeichnen =
-        NewButton(QStringLiteral("Originalfunktion zeichnen"), GroupBox1, 11, 46, 246, 25);
+    groupBox1_ = new QGroupBox(QStringLiteral(" Originalfunktion "), panel2_);
+    groupBox1_->setFixedHeight(81);
+    SetColor(groupBox1_, 0xD5D5FF);
+    top->addWidget(groupBox1_);
+    labelTermOriginal_ = NewLabel(QStringLiteral("f(x) ="), groupBox1_, 8, 20);
+    labelTermOriginal_->setFont(VclFont(QStringLiteral("MS Sans Serif"), 13));
+    labelTermOriginal_->adjustSize();
+    termEditOriginal_ = new TTermEdit(groupBox1_);
+    termEditOriginal_->setGeometry(44, 16, 213, 24);
+    termEditOriginal_->SetLayoutText(session_.F);
+    buttonOriginalfunktionZeichnen_ =
+        NewButton(QStringLiteral("Originalfunktion zeichnen"), groupBox1_, 11, 46, 246, 25);
 
-    PanelTermeBeobachten = NewPanel(Panel2, 0xFFD5D5);
-    top->addWidget(PanelTermeBeobachten, 1);
-    auto* pictureBox = new QVBoxLayout(PanelTermeBeobachten);
+    panelTermeBeobachten_ = NewPanel(panel2_, 0xFFD5D5);
+    top->addWidget(panelTermeBeobachten_, 1);
+    auto* pictureBox = new QVBoxLayout(panelTermeBeobachten_);
     pictureBox->setContentsMargins(1, 1, 1, 1);
-    Image1 = new TImage(PanelTermeBeobachten);
-    Image1->SetCenter(true);
-    pictureBox->addWidget(Image1);
+    image1_ = new TImage(panelTermeBeobachten_);
+    image1_->SetCenter(true);
+    pictureBox->addWidget(image1_);
 
     // Middle: the new function g.
-    PanelNeueFunktion = NewPanel(central, 0xD5D5FF);
-    column->addWidget(PanelNeueFunktion, 1);
+    panelNeueFunktion_ = NewPanel(central, 0xD5D5FF);
+    column->addWidget(panelNeueFunktion_, 1);
     const QFont bold = VclFont(QStringLiteral("Arial"), 13, true);
-    LabelNeueFktAbstrakt = NewLabel(QStringLiteral("g(x) ="), PanelNeueFunktion, 8, 8);
-    LabelNeueFktAbstrakt->setFont(bold);
-    LabelNeueFkt = NewLabel(QStringLiteral("="), PanelNeueFunktion, 36, 31);
-    LabelNeueFkt->setFont(bold);
-    FitLabel(LabelNeueFktAbstrakt);
-    FitLabel(LabelNeueFkt);
-    ButtonNeueFunktionZeichnen =
-        NewButton(QStringLiteral("zeichnen"), PanelNeueFunktion, 10, 53, 71, 25);
-    ButtonZeichnenUndUebernehmen =
-        NewButton(QStringLiteral("zeichnen und übernehmen"), PanelNeueFunktion, 88, 53, 169, 25);
-    ButtonAenderungUebernehmen =
-        NewButton(QStringLiteral("Änderung übernehmen"), PanelNeueFunktion, 10, 83, 247, 25);
+    labelNeueFktAbstrakt_ = NewLabel(QStringLiteral("g(x) ="), panelNeueFunktion_, 8, 8);
+    labelNeueFktAbstrakt_->setFont(bold);
+    labelNeueFkt_ = NewLabel(QStringLiteral("="), panelNeueFunktion_, 36, 31);
+    labelNeueFkt_->setFont(bold);
+    FitLabel(labelNeueFktAbstrakt_);
+    FitLabel(labelNeueFkt_);
+    buttonNeueFunktionZeichnen_ =
+        NewButton(QStringLiteral("zeichnen"), panelNeueFunktion_, 10, 53, 71, 25);
+    buttonZeichnenUndUebernehmen_ =
+        NewButton(QStringLiteral("zeichnen und übernehmen"), panelNeueFunktion_, 88, 53, 169, 25);
+    buttonAenderungUebernehmen_ =
+        NewButton(QStringLiteral("Änderung übernehmen"), panelNeueFunktion_, 10, 83, 247, 25);
 
     // Bottom: the amount or the second function.
-    Panel1 = new QFrame(central);
-    Panel1->setFixedHeight(138);
-    column->addWidget(Panel1);
-    auto* bottom = new QVBoxLayout(Panel1);
+    panel1_ = new QFrame(central);
+    panel1_->setFixedHeight(138);
+    column->addWidget(panel1_);
+    auto* bottom = new QVBoxLayout(panel1_);
     bottom->setContentsMargins(0, 0, 0, 0);
     bottom->setSpacing(0);
 
-    PanelParameter = NewPanel(Panel1, 0xBFBFFF);
-    PanelParameter->setFixedHeight(59);
-    bottom->addWidget(PanelParameter);
-    LabelParaInfo = new QLabel(QStringLiteral("Änderung um ..."), PanelParameter);
-    LabelParaInfo->setGeometry(22, -2, 123, 28);
-    LabelParaInfo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    LabelParaInfo->setWordWrap(true);
-    SbParameter = new QScrollBar(Qt::Horizontal, PanelParameter);
-    SbParameter->setGeometry(11, 28, 238, 18);
-    SbParameter->setRange(0, 100);
-    SbParameter->setSingleStep(1);
-    SbParameter->setPageStep(1);
-    SbParameter->setValue(0);
+    panelParameter_ = NewPanel(panel1_, 0xBFBFFF);
+    panelParameter_->setFixedHeight(59);
+    bottom->addWidget(panelParameter_);
+    labelParaInfo_ = new QLabel(QStringLiteral("Änderung um ..."), panelParameter_);
+    labelParaInfo_->setGeometry(22, -2, 123, 28);
+    labelParaInfo_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    labelParaInfo_->setWordWrap(true);
+    sbParameter_ = new QScrollBar(Qt::Horizontal, panelParameter_);
+    sbParameter_->setGeometry(11, 28, 238, 18);
+    sbParameter_->setRange(0, 100);
+    sbParameter_->setSingleStep(1);
+    sbParameter_->setPageStep(1);
+    sbParameter_->setValue(0);
 
-    PanelZweiterFkt = NewPanel(Panel1, 0xAAAAFF);
-    bottom->addWidget(PanelZweiterFkt, 1);
-    LabelFktH = NewLabel(QStringLiteral("h(x) ="), PanelZweiterFkt, 9, 9);
-    LabelFktH->setFont(VclFont(QStringLiteral("MS Sans Serif"), 13));
-    LabelFktH->adjustSize();
-    TermEditFktH = new TTermEdit(PanelZweiterFkt);
-    TermEditFktH->setGeometry(56, 8, 201, 24);
-    TermEditFktH->SetLayoutText(session_.H);
-    ButtonFktHzeichnen =
-        NewButton(QStringLiteral("Graph von h zeichnen"), PanelZweiterFkt, 8, 39, 249, 25);
+    panelZweiterFkt_ = NewPanel(panel1_, 0xAAAAFF);
+    bottom->addWidget(panelZweiterFkt_, 1);
+    labelFktH_ = NewLabel(QStringLiteral("h(x) ="), panelZweiterFkt_, 9, 9);
+    labelFktH_->setFont(VclFont(QStringLiteral("MS Sans Serif"), 13));
+    labelFktH_->adjustSize();
+    termEditFktH_ = new TTermEdit(panelZweiterFkt_);
+    termEditFktH_->setGeometry(56, 8, 201, 24);
+    termEditFktH_->SetLayoutText(session_.H);
+    buttonFktHzeichnen_ =
+        NewButton(QStringLiteral("Graph von h zeichnen"), panelZweiterFkt_, 8, 39, 249, 25);
     // Whatever stands below the two panels when PanelParameter alone is shown.
     bottom->addStretch(0);
 
     // The concrete term of g: a term field that is never shown.
-    TermEditNeu = new TTermEdit(central);
-    TermEditNeu->hide();
+    termEditNeu_ = new TTermEdit(central);
+    termEditNeu_->hide();
 
     // Tab order: f, its button, g's buttons, the amount, h and its button.
-    setTabOrder(TermEditOriginal, ButtonOriginalfunktionZeichnen);
-    setTabOrder(ButtonOriginalfunktionZeichnen, ButtonNeueFunktionZeichnen);
-    setTabOrder(ButtonNeueFunktionZeichnen, ButtonZeichnenUndUebernehmen);
-    setTabOrder(ButtonZeichnenUndUebernehmen, ButtonAenderungUebernehmen);
-    setTabOrder(ButtonAenderungUebernehmen, SbParameter);
-    setTabOrder(SbParameter, TermEditFktH);
-    setTabOrder(TermEditFktH, ButtonFktHzeichnen);
+    setTabOrder(termEditOriginal_, buttonOriginalfunktionZeichnen_);
+    setTabOrder(buttonOriginalfunktionZeichnen_, buttonNeueFunktionZeichnen_);
+    setTabOrder(buttonNeueFunktionZeichnen_, buttonZeichnenUndUebernehmen_);
+    setTabOrder(buttonZeichnenUndUebernehmen_, buttonAenderungUebernehmen_);
+    setTabOrder(buttonAenderungUebernehmen_, sbParameter_);
+    setTabOrder(sbParameter_, termEditFktH_);
+    setTabOrder(termEditFktH_, buttonFktHzeichnen_);
+}
+
+// Every menu item and control carries its name as its objectName: that is how the program's
+// tests and tools find it.
+void TFormMain::NameControls() {
+    const std::pair<QObject*, const char*> controls[] = {
+        {menuBar(), "MainMenu1"},
+        {beenden1_, "Beenden1"},
+        {niveau1_, "Niveau1"},
+        {alleAenderungen_, "AlleAenderungen"},
+        {n2_, "N2"},
+        {menuEinfacheAenderung_, "MenuEinfacheAenderung"},
+        {menuXErsetzen_, "MenuXErsetzen"},
+        {menuBetrag_, "MenuBetrag"},
+        {menuZweiFunktionen_, "MenuZweiFunktionen"},
+        {n1_, "N1"},
+        {menuLeisteAnzeigen_, "MenuLeisteAnzeigen"},
+        {menueProtokoll_, "MenueProtokoll"},
+        {info1_, "Info1"},
+        {hilfe1_, "Hilfe1"},
+        {bekannteFehler1_, "bekannteFehler1"},
+        {autor1_, "Autor1"},
+        {panel2_, "Panel2"},
+        {groupBox1_, "GroupBox1"},
+        {labelTermOriginal_, "LabelTermOriginal"},
+        {termEditOriginal_, "TermEditOriginal"},
+        {buttonOriginalfunktionZeichnen_, "ButtonOriginalfunktionZeichnen"},
+        {panelTermeBeobachten_, "PanelTermeBeobachten"},
+        {image1_, "Image1"},
+        {panelNeueFunktion_, "PanelNeueFunktion"},
+        {labelNeueFktAbstrakt_, "LabelNeueFktAbstrakt"},
+        {labelNeueFkt_, "LabelNeueFkt"},
+        {buttonNeueFunktionZeichnen_, "ButtonNeueFunktionZeichnen"},
+        {buttonZeichnenUndUebernehmen_, "ButtonZeichnenUndUebernehmen"},
+        {buttonAenderungUebernehmen_, "ButtonAenderungUebernehmen"},
+        {panel1_, "Panel1"},
+        {panelParameter_, "PanelParameter"},
+        {labelParaInfo_, "LabelParaInfo"},
+        {sbParameter_, "SbParameter"},
+        {panelZweiterFkt_, "PanelZweiterFkt"},
+        {labelFktH_, "LabelFktH"},
+        {termEditFktH_, "TermEditFktH"},
+        {buttonFktHzeichnen_, "ButtonFktHzeichnen"},
+        {termEditNeu_, "TermEditNeu"}};
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QLatin1String(name));
 }
 
 void TFormMain::ConnectHandlers() {
@@ -242,27 +290,28 @@ void TFormMain::ConnectHandlers() {
         connect(button, &QPushButton::clicked, this,
                 [this, handler] { Guarded([&] { (this->*handler)(); }); });
     };
-    onClick(ButtonOriginalfunktionZeichnen, &TFormMain::ButtonOriginalfunktionZeichnenClick);
-    onClick(ButtonFktHzeichnen, &TFormMain::ButtonFktHzeichnenClick);
-    onClick(ButtonNeueFunktionZeichnen, &TFormMain::ButtonNeueFunktionZeichnenClick);
-    onClick(ButtonZeichnenUndUebernehmen, &TFormMain::ButtonZeichnenUndUebernehmenClick);
-    onClick(ButtonAenderungUebernehmen, &TFormMain::ButtonAenderungUebernehmenClick);
+    onClick(buttonOriginalfunktionZeichnen_, &TFormMain::ButtonOriginalfunktionZeichnenClick);
+    onClick(buttonFktHzeichnen_, &TFormMain::ButtonFktHzeichnenClick);
+    onClick(buttonNeueFunktionZeichnen_, &TFormMain::ButtonNeueFunktionZeichnenClick);
+    onClick(buttonZeichnenUndUebernehmen_, &TFormMain::ButtonZeichnenUndUebernehmenClick);
+    onClick(buttonAenderungUebernehmen_, &TFormMain::ButtonAenderungUebernehmenClick);
 
     // The term fields call their exit notification inside their own guarded focus handler.
-    TermEditOriginal->OnExit = [this] { TermEditOriginalExit(); };
-    TermEditFktH->OnExit = [this] { TermEditFktHExit(); };
-    TermEditOriginal->OnChange = [this] { session_.F = TermEditOriginal->Text(); };
-    TermEditFktH->OnChange = [this] { session_.H = TermEditFktH->Text(); };
+    termEditOriginal_->OnExit = [this] { TermEditOriginalExit(); };
+    termEditFktH_->OnExit = [this] { TermEditFktHExit(); };
+    termEditOriginal_->OnChange = [this] { session_.F = termEditOriginal_->Text(); };
+    termEditFktH_->OnChange = [this] { session_.H = termEditFktH_->Text(); };
 
-    connect(SbParameter, &QScrollBar::valueChanged, this,
-            [this] { Guarded([&] { SbParameterChange(SbParameter); }); });
+    connect(sbParameter_, &QScrollBar::valueChanged, this,
+            [this] { Guarded([&] { SbParameterChange(sbParameter_); }); });
 
     auto onItem = [this](QAction* item, auto handler) {
         connect(item, &QAction::triggered, this, [handler] { Guarded(handler); });
     };
-    onItem(Beenden1, [this] { Beenden1Click(); });
-    onItem(AlleAenderungen, [this] { AlleAenderungenClick(); });
-    for (QAction* item : {MenuEinfacheAenderung, MenuXErsetzen, MenuBetrag, MenuZweiFunktionen}) {
+    onItem(beenden1_, [this] { Beenden1Click(); });
+    onItem(alleAenderungen_, [this] { AlleAenderungenClick(); });
+    for (QAction* item :
+         {menuEinfacheAenderung_, menuXErsetzen_, menuBetrag_, menuZweiFunktionen_}) {
         onItem(item, [this, item] {
             // The menu has already flipped the check mark; ToggleLevel decides by the mark
             // the item carried when it was clicked, and sets it itself.
@@ -270,11 +319,11 @@ void TFormMain::ConnectHandlers() {
             MenuEinfacheAenderungClick(item);
         });
     }
-    onItem(MenuLeisteAnzeigen, [this] { MenuLeisteAnzeigenClick(); });
-    onItem(MenueProtokoll, [this] { MenueProtokollClick(); });
-    onItem(Hilfe1, [this] { Hilfe1Click(); });
-    onItem(bekannteFehler1, [this] { bekannteFehler1Click(); });
-    onItem(Autor1, [this] { Autor1Click(); });
+    onItem(menuLeisteAnzeigen_, [this] { MenuLeisteAnzeigenClick(); });
+    onItem(menueProtokoll_, [this] { MenueProtokollClick(); });
+    onItem(hilfe1_, [this] { Hilfe1Click(); });
+    onItem(bekannteFehler1_, [this] { bekannteFehler1Click(); });
+    onItem(autor1_, [this] { Autor1Click(); });
 }
 
 // ---- Start-up -----------------------------------------------------------------------------
@@ -282,7 +331,7 @@ void TFormMain::ConnectHandlers() {
 void TFormMain::FormShow() {
     session_.ShownGroups = 0;
     // The check marks always agree with the bits.
-    for (QAction* item : {MenuEinfacheAenderung, MenuXErsetzen, MenuBetrag, MenuZweiFunktionen})
+    for (QAction* item : {menuEinfacheAenderung_, menuXErsetzen_, menuBetrag_, menuZweiFunktionen_})
         item->setChecked(false);
     ResetLevel();
     if (FormKS) FormKS->show();
@@ -310,24 +359,24 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 // ---- Drawing and taking over ----------------------------------------------------------------
 
 void TFormMain::ButtonOriginalfunktionZeichnenClick() {
-    FormKS->DrawGraph(TermEditOriginal, clBlue, TPenMode::pmCopy, 1);
-    AppendLogEntry(TermEditOriginal);
+    FormKS->DrawGraph(termEditOriginal_, clBlue, TPenMode::pmCopy, 1);
+    AppendLogEntry(termEditOriginal_);
 }
 
 void TFormMain::ButtonFktHzeichnenClick() {
-    FormKS->DrawGraph(TermEditFktH, clGray, TPenMode::pmCopy, 1);
-    AppendLogEntry(TermEditFktH);
+    FormKS->DrawGraph(termEditFktH_, clGray, TPenMode::pmCopy, 1);
+    AppendLogEntry(termEditFktH_);
 }
 
 void TFormMain::ButtonNeueFunktionZeichnenClick() {
-    if (TermEditNeu->Text().isEmpty()) return;
+    if (termEditNeu_->Text().isEmpty()) return;
     const TColor color = session_.NextGraphColor();
-    FormKS->DrawGraph(TermEditNeu, color, TPenMode::pmCopy, 3);
-    AppendLogEntry(TermEditNeu);
+    FormKS->DrawGraph(termEditNeu_, color, TPenMode::pmCopy, 3);
+    AppendLogEntry(termEditNeu_);
 }
 
 void TFormMain::ButtonAenderungUebernehmenClick() {
-    TermEditOriginal->SetText(TermEditNeu->Text());
+    termEditOriginal_->SetText(termEditNeu_->Text());
 }
 
 void TFormMain::ButtonZeichnenUndUebernehmenClick() {
@@ -347,45 +396,64 @@ void TFormMain::AppendLogEntry(TTermEdit* field) {
     FormProtokoll->AppendLogEntry(field->Text());
 }
 
+// ---- Asked for by the other windows --------------------------------------------------------
+
+void TFormMain::EnableLogMenu() {
+    menueProtokoll_->setEnabled(true);
+}
+
+void TFormMain::ShowInputPanel(TInputPanel panel) {
+    panelParameter_->hide();
+    panelZweiterFkt_->hide();
+    if (panel == TInputPanel::Amount)
+        panelParameter_->show();
+    else if (panel == TInputPanel::SecondFunction)
+        panelZweiterFkt_->show();
+}
+
+void TFormMain::SetChangePicture(const QImage& picture) {
+    image1_->SetBitmap(picture);
+}
+
 // ---- The change catalogue ---------------------------------------------------------------------
 
 void TFormMain::SbParameterChange(QObject*) {
-    session_.Position = SbParameter->value();
+    session_.Position = sbParameter_->value();
     session_.Amount = AmountStep(session_.Change, session_.Position, session_.Amount);
-    LabelParaInfo->setText(AmountLabelText(session_.Amount));
+    labelParaInfo_->setText(AmountLabelText(session_.Amount));
     RebuildNewFunction();
 }
 
 void TFormMain::RebuildNewFunction() {
     const TRebuildResult r = RebuildNewFunctionTexts(
-        session_.Change, session_.Amount, TermEditOriginal->Text(), TermEditFktH->Text());
-    LabelNeueFkt->setText(r.ConcreteCaption);
-    FitLabel(LabelNeueFkt);
+        session_.Change, session_.Amount, termEditOriginal_->Text(), termEditFktH_->Text());
+    labelNeueFkt_->setText(r.ConcreteCaption);
+    FitLabel(labelNeueFkt_);
     // The hidden field checks the new term at once; an unreadable one is reported there, and
     // when the box is left with "OK" the field's refused focus ends the rebuild here.
-    TermEditNeu->SetText(r.NewTerm);
-    LabelNeueFktAbstrakt->setText(r.AbstractCaption);
-    FitLabel(LabelNeueFktAbstrakt);
+    termEditNeu_->SetText(r.NewTerm);
+    labelNeueFktAbstrakt_->setText(r.AbstractCaption);
+    FitLabel(labelNeueFktAbstrakt_);
 }
 
 // ---- The level menu -----------------------------------------------------------------------------
 
 void TFormMain::AlleAenderungenClick() {
     session_.ShownGroups = 0x0F;
-    for (QAction* item : {MenuEinfacheAenderung, MenuXErsetzen, MenuBetrag, MenuZweiFunktionen})
+    for (QAction* item : {menuEinfacheAenderung_, menuXErsetzen_, menuBetrag_, menuZweiFunktionen_})
         item->setChecked(true);
     FormAend->ArrangeGroups();
 }
 
 void TFormMain::MenuEinfacheAenderungClick(QObject* Sender) {
-    if (Sender == MenuEinfacheAenderung)
-        ToggleLevel(MenuEinfacheAenderung, 0);
-    else if (Sender == MenuXErsetzen)
-        ToggleLevel(MenuXErsetzen, 1);
-    else if (Sender == MenuBetrag)
-        ToggleLevel(MenuBetrag, 2);
-    else if (Sender == MenuZweiFunktionen)
-        ToggleLevel(MenuZweiFunktionen, 3);
+    if (Sender == menuEinfacheAenderung_)
+        ToggleLevel(menuEinfacheAenderung_, 0);
+    else if (Sender == menuXErsetzen_)
+        ToggleLevel(menuXErsetzen_, 1);
+    else if (Sender == menuBetrag_)
+        ToggleLevel(menuBetrag_, 2);
+    else if (Sender == menuZweiFunktionen_)
+        ToggleLevel(menuZweiFunktionen_, 3);
 }
 
 void TFormMain::MenuLeisteAnzeigenClick() {
@@ -407,16 +475,15 @@ void TFormMain::ToggleLevel(QAction* item, int bit) {
 }
 
 void TFormMain::ResetLevel() {
-    ToggleLevel(MenuEinfacheAenderung, 0);
-    FormAend->RadioGroupAenderung->SetItemIndex(0);
-    FormAend->RadioGroupXErsetzenClick(FormAend->RadioGroupAenderung);
+    ToggleLevel(menuEinfacheAenderung_, 0);
+    FormAend->SelectFirstChange();
 }
 
 // ---- Other menu items
 // ----------------------------------------------------------------------------
 
 void TFormMain::MenueProtokollClick() {
-    MenueProtokoll->setEnabled(false);
+    menueProtokoll_->setEnabled(false);
     FormProtokoll->show();
     FormProtokoll->raise();
 }

@@ -14,6 +14,7 @@
 class QAction;
 class QFrame;
 class QGroupBox;
+class QImage;
 class QLabel;
 class QMenu;
 class QObject;
@@ -67,46 +68,13 @@ public:
     // Appends LogLetter ") f(x) = " and the field's text to the log list; advances the letter.
     void AppendLogEntry(TTermEdit* field);
 
-    // Menu.
-    QAction* Beenden1 = nullptr;
-    QMenu* Niveau1 = nullptr;
-    QAction* AlleAenderungen = nullptr;
-    QAction* N2 = nullptr;
-    QAction* MenuEinfacheAenderung = nullptr;
-    QAction* MenuXErsetzen = nullptr;
-    QAction* MenuBetrag = nullptr;
-    QAction* MenuZweiFunktionen = nullptr;
-    QAction* N1 = nullptr;
-    QAction* MenuLeisteAnzeigen = nullptr;
-    QAction* MenueProtokoll = nullptr;
-    QMenu* Info1 = nullptr;
-    QAction* Hilfe1 = nullptr;
-    QAction* bekannteFehler1 = nullptr;
-    QAction* Autor1 = nullptr;
-
-    // Controls.
-    QFrame* Panel2 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* LabelTermOriginal = nullptr;
-    TTermEdit* TermEditOriginal = nullptr;
-    QPushButton* ButtonOriginalfunktionZeichnen = nullptr;
-    QFrame* PanelTermeBeobachten = nullptr;
-    TImage* Image1 = nullptr;
-    QFrame* PanelNeueFunktion = nullptr;
-    QLabel* LabelNeueFktAbstrakt = nullptr;
-    QLabel* LabelNeueFkt = nullptr;
-    QPushButton* ButtonNeueFunktionZeichnen = nullptr;
-    QPushButton* ButtonZeichnenUndUebernehmen = nullptr;
-    QPushButton* ButtonAenderungUebernehmen = nullptr;
-    QFrame* Panel1 = nullptr;
-    QFrame* PanelParameter = nullptr;
-    QLabel* LabelParaInfo = nullptr;
-    QScrollBar* SbParameter = nullptr;
-    QFrame* PanelZweiterFkt = nullptr;
-    QLabel* LabelFktH = nullptr;
-    TTermEdit* TermEditFktH = nullptr;
-    QPushButton* ButtonFktHzeichnen = nullptr;
-    TTermEdit* TermEditNeu = nullptr; // never visible: the concrete term of g
+    // What the other windows ask of the main window.
+    // The log window was closed: "Protokoll" brings it back.
+    void EnableLogMenu();
+    // Shows the input panel `panel` (the amount or h) and hides the other one.
+    void ShowInputPanel(TInputPanel panel);
+    // Shows `picture` centred in the picture area of the change (an empty one clears it).
+    void SetChangePicture(const QImage& picture);
 
     // Run after the window was closed; the program block ends the event loop here.
     std::function<void()> OnClose;
@@ -118,8 +86,50 @@ protected:
 private:
     TSession& session_;
 
+    // Menu; every item keeps its name as its objectName.
+    QAction* beenden1_ = nullptr;
+    QMenu* niveau1_ = nullptr;
+    QAction* alleAenderungen_ = nullptr;
+    QAction* n2_ = nullptr;
+    QAction* menuEinfacheAenderung_ = nullptr;
+    QAction* menuXErsetzen_ = nullptr;
+    QAction* menuBetrag_ = nullptr;
+    QAction* menuZweiFunktionen_ = nullptr;
+    QAction* n1_ = nullptr;
+    QAction* menuLeisteAnzeigen_ = nullptr;
+    QAction* menueProtokoll_ = nullptr;
+    QMenu* info1_ = nullptr;
+    QAction* hilfe1_ = nullptr;
+    QAction* bekannteFehler1_ = nullptr;
+    QAction* autor1_ = nullptr;
+
+    // Controls, named the same way.
+    QFrame* panel2_ = nullptr;
+    QGroupBox* groupBox1_ = nullptr;
+    QLabel* labelTermOriginal_ = nullptr;
+    TTermEdit* termEditOriginal_ = nullptr;
+    QPushButton* buttonOriginalfunktionZeichnen_ = nullptr;
+    QFrame* panelTermeBeobachten_ = nullptr;
+    TImage* image1_ = nullptr;
+    QFrame* panelNeueFunktion_ = nullptr;
+    QLabel* labelNeueFktAbstrakt_ = nullptr;
+    QLabel* labelNeueFkt_ = nullptr;
+    QPushButton* buttonNeueFunktionZeichnen_ = nullptr;
+    QPushButton* buttonZeichnenUndUebernehmen_ = nullptr;
+    QPushButton* buttonAenderungUebernehmen_ = nullptr;
+    QFrame* panel1_ = nullptr;
+    QFrame* panelParameter_ = nullptr;
+    QLabel* labelParaInfo_ = nullptr;
+    QScrollBar* sbParameter_ = nullptr;
+    QFrame* panelZweiterFkt_ = nullptr;
+    QLabel* labelFktH_ = nullptr;
+    TTermEdit* termEditFktH_ = nullptr;
+    QPushButton* buttonFktHzeichnen_ = nullptr;
+    TTermEdit* termEditNeu_ = nullptr; // never visible: the concrete term of g
+
     void CreateMenu();
     void CreateControls();
+    void NameControls();
     void ConnectHandlers();
 };
 

@@ -285,12 +285,12 @@ TEST_F(TermEdit, AssignedTextIsCheckedAtOnceWhenTheFieldHasNoFocus) {
     EXPECT_EQ(exits, 0);
 }
 
-TEST_F(TermEdit, SetTextUnderTheLineEditsNameAssignsAsTheProgramDoes) {
+TEST_F(TermEdit, AValidTextAssignedAfterAnInvalidOneIsCheckedAndEvaluated) {
     AnswerNextDialogs({mrCancel});
-    edit->setText(QStringLiteral("x)"));
+    edit->SetText(QStringLiteral("x)"));
     ASSERT_EQ(ShownDialogs().size(), 1u);
     EXPECT_EQ(changes, 1);
-    edit->setText(QStringLiteral("x^2"));
+    edit->SetText(QStringLiteral("x^2"));
     EXPECT_TRUE(edit->TermOk());
     EXPECT_DOUBLE_EQ(edit->ValueAt(3), 9);
     EXPECT_EQ(ShownDialogs().size(), 1u);

@@ -50,7 +50,7 @@ protected:
 
     // The pupil draws f with `term` from the main window, which logs it.
     void DrawF(const QString& term) {
-        FormMain->TermEditOriginal->SetText(term);
+        Control<TTermEdit>(FormMain, "TermEditOriginal")->SetText(term);
         FormMain->ButtonOriginalfunktionZeichnenClick();
     }
     void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -222,7 +222,7 @@ TEST_F(LogWindow, DeleteSelectionKeepsTheLettersGoingOn) {
 // would wrap to 0) 'A'. Undo steps back over that wrap.
 TEST_F(LogWindow, LettersBeyondZAndBeyondCode255) {
     for (int i = 0; i < 160; ++i)
-        FormMain->AppendLogEntry(FormMain->TermEditOriginal);
+        FormMain->AppendLogEntry(Control<TTermEdit>(FormMain, "TermEditOriginal"));
     EXPECT_EQ(list->item(25)->text(), QStringLiteral("z) f(x) = x^3-x"));
     EXPECT_EQ(list->item(26)->text(), QStringLiteral("{) f(x) = x^3-x"));
     EXPECT_EQ(list->item(158)->text(), QStringLiteral("ÿ) f(x) = x^3-x"));
@@ -231,7 +231,7 @@ TEST_F(LogWindow, LettersBeyondZAndBeyondCode255) {
     Click(FormProtokoll->ButtonRueckgaengig);
     Click(FormProtokoll->ButtonRueckgaengig);
     EXPECT_EQ(session.LogLetter, 0xFF);
-    FormMain->AppendLogEntry(FormMain->TermEditOriginal);
+    FormMain->AppendLogEntry(Control<TTermEdit>(FormMain, "TermEditOriginal"));
     EXPECT_EQ(list->item(158)->text(), QStringLiteral("ÿ) f(x) = x^3-x"));
     EXPECT_TRUE(ShownDialogs().empty());
 }
@@ -429,14 +429,14 @@ TEST_F(LogWindow, DropOnThePlotWritesLabelOrWholeEntry) {
 
 TEST_F(LogWindow, CloseHidesTheWindowAndEnablesTheMenuItem) {
     DrawF(QStringLiteral("x"));
-    EXPECT_FALSE(FormMain->MenueProtokoll->isEnabled());
+    EXPECT_FALSE(Control<QAction>(FormMain, "MenueProtokoll")->isEnabled());
     FormProtokoll->close();
     EXPECT_FALSE(FormProtokoll->isVisible());
-    EXPECT_TRUE(FormMain->MenueProtokoll->isEnabled());
+    EXPECT_TRUE(Control<QAction>(FormMain, "MenueProtokoll")->isEnabled());
     EXPECT_EQ(list->count(), 1) << "the entries stay";
-    FormMain->MenueProtokoll->trigger();
+    Control<QAction>(FormMain, "MenueProtokoll")->trigger();
     EXPECT_TRUE(FormProtokoll->isVisible());
-    EXPECT_FALSE(FormMain->MenueProtokoll->isEnabled());
+    EXPECT_FALSE(Control<QAction>(FormMain, "MenueProtokoll")->isEnabled());
     EXPECT_EQ(list->Entries(), QStringList({QStringLiteral("a) f(x) = x")}));
 }
 

@@ -100,9 +100,9 @@ TEST(XcbDrag, EntryFromTheListOntoThePlot) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(FormProtokoll));
     ASSERT_FALSE(FormKS->frameGeometry().intersects(FormProtokoll->frameGeometry()));
 
-    FormMain->TermEditOriginal->SetText(QStringLiteral("x^3-x"));
+    Control<TTermEdit>(FormMain, "TermEditOriginal")->SetText(QStringLiteral("x^3-x"));
     FormMain->ButtonOriginalfunktionZeichnenClick();
-    FormMain->TermEditOriginal->SetText(QStringLiteral("x^2-1"));
+    Control<TTermEdit>(FormMain, "TermEditOriginal")->SetText(QStringLiteral("x^2-1"));
     FormMain->ButtonOriginalfunktionZeichnenClick();
     ASSERT_EQ(FormProtokoll->ListBox1->count(), 2);
     QTest::qWait(100);

@@ -19,7 +19,7 @@ protected:
             wasVisible = FormHilfe->isVisible();
             FormHilfe->reject();
         });
-        FormMain->Hilfe1->trigger();
+        MainItem("Hilfe1")->trigger();
         EXPECT_TRUE(wasVisible);
         EXPECT_FALSE(FormHilfe->isVisible());
     }
@@ -28,14 +28,14 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(rtf);
     }
-    static QString Shown() { return FormHilfe->RichEdit1->toPlainText(); }
+    static QString Shown() { return Control<QTextEdit>(FormHilfe, "RichEdit1")->toPlainText(); }
 };
 
 TEST_F(HelpTest, WindowAsDesigned) {
     EXPECT_EQ(FormHilfe->windowTitle(), QStringLiteral("Hilfe für Kurvilo ändern"));
     EXPECT_EQ(FormHilfe->size(), QSize(530, 532));
-    EXPECT_EQ(FormHilfe->RichEdit1->geometry(), QRect(0, 0, 530, 532));
-    EXPECT_TRUE(FormHilfe->RichEdit1->isReadOnly());
+    EXPECT_EQ(Control<QTextEdit>(FormHilfe, "RichEdit1")->geometry(), QRect(0, 0, 530, 532));
+    EXPECT_TRUE(Control<QTextEdit>(FormHilfe, "RichEdit1")->isReadOnly());
     EXPECT_TRUE(FormHilfe->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(Shown(), QStringLiteral("RichEdit1"));
 }

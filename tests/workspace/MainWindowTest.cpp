@@ -10,10 +10,10 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -41,10 +41,10 @@ TEST(GraphColorCycle, FiveColoursBlackIncludedThenRedAgain) {
 
 TEST_F(MainWindowTest, DrawingFAndHLogsBothAsFOfX) {
     const int blueBefore = PlotPixels(clBlue);
-    FormMain->ButtonOriginalfunktionZeichnen->click();
+    MainButton("ButtonOriginalfunktionZeichnen")->click();
     EXPECT_GT(PlotPixels(clBlue), blueBefore);
     const int grayBefore = PlotPixels(clGray);
-    FormMain->ButtonFktHzeichnen->click();
+    MainButton("ButtonFktHzeichnen")->click();
     EXPECT_GT(PlotPixels(clGray), grayBefore);
     EXPECT_EQ(LogEntries(),
               (QStringList{QStringLiteral("a) f(x) = x^3-x"), QStringLiteral("b) f(x) = x-1")}));
@@ -54,14 +54,14 @@ TEST_F(MainWindowTest, DrawingFAndHLogsBothAsFOfX) {
 }
 
 TEST_F(MainWindowTest, NewFunctionsCycleThroughFiveColours) {
-    Choose(FormAend->RadioGroupAenderung, 0);
-    FormMain->SbParameter->setValue(40); // g = x^3-x + 2
+    Choose(PaletteGroup("RadioGroupAenderung"), 0);
+    MainBar("SbParameter")->setValue(40); // g = x^3-x + 2
     const TColor expected[] = {clRed, clGreen, clFuchsia, clMaroon, clBlack, clRed};
     int index = 0;
     for (const TColor color : expected) {
         FormKS->DrawAxes();
         const int before = PlotPixels(color);
-        FormMain->ButtonNeueFunktionZeichnen->click();
+        MainButton("ButtonNeueFunktionZeichnen")->click();
         EXPECT_GT(PlotPixels(color), before) << "graph " << index;
         ++index;
     }
@@ -75,17 +75,17 @@ TEST_F(MainWindowTest, NewFunctionsCycleThroughFiveColours) {
 
 TEST_F(MainWindowTest, AnUnreadableFIsReportedOnceAndStillLogged) {
     AnswerNextDialogs({mrCancel});
-    FormMain->TermEditOriginal->SetText(QStringLiteral("x+*"));
+    MainField("TermEditOriginal")->SetText(QStringLiteral("x+*"));
     ClearTestRecords();
     AnswerNextDialogs({mrCancel});
-    FormMain->ButtonOriginalfunktionZeichnen->click();
+    MainButton("ButtonOriginalfunktionZeichnen")->click();
     EXPECT_EQ(ShownDialogs().size(), 1u);
     EXPECT_EQ(LogEntries(), QStringList{QStringLiteral("a) f(x) = x+*")});
 }
 
 TEST_F(MainWindowTest, LettersRunOnPastZ) {
     for (int i = 0; i < 27; ++i)
-        FormMain->AppendLogEntry(FormMain->TermEditOriginal);
+        FormMain->AppendLogEntry(MainField("TermEditOriginal"));
     const QStringList entries = LogEntries();
     ASSERT_EQ(entries.size(), 27);
     EXPECT_EQ(entries.at(25), QStringLiteral("z) f(x) = x^3-x"));
@@ -93,97 +93,97 @@ TEST_F(MainWindowTest, LettersRunOnPastZ) {
 }
 
 TEST_F(MainWindowTest, TakingTheChangeOverSetsFOnly) {
-    Choose(FormAend->RadioGroupAenderung, 4); // - (x^3-x)
+    Choose(PaletteGroup("RadioGroupAenderung"), 4); // - (x^3-x)
     // The click takes the focus from f (which rebuilds g from the same f), then f is set.
     ASSERT_TRUE(ShowActive(FormMain));
-    SetFocus(FormMain->TermEditOriginal);
-    QTest::mouseClick(FormMain->ButtonAenderungUebernehmen, Qt::LeftButton);
-    EXPECT_EQ(FormMain->TermEditOriginal->Text(), QStringLiteral("- (x^3-x)"));
-    EXPECT_TRUE(FormMain->TermEditOriginal->TermOk());
+    SetFocus(MainField("TermEditOriginal"));
+    QTest::mouseClick(MainButton("ButtonAenderungUebernehmen"), Qt::LeftButton);
+    EXPECT_EQ(MainField("TermEditOriginal")->Text(), QStringLiteral("- (x^3-x)"));
+    EXPECT_TRUE(MainField("TermEditOriginal")->TermOk());
     // Nothing drawn, logged or rebuilt: the labels still show the previous g.
     EXPECT_TRUE(LogEntries().isEmpty());
-    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= - (x^3-x)"));
-    EXPECT_EQ(FormMain->LabelNeueFktAbstrakt->text(), QStringLiteral("g(x) = -f(x)"));
+    EXPECT_EQ(MainLabel("LabelNeueFkt")->text(), QStringLiteral("= - (x^3-x)"));
+    EXPECT_EQ(MainLabel("LabelNeueFktAbstrakt")->text(), QStringLiteral("g(x) = -f(x)"));
     // The next rebuild starts from the new f.
     FormMain->RebuildNewFunction();
-    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= - (- (x^3-x))"));
+    EXPECT_EQ(MainLabel("LabelNeueFkt")->text(), QStringLiteral("= - (- (x^3-x))"));
     EXPECT_TRUE(ShownDialogs().empty());
 }
 
 TEST_F(MainWindowTest, DrawAndTakeOverDrawsLogsThenTakesOver) {
-    Choose(FormAend->RadioGroupAenderung, 0);
-    FormMain->SbParameter->setValue(20); // + 1
-    FormMain->ButtonZeichnenUndUebernehmen->click();
+    Choose(PaletteGroup("RadioGroupAenderung"), 0);
+    MainBar("SbParameter")->setValue(20); // + 1
+    MainButton("ButtonZeichnenUndUebernehmen")->click();
     EXPECT_EQ(LogEntries(), QStringList{QStringLiteral("a) f(x) = x^3-x + 1")});
     EXPECT_EQ(session.GraphColorIndex, 1);
-    EXPECT_EQ(FormMain->TermEditOriginal->Text(), QStringLiteral("x^3-x + 1"));
+    EXPECT_EQ(MainField("TermEditOriginal")->Text(), QStringLiteral("x^3-x + 1"));
 }
 
 TEST_F(MainWindowTest, EmptyGDrawsNothingAndKeepsTheCycle) {
     // An empty f is refused by its field (box answered "Abbrechen"); g built from it is empty
     // too, and the hidden field's box is left with "Abbrechen" as well.
     AnswerNextDialogs({mrCancel, mrCancel});
-    FormMain->TermEditOriginal->SetText(QString());
-    Choose(FormAend->RadioGroupAenderung, 4); // "- ()": not empty
+    MainField("TermEditOriginal")->SetText(QString());
+    Choose(PaletteGroup("RadioGroupAenderung"), 4); // "- ()": not empty
     ClearTestRecords();
     AnswerNextDialogs({mrCancel});
-    FormMain->MenuXErsetzen->trigger();
-    Choose(FormAend->RadioGroupXErsetzen, 4); // each x -> (-x) of an empty f: empty
-    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= "));
-    EXPECT_EQ(FormMain->TermEditNeu->Text(), QString());
-    EXPECT_EQ(FormMain->LabelNeueFktAbstrakt->text(), QStringLiteral("g(x) = f(-x)"));
+    MainItem("MenuXErsetzen")->trigger();
+    Choose(PaletteGroup("RadioGroupXErsetzen"), 4); // each x -> (-x) of an empty f: empty
+    EXPECT_EQ(MainLabel("LabelNeueFkt")->text(), QStringLiteral("= "));
+    EXPECT_EQ(MainField("TermEditNeu")->Text(), QString());
+    EXPECT_EQ(MainLabel("LabelNeueFktAbstrakt")->text(), QStringLiteral("g(x) = f(-x)"));
 
     const int index = session.GraphColorIndex;
-    FormMain->ButtonNeueFunktionZeichnen->click();
+    MainButton("ButtonNeueFunktionZeichnen")->click();
     EXPECT_TRUE(LogEntries().isEmpty());
     EXPECT_EQ(session.GraphColorIndex, index);
-    FormMain->ButtonZeichnenUndUebernehmen->click();
+    MainButton("ButtonZeichnenUndUebernehmen")->click();
     EXPECT_TRUE(LogEntries().isEmpty());
     EXPECT_EQ(session.GraphColorIndex, index);
-    EXPECT_EQ(FormMain->TermEditOriginal->Text(), QString());
+    EXPECT_EQ(MainField("TermEditOriginal")->Text(), QString());
 }
 
 TEST_F(MainWindowTest, UnreadableGIsReportedAndOkEndsTheRebuild) {
     // A g that the engine cannot read: the hidden field shows its box; "OK" makes it ask for
     // the focus it cannot get, which ends the rebuild before the abstract label.
     AnswerNextDialogs({mrCancel});
-    FormMain->TermEditOriginal->SetText(QStringLiteral("x+*"));
+    MainField("TermEditOriginal")->SetText(QStringLiteral("x+*"));
     ClearTestRecords();
-    Choose(FormAend->RadioGroupAenderung, 4);
-    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= - (x+*)"));
-    EXPECT_EQ(FormMain->LabelNeueFktAbstrakt->text(), QStringLiteral("g(x) = f(x)"));
+    Choose(PaletteGroup("RadioGroupAenderung"), 4);
+    EXPECT_EQ(MainLabel("LabelNeueFkt")->text(), QStringLiteral("= - (x+*)"));
+    EXPECT_EQ(MainLabel("LabelNeueFktAbstrakt")->text(), QStringLiteral("g(x) = f(x)"));
     ASSERT_EQ(ShownDialogs().size(), 2u);
     EXPECT_TRUE(ShownDialogs().at(0).text.startsWith(QStringLiteral("\"- (x+*)\"")));
     EXPECT_EQ(ShownDialogs().at(1).text, EFocusError().Message());
     // With "Abbrechen" the rebuild goes on to the abstract text.
     ClearTestRecords();
     AnswerNextDialogs({mrCancel});
-    FormMain->SbParameter->setValue(60);
-    Choose(FormAend->RadioGroupAenderung, 0);
-    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= x+* + 3"));
-    EXPECT_EQ(FormMain->LabelNeueFktAbstrakt->text(), QStringLiteral("g(x) = f(x) + 3"));
+    MainBar("SbParameter")->setValue(60);
+    Choose(PaletteGroup("RadioGroupAenderung"), 0);
+    EXPECT_EQ(MainLabel("LabelNeueFkt")->text(), QStringLiteral("= x+* + 3"));
+    EXPECT_EQ(MainLabel("LabelNeueFktAbstrakt")->text(), QStringLiteral("g(x) = f(x) + 3"));
     EXPECT_EQ(ShownDialogs().size(), 1u);
 }
 
 TEST_F(MainWindowTest, LeavingFOrHRebuildsG) {
     ASSERT_TRUE(ShowActive(FormMain));
-    FormMain->MenuZweiFunktionen->trigger();
-    Choose(FormAend->RadioGroupZweiFunktionen, 0);
+    MainItem("MenuZweiFunktionen")->trigger();
+    Choose(PaletteGroup("RadioGroupZweiFunktionen"), 0);
     ASSERT_TRUE(ShowActive(FormMain));
-    SetFocus(FormMain->TermEditFktH);
-    FormMain->TermEditFktH->selectAll();
-    TypeText(FormMain->TermEditFktH, QStringLiteral("2*x"));
+    SetFocus(MainField("TermEditFktH"));
+    MainField("TermEditFktH")->selectAll();
+    TypeText(MainField("TermEditFktH"), QStringLiteral("2*x"));
     // Typing alone does not rebuild.
-    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= x^3-x + (x-1)"));
-    SetFocus(FormMain->ButtonFktHzeichnen);
-    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= x^3-x + (2*x)"));
-    EXPECT_EQ(FormMain->LabelNeueFktAbstrakt->text(), QStringLiteral("g(x) = f(x) + h(x)"));
+    EXPECT_EQ(MainLabel("LabelNeueFkt")->text(), QStringLiteral("= x^3-x + (x-1)"));
+    SetFocus(MainButton("ButtonFktHzeichnen"));
+    EXPECT_EQ(MainLabel("LabelNeueFkt")->text(), QStringLiteral("= x^3-x + (2*x)"));
+    EXPECT_EQ(MainLabel("LabelNeueFktAbstrakt")->text(), QStringLiteral("g(x) = f(x) + h(x)"));
     EXPECT_TRUE(ShownDialogs().empty());
 }
 
 TEST_F(MainWindowTest, InformationBoxes) {
-    FormMain->Autor1->trigger();
-    FormMain->bekannteFehler1->trigger();
+    MainItem("Autor1")->trigger();
+    MainItem("bekannteFehler1")->trigger();
     ASSERT_EQ(ShownDialogs().size(), 2u);
     for (const DlgRecord& box : ShownDialogs()) {
         EXPECT_EQ(box.type, TMsgDlgType::mtInformation);
@@ -200,54 +200,55 @@ TEST_F(MainWindowTest, InformationBoxes) {
 }
 
 TEST_F(MainWindowTest, MenuCaptions) {
-    EXPECT_EQ(FormMain->Beenden1->text(), QStringLiteral("Beenden"));
-    EXPECT_EQ(FormMain->Niveau1->title(), QStringLiteral("Niveau"));
-    EXPECT_EQ(FormMain->AlleAenderungen->text(), QStringLiteral("Alle Änderungen"));
-    EXPECT_TRUE(FormMain->N1->isSeparator());
-    EXPECT_TRUE(FormMain->N2->isSeparator());
-    EXPECT_EQ(FormMain->MenuEinfacheAenderung->text(), QStringLiteral("einfache Änderung"));
-    EXPECT_EQ(FormMain->MenuXErsetzen->text(), QStringLiteral("x - Ersetzen"));
-    EXPECT_EQ(FormMain->MenuBetrag->text(), QStringLiteral("Betrag"));
-    EXPECT_EQ(FormMain->MenuZweiFunktionen->text(), QStringLiteral("zwei Funktionen"));
-    EXPECT_EQ(FormMain->MenuLeisteAnzeigen->text(), QStringLiteral("Leiste zeigen"));
-    EXPECT_EQ(FormMain->MenueProtokoll->text(), QStringLiteral("Protokoll"));
-    EXPECT_EQ(FormMain->Info1->title(), QStringLiteral("Info"));
-    EXPECT_EQ(FormMain->Hilfe1->text(), QStringLiteral("Hilfe"));
-    EXPECT_EQ(FormMain->bekannteFehler1->text(), QStringLiteral("bekannte Fehler"));
-    EXPECT_EQ(FormMain->Autor1->text(), QStringLiteral("Autor"));
-    EXPECT_EQ(FormMain->ButtonZeichnenUndUebernehmen->text(),
+    EXPECT_EQ(MainItem("Beenden1")->text(), QStringLiteral("Beenden"));
+    EXPECT_EQ(Control<QMenu>(FormMain, "Niveau1")->title(), QStringLiteral("Niveau"));
+    EXPECT_EQ(MainItem("AlleAenderungen")->text(), QStringLiteral("Alle Änderungen"));
+    EXPECT_TRUE(MainItem("N1")->isSeparator());
+    EXPECT_TRUE(MainItem("N2")->isSeparator());
+    EXPECT_EQ(MainItem("MenuEinfacheAenderung")->text(), QStringLiteral("einfache Änderung"));
+    EXPECT_EQ(MainItem("MenuXErsetzen")->text(), QStringLiteral("x - Ersetzen"));
+    EXPECT_EQ(MainItem("MenuBetrag")->text(), QStringLiteral("Betrag"));
+    EXPECT_EQ(MainItem("MenuZweiFunktionen")->text(), QStringLiteral("zwei Funktionen"));
+    EXPECT_EQ(MainItem("MenuLeisteAnzeigen")->text(), QStringLiteral("Leiste zeigen"));
+    EXPECT_EQ(MainItem("MenueProtokoll")->text(), QStringLiteral("Protokoll"));
+    EXPECT_EQ(Control<QMenu>(FormMain, "Info1")->title(), QStringLiteral("Info"));
+    EXPECT_EQ(MainItem("Hilfe1")->text(), QStringLiteral("Hilfe"));
+    EXPECT_EQ(MainItem("bekannteFehler1")->text(), QStringLiteral("bekannte Fehler"));
+    EXPECT_EQ(MainItem("Autor1")->text(), QStringLiteral("Autor"));
+    EXPECT_EQ(MainButton("ButtonZeichnenUndUebernehmen")->text(),
               QStringLiteral("zeichnen und übernehmen"));
-    EXPECT_EQ(FormMain->ButtonAenderungUebernehmen->text(), QStringLiteral("Änderung übernehmen"));
+    EXPECT_EQ(MainButton("ButtonAenderungUebernehmen")->text(),
+              QStringLiteral("Änderung übernehmen"));
 }
 
 // The road of one change: f left, "Verschieben nach rechts" chosen, the amount set, g drawn
 // and logged, the change taken over.
 TEST_F(MainWindowTest, RoadOfOneChange) {
     ASSERT_TRUE(ShowActive(FormMain));
-    SetFocus(FormMain->TermEditOriginal);
-    FormMain->TermEditOriginal->selectAll();
-    TypeText(FormMain->TermEditOriginal, QStringLiteral("x^2"));
-    SetFocus(FormMain->ButtonOriginalfunktionZeichnen); // f is left: g rebuilt
-    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= x^2"));
+    SetFocus(MainField("TermEditOriginal"));
+    MainField("TermEditOriginal")->selectAll();
+    TypeText(MainField("TermEditOriginal"), QStringLiteral("x^2"));
+    SetFocus(MainButton("ButtonOriginalfunktionZeichnen")); // f is left: g rebuilt
+    EXPECT_EQ(MainLabel("LabelNeueFkt")->text(), QStringLiteral("= x^2"));
 
-    FormMain->AlleAenderungen->trigger();
-    Choose(FormAend->RadioGroupXErsetzen, 0);
+    MainItem("AlleAenderungen")->trigger();
+    Choose(PaletteGroup("RadioGroupXErsetzen"), 0);
     EXPECT_EQ(ChangeIndex(session.Change), 5);
-    EXPECT_FALSE(FormMain->PanelParameter->isHidden());
-    FormMain->SbParameter->setValue(40);
-    EXPECT_EQ(FormMain->LabelParaInfo->text(), QStringLiteral("Änderung um 2,00"));
-    EXPECT_EQ(FormMain->TermEditNeu->Text(), QStringLiteral("(x-2)^2"));
-    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= (x-2)^2"));
-    EXPECT_EQ(FormMain->LabelNeueFktAbstrakt->text(), QStringLiteral("g(x) = f(x-2)"));
+    EXPECT_FALSE(MainPanel("PanelParameter")->isHidden());
+    MainBar("SbParameter")->setValue(40);
+    EXPECT_EQ(MainLabel("LabelParaInfo")->text(), QStringLiteral("Änderung um 2,00"));
+    EXPECT_EQ(MainField("TermEditNeu")->Text(), QStringLiteral("(x-2)^2"));
+    EXPECT_EQ(MainLabel("LabelNeueFkt")->text(), QStringLiteral("= (x-2)^2"));
+    EXPECT_EQ(MainLabel("LabelNeueFktAbstrakt")->text(), QStringLiteral("g(x) = f(x-2)"));
 
     const int redBefore = PlotPixels(clRed);
-    FormMain->ButtonNeueFunktionZeichnen->click();
+    MainButton("ButtonNeueFunktionZeichnen")->click();
     EXPECT_GT(PlotPixels(clRed), redBefore);
     EXPECT_EQ(LogEntries(), QStringList{QStringLiteral("a) f(x) = (x-2)^2")});
 
-    FormMain->ButtonAenderungUebernehmen->click();
-    EXPECT_EQ(FormMain->TermEditOriginal->Text(), QStringLiteral("(x-2)^2"));
-    EXPECT_TRUE(FormMain->TermEditOriginal->TermOk());
+    MainButton("ButtonAenderungUebernehmen")->click();
+    EXPECT_EQ(MainField("TermEditOriginal")->Text(), QStringLiteral("(x-2)^2"));
+    EXPECT_TRUE(MainField("TermEditOriginal")->TermOk());
     EXPECT_TRUE(ShownDialogs().empty());
 }
 
@@ -256,17 +257,18 @@ TEST_F(MainWindowTest, RoadOfOneChange) {
 namespace {
 
 // A press held on the right arrow of the amount scroll bar while f cannot be read (x+* +
-// 0,05 cannot be read either, unlike x+ + 0,05): every step builds a g that cannot be read, whose box opens while the button is still down.
+// 0,05 cannot be read either, unlike x+ + 0,05): every step builds a g that cannot be read, whose
+// box opens while the button is still down.
 class HeldArrowTest : public WindowsTest {
 protected:
     void SetUp() override {
         WindowsTest::SetUp();
         AnswerNextDialogs({mrCancel});
-        FormMain->TermEditOriginal->SetText(QStringLiteral("x+*"));
+        MainField("TermEditOriginal")->SetText(QStringLiteral("x+*"));
         ClearTestRecords();
         ASSERT_TRUE(ShowActive(FormMain));
     }
-    QScrollBar* Bar() const { return FormMain->SbParameter; }
+    QScrollBar* Bar() const { return MainBar("SbParameter"); }
     QPoint RightArrow() const { return {Bar()->width() - 3, Bar()->height() / 2}; }
 };
 
@@ -333,7 +335,7 @@ namespace {
 // brings the focus back, and the key's auto-repeat that follows while it is still held is
 // no new leaving. Letting the key go and pressing it again is.
 TEST_F(MainWindowTest, HeldTabBringsTheBoxOnce) {
-    TTermEdit* f = FormMain->TermEditOriginal;
+    TTermEdit* f = MainField("TermEditOriginal");
     ASSERT_TRUE(ShowActive(FormMain));
     SetFocus(f);
     f->selectAll();

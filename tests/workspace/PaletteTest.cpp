@@ -33,7 +33,7 @@ TEST(PaletteLayout, LeftEdgesAndWidthFromTheShownGroups) {
 }
 
 TEST_F(PaletteTest, EachChangeShowsTheInputPanelItNeeds) {
-    FormMain->AlleAenderungen->trigger();
+    MainItem("AlleAenderungen")->trigger();
     const struct {
         TRadioGroup* group;
         int item;
@@ -41,28 +41,29 @@ TEST_F(PaletteTest, EachChangeShowsTheInputPanelItNeeds) {
         bool amount;
         bool h;
     } cases[] = {
-        {FormAend->RadioGroupZweiFunktionen, 0, 12, false, true}, // Summe f + h
-        {FormAend->RadioGroupAenderung, 4, 4, false, false},      // Spiegeln an der x-Achse
-        {FormAend->RadioGroupXErsetzen, 2, 7, true, false},       // Strecken in x-Richtung
-        {FormAend->RadioGroupBetrag, 0, 10, false, false},        // untere hochspiegeln
-        {FormAend->RadioGroupZweiFunktionen, 3, 15, false, true}, // Quotient f / h
-        {FormAend->RadioGroupAenderung, 1, 1, true, false},       // Verschieben nach unten
-        {FormAend->RadioGroupXErsetzen, 4, 9, false, false},      // Spiegeln an der y-Achse
-        {FormAend->RadioGroupBetrag, 1, 11, false, false},        // rechte linksspiegeln
+        {PaletteGroup("RadioGroupZweiFunktionen"), 0, 12, false, true}, // Summe f + h
+        {PaletteGroup("RadioGroupAenderung"), 4, 4, false, false},      // Spiegeln an der x-Achse
+        {PaletteGroup("RadioGroupXErsetzen"), 2, 7, true, false},       // Strecken in x-Richtung
+        {PaletteGroup("RadioGroupBetrag"), 0, 10, false, false},        // untere hochspiegeln
+        {PaletteGroup("RadioGroupZweiFunktionen"), 3, 15, false, true}, // Quotient f / h
+        {PaletteGroup("RadioGroupAenderung"), 1, 1, true, false},       // Verschieben nach unten
+        {PaletteGroup("RadioGroupXErsetzen"), 4, 9, false, false},      // Spiegeln an der y-Achse
+        {PaletteGroup("RadioGroupBetrag"), 1, 11, false, false},        // rechte linksspiegeln
     };
     for (const auto& c : cases) {
         Choose(c.group, c.item);
         EXPECT_EQ(ChangeIndex(session.Change), c.kind);
         EXPECT_EQ(session.InputPanel(), ChangeInputPanel(session.Change));
-        EXPECT_EQ(!FormMain->PanelParameter->isHidden(), c.amount) << c.kind;
-        EXPECT_EQ(!FormMain->PanelZweiterFkt->isHidden(), c.h) << c.kind;
+        EXPECT_EQ(!MainPanel("PanelParameter")->isHidden(), c.amount) << c.kind;
+        EXPECT_EQ(!MainPanel("PanelZweiterFkt")->isHidden(), c.h) << c.kind;
     }
     EXPECT_TRUE(ShownDialogs().empty());
 }
 
 TEST_F(PaletteTest, GroupsAndItemsAsDesigned) {
-    const TRadioGroup* groups[] = {FormAend->RadioGroupAenderung, FormAend->RadioGroupXErsetzen,
-                                   FormAend->RadioGroupBetrag, FormAend->RadioGroupZweiFunktionen};
+    const TRadioGroup* groups[] = {
+        PaletteGroup("RadioGroupAenderung"), PaletteGroup("RadioGroupXErsetzen"),
+        PaletteGroup("RadioGroupBetrag"), PaletteGroup("RadioGroupZweiFunktionen")};
     const char* captions[] = {"Einfache Änderung ", "x - Ersetzen", "Betrag", "Zwei Funktionen "};
     int kind = 0;
     for (int g = 0; g < 4; ++g) {
@@ -75,129 +76,129 @@ TEST_F(PaletteTest, GroupsAndItemsAsDesigned) {
 }
 
 TEST_F(PaletteTest, AGroupLeftForAnotherGroupLosesItsSelection) {
-    FormMain->AlleAenderungen->trigger();
+    MainItem("AlleAenderungen")->trigger();
     ASSERT_TRUE(ShowActive(FormAend));
-    QTest::mouseClick(FormAend->RadioGroupXErsetzen->Button(0), Qt::LeftButton);
+    QTest::mouseClick(PaletteGroup("RadioGroupXErsetzen")->Button(0), Qt::LeftButton);
     EXPECT_EQ(ChangeIndex(session.Change), 5);
-    EXPECT_EQ(FormAend->RadioGroupXErsetzen->ItemIndex(), 0);
-    QTest::mouseClick(FormAend->RadioGroupBetrag->Button(1), Qt::LeftButton);
+    EXPECT_EQ(PaletteGroup("RadioGroupXErsetzen")->ItemIndex(), 0);
+    QTest::mouseClick(PaletteGroup("RadioGroupBetrag")->Button(1), Qt::LeftButton);
     EXPECT_EQ(ChangeIndex(session.Change), 11);
-    EXPECT_EQ(FormAend->RadioGroupXErsetzen->ItemIndex(), -1);
-    EXPECT_FALSE(FormAend->RadioGroupXErsetzen->Button(0)->isChecked());
-    EXPECT_EQ(FormAend->RadioGroupBetrag->ItemIndex(), 1);
+    EXPECT_EQ(PaletteGroup("RadioGroupXErsetzen")->ItemIndex(), -1);
+    EXPECT_FALSE(PaletteGroup("RadioGroupXErsetzen")->Button(0)->isChecked());
+    EXPECT_EQ(PaletteGroup("RadioGroupBetrag")->ItemIndex(), 1);
     // Choosing in the emptied group again selects and runs the change.
-    QTest::mouseClick(FormAend->RadioGroupXErsetzen->Button(1), Qt::LeftButton);
+    QTest::mouseClick(PaletteGroup("RadioGroupXErsetzen")->Button(1), Qt::LeftButton);
     EXPECT_EQ(ChangeIndex(session.Change), 6);
-    EXPECT_EQ(FormAend->RadioGroupBetrag->ItemIndex(), -1);
+    EXPECT_EQ(PaletteGroup("RadioGroupBetrag")->ItemIndex(), -1);
 }
 
 TEST_F(PaletteTest, SwitchingWindowsKeepsTheSelectionTabDoesNot) {
-    FormMain->AlleAenderungen->trigger();
+    MainItem("AlleAenderungen")->trigger();
     ASSERT_TRUE(ShowActive(FormAend));
-    QTest::mouseClick(FormAend->RadioGroupXErsetzen->Button(2), Qt::LeftButton);
+    QTest::mouseClick(PaletteGroup("RadioGroupXErsetzen")->Button(2), Qt::LeftButton);
     ASSERT_EQ(ChangeIndex(session.Change), 7);
     ASSERT_TRUE(ShowActive(FormMain));
-    EXPECT_EQ(FormAend->RadioGroupXErsetzen->ItemIndex(), 2);
+    EXPECT_EQ(PaletteGroup("RadioGroupXErsetzen")->ItemIndex(), 2);
     ASSERT_TRUE(ShowActive(FormAend));
-    EXPECT_EQ(FormAend->RadioGroupXErsetzen->ItemIndex(), 2);
+    EXPECT_EQ(PaletteGroup("RadioGroupXErsetzen")->ItemIndex(), 2);
     // The Tab key moves on to the next group: no item shown, the change stays.
-    SetFocus(FormAend->RadioGroupXErsetzen->Button(2));
-    QTest::keyClick(FormAend->RadioGroupXErsetzen->Button(2), Qt::Key_Tab);
-    EXPECT_TRUE(FormAend->RadioGroupBetrag->isAncestorOf(QApplication::focusWidget()));
-    EXPECT_EQ(FormAend->RadioGroupXErsetzen->ItemIndex(), -1);
+    SetFocus(PaletteGroup("RadioGroupXErsetzen")->Button(2));
+    QTest::keyClick(PaletteGroup("RadioGroupXErsetzen")->Button(2), Qt::Key_Tab);
+    EXPECT_TRUE(PaletteGroup("RadioGroupBetrag")->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(PaletteGroup("RadioGroupXErsetzen")->ItemIndex(), -1);
     EXPECT_EQ(ChangeIndex(session.Change), 7);
-    EXPECT_EQ(FormMain->LabelNeueFktAbstrakt->text(), QStringLiteral("g(x) = f(0*x)"));
+    EXPECT_EQ(MainLabel("LabelNeueFktAbstrakt")->text(), QStringLiteral("g(x) = f(0*x)"));
 }
 
 TEST_F(PaletteTest, AClickThatActivatesThePaletteAlsoLeavesTheGroupUsedBefore) {
-    FormMain->AlleAenderungen->trigger();
+    MainItem("AlleAenderungen")->trigger();
     ASSERT_TRUE(ShowActive(FormAend));
-    QTest::mouseClick(FormAend->RadioGroupXErsetzen->Button(0), Qt::LeftButton);
+    QTest::mouseClick(PaletteGroup("RadioGroupXErsetzen")->Button(0), Qt::LeftButton);
     ASSERT_TRUE(ShowActive(FormMain));
     // The press in the inactive palette puts its focus into "Betrag" before the window
     // becomes active: "x - Ersetzen" is left all the same.
-    FormAend->RadioGroupBetrag->Button(1)->setFocus(Qt::MouseFocusReason);
+    PaletteGroup("RadioGroupBetrag")->Button(1)->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(ShowActive(FormAend));
-    EXPECT_EQ(FormAend->RadioGroupXErsetzen->ItemIndex(), -1);
-    FormAend->RadioGroupBetrag->Button(1)->click();
+    EXPECT_EQ(PaletteGroup("RadioGroupXErsetzen")->ItemIndex(), -1);
+    PaletteGroup("RadioGroupBetrag")->Button(1)->click();
     EXPECT_EQ(ChangeIndex(session.Change), 11);
 }
 
 TEST_F(PaletteTest, TheFirstChoiceInAnotherGroupClearsTheStartSelection) {
-    FormMain->MenuBetrag->trigger();
+    MainItem("MenuBetrag")->trigger();
     ASSERT_TRUE(ShowActive(FormAend));
-    QTest::mouseClick(FormAend->RadioGroupBetrag->Button(0), Qt::LeftButton);
-    EXPECT_EQ(FormAend->RadioGroupAenderung->ItemIndex(), -1);
+    QTest::mouseClick(PaletteGroup("RadioGroupBetrag")->Button(0), Qt::LeftButton);
+    EXPECT_EQ(PaletteGroup("RadioGroupAenderung")->ItemIndex(), -1);
     EXPECT_EQ(ChangeIndex(session.Change), 10);
 }
 
 TEST_F(PaletteTest, ArrowKeysChooseWithinAGroup) {
     ASSERT_TRUE(ShowActive(FormAend));
-    SetFocus(FormAend->RadioGroupAenderung->Button(0));
-    QTest::keyClick(FormAend->RadioGroupAenderung->Button(0), Qt::Key_Down);
-    EXPECT_EQ(FormAend->RadioGroupAenderung->ItemIndex(), 1);
+    SetFocus(PaletteGroup("RadioGroupAenderung")->Button(0));
+    QTest::keyClick(PaletteGroup("RadioGroupAenderung")->Button(0), Qt::Key_Down);
+    EXPECT_EQ(PaletteGroup("RadioGroupAenderung")->ItemIndex(), 1);
     EXPECT_EQ(ChangeIndex(session.Change), 1);
 }
 
 TEST_F(PaletteTest, ClickOnTheSelectedItemRunsNothing) {
     int runs = 0;
-    FormAend->RadioGroupAenderung->OnClick = [&] { ++runs; };
-    Choose(FormAend->RadioGroupAenderung, 0);
+    PaletteGroup("RadioGroupAenderung")->OnClick = [&] { ++runs; };
+    Choose(PaletteGroup("RadioGroupAenderung"), 0);
     EXPECT_EQ(runs, 0);
-    Choose(FormAend->RadioGroupAenderung, 2);
+    Choose(PaletteGroup("RadioGroupAenderung"), 2);
     EXPECT_EQ(runs, 1);
 }
 
 TEST_F(PaletteTest, UncheckingTheOnlyLevelResetsIt) {
-    Choose(FormAend->RadioGroupAenderung, 3);
+    Choose(PaletteGroup("RadioGroupAenderung"), 3);
     ASSERT_EQ(ChangeIndex(session.Change), 3);
-    FormMain->MenuEinfacheAenderung->trigger();
-    EXPECT_TRUE(FormMain->MenuEinfacheAenderung->isChecked());
+    MainItem("MenuEinfacheAenderung")->trigger();
+    EXPECT_TRUE(MainItem("MenuEinfacheAenderung")->isChecked());
     EXPECT_EQ(session.ShownGroups, 1);
-    EXPECT_EQ(FormAend->RadioGroupAenderung->ItemIndex(), 0);
+    EXPECT_EQ(PaletteGroup("RadioGroupAenderung")->ItemIndex(), 0);
     EXPECT_EQ(ChangeIndex(session.Change), 0);
     EXPECT_EQ(FormAend->OuterWidth(), 156);
-    EXPECT_EQ(FormMain->LabelNeueFktAbstrakt->text(), QStringLiteral("g(x) = f(x)"));
+    EXPECT_EQ(MainLabel("LabelNeueFktAbstrakt")->text(), QStringLiteral("g(x) = f(x)"));
 
     // The same when the last group checked is another one.
-    FormMain->MenuBetrag->trigger();
-    FormMain->MenuEinfacheAenderung->trigger();
+    MainItem("MenuBetrag")->trigger();
+    MainItem("MenuEinfacheAenderung")->trigger();
     EXPECT_EQ(session.ShownGroups, 4);
-    Choose(FormAend->RadioGroupBetrag, 1);
-    FormMain->MenuBetrag->trigger();
+    Choose(PaletteGroup("RadioGroupBetrag"), 1);
+    MainItem("MenuBetrag")->trigger();
     EXPECT_EQ(session.ShownGroups, 1);
-    EXPECT_TRUE(FormMain->MenuEinfacheAenderung->isChecked());
-    EXPECT_FALSE(FormMain->MenuBetrag->isChecked());
+    EXPECT_TRUE(MainItem("MenuEinfacheAenderung")->isChecked());
+    EXPECT_FALSE(MainItem("MenuBetrag")->isChecked());
     EXPECT_EQ(ChangeIndex(session.Change), 0);
 }
 
 TEST_F(PaletteTest, HidingAGroupKeepsTheChange) {
-    FormMain->AlleAenderungen->trigger();
+    MainItem("AlleAenderungen")->trigger();
     EXPECT_EQ(FormAend->OuterWidth(), 606);
-    for (QAction* item : {FormMain->MenuEinfacheAenderung, FormMain->MenuXErsetzen,
-                          FormMain->MenuBetrag, FormMain->MenuZweiFunktionen})
+    for (QAction* item : {MainItem("MenuEinfacheAenderung"), MainItem("MenuXErsetzen"),
+                          MainItem("MenuBetrag"), MainItem("MenuZweiFunktionen")})
         EXPECT_TRUE(item->isChecked());
-    EXPECT_FALSE(FormMain->AlleAenderungen->isChecked());
-    Choose(FormAend->RadioGroupBetrag, 0);
-    FormMain->MenuBetrag->trigger();
+    EXPECT_FALSE(MainItem("AlleAenderungen")->isChecked());
+    Choose(PaletteGroup("RadioGroupBetrag"), 0);
+    MainItem("MenuBetrag")->trigger();
     EXPECT_EQ(session.ShownGroups, 0xB);
-    EXPECT_TRUE(FormAend->RadioGroupBetrag->isHidden());
+    EXPECT_TRUE(PaletteGroup("RadioGroupBetrag")->isHidden());
     EXPECT_EQ(FormAend->OuterWidth(), 456);
-    EXPECT_EQ(FormAend->RadioGroupZweiFunktionen->x(), 300);
+    EXPECT_EQ(PaletteGroup("RadioGroupZweiFunktionen")->x(), 300);
     EXPECT_EQ(ChangeIndex(session.Change), 10);
-    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= abs(x^3-x)"));
+    EXPECT_EQ(MainLabel("LabelNeueFkt")->text(), QStringLiteral("= abs(x^3-x)"));
 }
 
 TEST_F(PaletteTest, LevelMenuLaysTheGroupsOut) {
     // Only "x - Ersetzen" and "zwei Funktionen": at 0 and 150, 306 wide.
-    FormMain->MenuXErsetzen->trigger();
-    FormMain->MenuZweiFunktionen->trigger();
-    FormMain->MenuEinfacheAenderung->trigger();
+    MainItem("MenuXErsetzen")->trigger();
+    MainItem("MenuZweiFunktionen")->trigger();
+    MainItem("MenuEinfacheAenderung")->trigger();
     EXPECT_EQ(session.ShownGroups, 0xA);
-    EXPECT_TRUE(FormAend->RadioGroupAenderung->isHidden());
-    EXPECT_TRUE(FormAend->RadioGroupBetrag->isHidden());
-    EXPECT_EQ(FormAend->RadioGroupXErsetzen->pos(), QPoint(0, 0));
-    EXPECT_EQ(FormAend->RadioGroupZweiFunktionen->pos(), QPoint(150, 0));
+    EXPECT_TRUE(PaletteGroup("RadioGroupAenderung")->isHidden());
+    EXPECT_TRUE(PaletteGroup("RadioGroupBetrag")->isHidden());
+    EXPECT_EQ(PaletteGroup("RadioGroupXErsetzen")->pos(), QPoint(0, 0));
+    EXPECT_EQ(PaletteGroup("RadioGroupZweiFunktionen")->pos(), QPoint(150, 0));
     EXPECT_EQ(FormAend->OuterWidth(), 306);
     // The selected change is still "Verschieben nach oben".
     EXPECT_EQ(ChangeIndex(session.Change), 0);
@@ -205,11 +206,11 @@ TEST_F(PaletteTest, LevelMenuLaysTheGroupsOut) {
     const struct {
         QAction* item;
         int width;
-    } steps[] = {{FormMain->MenuBetrag, 456},
-                 {FormMain->MenuEinfacheAenderung, 606},
-                 {FormMain->MenuXErsetzen, 456},
-                 {FormMain->MenuZweiFunktionen, 306},
-                 {FormMain->MenuBetrag, 156}};
+    } steps[] = {{MainItem("MenuBetrag"), 456},
+                 {MainItem("MenuEinfacheAenderung"), 606},
+                 {MainItem("MenuXErsetzen"), 456},
+                 {MainItem("MenuZweiFunktionen"), 306},
+                 {MainItem("MenuBetrag"), 156}};
     for (const auto& s : steps) {
         s.item->trigger();
         EXPECT_EQ(FormAend->OuterWidth(), s.width) << s.item->text().toStdString();
@@ -218,16 +219,16 @@ TEST_F(PaletteTest, LevelMenuLaysTheGroupsOut) {
 }
 
 TEST_F(PaletteTest, AChangeWhosePanelWasHiddenTakesTheCurrentPosition) {
-    FormMain->SbParameter->setValue(40);
-    EXPECT_EQ(FormMain->LabelParaInfo->text(), QStringLiteral("Änderung um 2,00"));
-    Choose(FormAend->RadioGroupAenderung, 4); // no amount: kept
-    EXPECT_TRUE(FormMain->PanelParameter->isHidden());
-    EXPECT_EQ(FormMain->LabelParaInfo->text(), QStringLiteral("Änderung um 2,00"));
-    Choose(FormAend->RadioGroupAenderung, 2); // from the position 40: 3
-    EXPECT_EQ(FormMain->LabelParaInfo->text(), QStringLiteral("Änderung um 3,00"));
-    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= 3 * (x^3-x)"));
-    Choose(FormAend->RadioGroupAenderung, 0);
-    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= x^3-x + 2"));
+    MainBar("SbParameter")->setValue(40);
+    EXPECT_EQ(MainLabel("LabelParaInfo")->text(), QStringLiteral("Änderung um 2,00"));
+    Choose(PaletteGroup("RadioGroupAenderung"), 4); // no amount: kept
+    EXPECT_TRUE(MainPanel("PanelParameter")->isHidden());
+    EXPECT_EQ(MainLabel("LabelParaInfo")->text(), QStringLiteral("Änderung um 2,00"));
+    Choose(PaletteGroup("RadioGroupAenderung"), 2); // from the position 40: 3
+    EXPECT_EQ(MainLabel("LabelParaInfo")->text(), QStringLiteral("Änderung um 3,00"));
+    EXPECT_EQ(MainLabel("LabelNeueFkt")->text(), QStringLiteral("= 3 * (x^3-x)"));
+    Choose(PaletteGroup("RadioGroupAenderung"), 0);
+    EXPECT_EQ(MainLabel("LabelNeueFkt")->text(), QStringLiteral("= x^3-x + 2"));
 }
 
 TEST_F(PaletteTest, SelectionLoadsThePictureOfTheChange) {
@@ -248,14 +249,14 @@ TEST_F(PaletteTest, SelectionLoadsThePictureOfTheChange) {
     text.write("kein Bild");
     text.close();
 
-    Choose(FormAend->RadioGroupAenderung, 1);
-    EXPECT_EQ(FormMain->Image1->BitmapWidth(), 40);
-    EXPECT_EQ(FormMain->Image1->BitmapHeight(), 30);
-    EXPECT_TRUE(FormMain->Image1->Center());
+    Choose(PaletteGroup("RadioGroupAenderung"), 1);
+    EXPECT_EQ(MainImage("Image1")->BitmapWidth(), 40);
+    EXPECT_EQ(MainImage("Image1")->BitmapHeight(), 30);
+    EXPECT_TRUE(MainImage("Image1")->Center());
     for (int item : {2, 3, 4}) { // cut short, no bitmap, missing
-        Choose(FormAend->RadioGroupAenderung, 1);
-        Choose(FormAend->RadioGroupAenderung, item);
-        EXPECT_EQ(FormMain->Image1->BitmapWidth(), 0) << item;
+        Choose(PaletteGroup("RadioGroupAenderung"), 1);
+        Choose(PaletteGroup("RadioGroupAenderung"), item);
+        EXPECT_EQ(MainImage("Image1")->BitmapWidth(), 0) << item;
         // The rest of the selection goes on.
         EXPECT_EQ(ChangeIndex(session.Change), item);
     }
@@ -264,21 +265,24 @@ TEST_F(PaletteTest, SelectionLoadsThePictureOfTheChange) {
 
 TEST_F(PaletteTest, EveryChangeHasItsPictureInTheDataFolder) {
     EnterDataDir();
-    FormMain->AlleAenderungen->trigger();
-    TRadioGroup* groups[] = {FormAend->RadioGroupAenderung, FormAend->RadioGroupXErsetzen,
-                             FormAend->RadioGroupBetrag, FormAend->RadioGroupZweiFunktionen};
+    MainItem("AlleAenderungen")->trigger();
+    TRadioGroup* groups[] = {PaletteGroup("RadioGroupAenderung"),
+                             PaletteGroup("RadioGroupXErsetzen"), PaletteGroup("RadioGroupBetrag"),
+                             PaletteGroup("RadioGroupZweiFunktionen")};
     int kind = 0;
     for (TRadioGroup* group : groups) {
         for (int item = 0; item < group->Count(); ++item, ++kind) {
-            FormMain->Image1->SetBitmap(QImage());
+            MainImage("Image1")->SetBitmap(QImage());
             group->SetItemIndex(-1); // so that the click selects, also item 0 of the first group
             Choose(group, item);
             ASSERT_EQ(ChangeIndex(session.Change), kind);
-            EXPECT_GT(FormMain->Image1->BitmapWidth(), 0)
+            EXPECT_GT(MainImage("Image1")->BitmapWidth(), 0)
                 << ChangePictureFile(session.Change).toStdString();
             // The picture fits the panel it is shown in.
-            EXPECT_LE(FormMain->Image1->BitmapWidth(), FormMain->PanelTermeBeobachten->width());
-            EXPECT_LE(FormMain->Image1->BitmapHeight(), FormMain->PanelTermeBeobachten->height());
+            EXPECT_LE(MainImage("Image1")->BitmapWidth(),
+                      MainPanel("PanelTermeBeobachten")->width());
+            EXPECT_LE(MainImage("Image1")->BitmapHeight(),
+                      MainPanel("PanelTermeBeobachten")->height());
         }
     }
     EXPECT_TRUE(ShownDialogs().empty());

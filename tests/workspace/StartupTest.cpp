@@ -13,35 +13,35 @@ using StartupTest = WindowsTest;
 
 TEST_F(StartupTest, StateRightAfterStart) {
     // g is built once from the initial texts; the change is neutral at position 0.
-    EXPECT_EQ(FormMain->LabelNeueFktAbstrakt->text(), QStringLiteral("g(x) = f(x)"));
-    EXPECT_EQ(FormMain->LabelNeueFkt->text(), QStringLiteral("= x^3-x"));
-    EXPECT_EQ(FormMain->TermEditNeu->Text(), QStringLiteral("x^3-x"));
-    EXPECT_EQ(FormMain->LabelParaInfo->text(), QStringLiteral("Änderung um 0,00"));
-    EXPECT_EQ(FormMain->TermEditOriginal->Text(), QStringLiteral("x^3-x"));
-    EXPECT_EQ(FormMain->TermEditFktH->Text(), QStringLiteral("x-1"));
-    EXPECT_EQ(FormMain->SbParameter->value(), 0);
+    EXPECT_EQ(MainLabel("LabelNeueFktAbstrakt")->text(), QStringLiteral("g(x) = f(x)"));
+    EXPECT_EQ(MainLabel("LabelNeueFkt")->text(), QStringLiteral("= x^3-x"));
+    EXPECT_EQ(MainField("TermEditNeu")->Text(), QStringLiteral("x^3-x"));
+    EXPECT_EQ(MainLabel("LabelParaInfo")->text(), QStringLiteral("Änderung um 0,00"));
+    EXPECT_EQ(MainField("TermEditOriginal")->Text(), QStringLiteral("x^3-x"));
+    EXPECT_EQ(MainField("TermEditFktH")->Text(), QStringLiteral("x-1"));
+    EXPECT_EQ(MainBar("SbParameter")->value(), 0);
     EXPECT_EQ(ChangeIndex(session.Change), 0);
     EXPECT_EQ(static_cast<int>(session.InputPanel()), 1);
     EXPECT_EQ(session.Amount, 0.0f);
 
     // Only "Einfache Änderung " with "Verschieben nach oben" selected, 156 pixels wide.
     EXPECT_EQ(session.ShownGroups, 1);
-    EXPECT_TRUE(FormMain->MenuEinfacheAenderung->isChecked());
-    EXPECT_FALSE(FormMain->MenuXErsetzen->isChecked());
-    EXPECT_FALSE(FormMain->MenuBetrag->isChecked());
-    EXPECT_FALSE(FormMain->MenuZweiFunktionen->isChecked());
-    EXPECT_FALSE(FormMain->AlleAenderungen->isChecked());
-    EXPECT_FALSE(FormAend->RadioGroupAenderung->isHidden());
-    EXPECT_TRUE(FormAend->RadioGroupXErsetzen->isHidden());
-    EXPECT_TRUE(FormAend->RadioGroupBetrag->isHidden());
-    EXPECT_TRUE(FormAend->RadioGroupZweiFunktionen->isHidden());
-    EXPECT_EQ(FormAend->RadioGroupAenderung->ItemIndex(), 0);
+    EXPECT_TRUE(MainItem("MenuEinfacheAenderung")->isChecked());
+    EXPECT_FALSE(MainItem("MenuXErsetzen")->isChecked());
+    EXPECT_FALSE(MainItem("MenuBetrag")->isChecked());
+    EXPECT_FALSE(MainItem("MenuZweiFunktionen")->isChecked());
+    EXPECT_FALSE(MainItem("AlleAenderungen")->isChecked());
+    EXPECT_FALSE(PaletteGroup("RadioGroupAenderung")->isHidden());
+    EXPECT_TRUE(PaletteGroup("RadioGroupXErsetzen")->isHidden());
+    EXPECT_TRUE(PaletteGroup("RadioGroupBetrag")->isHidden());
+    EXPECT_TRUE(PaletteGroup("RadioGroupZweiFunktionen")->isHidden());
+    EXPECT_EQ(PaletteGroup("RadioGroupAenderung")->ItemIndex(), 0);
     EXPECT_EQ(FormAend->OuterWidth(), 156);
 
     // The amount panel is shown, the panel for h is not.
-    EXPECT_FALSE(FormMain->PanelParameter->isHidden());
-    EXPECT_TRUE(FormMain->PanelZweiterFkt->isHidden());
-    EXPECT_TRUE(FormMain->TermEditNeu->isHidden());
+    EXPECT_FALSE(MainPanel("PanelParameter")->isHidden());
+    EXPECT_TRUE(MainPanel("PanelZweiterFkt")->isHidden());
+    EXPECT_TRUE(MainField("TermEditNeu")->isHidden());
 
     // Palette, main, plot and log window are visible, the help window is not.
     EXPECT_TRUE(FormMain->isVisible());
@@ -49,7 +49,7 @@ TEST_F(StartupTest, StateRightAfterStart) {
     EXPECT_TRUE(FormKS->isVisible());
     EXPECT_TRUE(FormProtokoll->isVisible());
     EXPECT_FALSE(FormHilfe->isVisible());
-    EXPECT_FALSE(FormMain->MenueProtokoll->isEnabled());
+    EXPECT_FALSE(MainItem("MenueProtokoll")->isEnabled());
 
     EXPECT_EQ(session.LogLetter, 'a');
     EXPECT_EQ(session.GraphColorIndex, 0);
@@ -59,7 +59,7 @@ TEST_F(StartupTest, StateRightAfterStart) {
 }
 
 TEST_F(StartupTest, FirstEntryCarriesLetterA) {
-    FormMain->ButtonOriginalfunktionZeichnen->click();
+    MainButton("ButtonOriginalfunktionZeichnen")->click();
     ASSERT_EQ(LogEntries().size(), 1);
     EXPECT_EQ(LogEntries().at(0), QStringLiteral("a) f(x) = x^3-x"));
 }
@@ -76,7 +76,7 @@ TEST(StartupOrder, PaletteShowsItselfWhenCreatedMainWindowWaitsForTheLoop) {
     EXPECT_FALSE(FormMain->isVisible());
     // Until the main window is shown, the palette keeps its designed layout.
     EXPECT_EQ(session.ShownGroups, 0);
-    EXPECT_FALSE(FormAend->RadioGroupZweiFunktionen->isHidden());
+    EXPECT_FALSE(PaletteGroup("RadioGroupZweiFunktionen")->isHidden());
     CloseProgramWindows();
     EXPECT_EQ(FormMain, nullptr);
     EXPECT_EQ(FormAend, nullptr);
@@ -103,7 +103,7 @@ TEST(StartupOrder, FreshWindowsStartFromTheStartValues) {
 TEST_F(StartupTest, ClosingTheMainWindowEndsTheProgramWithAllWindows) {
     int ended = 0;
     FormMain->OnClose = [&] { ++ended; };
-    FormMain->Beenden1->trigger();
+    MainItem("Beenden1")->trigger();
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(FormMain->isVisible());
     EXPECT_FALSE(FormAend->isVisible());
@@ -115,21 +115,21 @@ TEST_F(StartupTest, OtherWindowsOnlyHideWhenClosed) {
     int ended = 0;
     FormMain->OnClose = [&] { ++ended; };
     // The palette keeps its selection and layout and comes back with "Leiste zeigen".
-    Choose(FormAend->RadioGroupAenderung, 3);
+    Choose(PaletteGroup("RadioGroupAenderung"), 3);
     FormAend->close();
     EXPECT_FALSE(FormAend->isVisible());
-    FormMain->MenuLeisteAnzeigen->trigger();
+    MainItem("MenuLeisteAnzeigen")->trigger();
     EXPECT_TRUE(FormAend->isVisible());
-    EXPECT_EQ(FormAend->RadioGroupAenderung->ItemIndex(), 3);
+    EXPECT_EQ(PaletteGroup("RadioGroupAenderung")->ItemIndex(), 3);
     EXPECT_EQ(FormAend->OuterWidth(), 156);
 
     // The log window comes back through the menu "Protokoll", which it enables when closed.
     FormProtokoll->close();
     EXPECT_FALSE(FormProtokoll->isVisible());
-    EXPECT_TRUE(FormMain->MenueProtokoll->isEnabled());
-    FormMain->MenueProtokoll->trigger();
+    EXPECT_TRUE(MainItem("MenueProtokoll")->isEnabled());
+    MainItem("MenueProtokoll")->trigger();
     EXPECT_TRUE(FormProtokoll->isVisible());
-    EXPECT_FALSE(FormMain->MenueProtokoll->isEnabled());
+    EXPECT_FALSE(MainItem("MenueProtokoll")->isEnabled());
 
     // The plot has no close box and no menu item to bring it back: it stays.
     FormKS->close();

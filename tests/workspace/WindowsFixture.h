@@ -18,13 +18,42 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+// The main window's and the palette's controls, found by their names.
+inline QPushButton* MainButton(const char* name) {
+    return Control<QPushButton>(FormMain, name);
+}
+inline QLabel* MainLabel(const char* name) {
+    return Control<QLabel>(FormMain, name);
+}
+inline TTermEdit* MainField(const char* name) {
+    return Control<TTermEdit>(FormMain, name);
+}
+inline QAction* MainItem(const char* name) {
+    return Control<QAction>(FormMain, name);
+}
+inline QFrame* MainPanel(const char* name) {
+    return Control<QFrame>(FormMain, name);
+}
+inline QScrollBar* MainBar(const char* name) {
+    return Control<QScrollBar>(FormMain, name);
+}
+inline TImage* MainImage(const char* name) {
+    return Control<TImage>(FormMain, name);
+}
+inline TRadioGroup* PaletteGroup(const char* name) {
+    return Control<TRadioGroup>(FormAend, name);
+}
 
 class WindowsTest : public ::testing::Test {
 protected:
@@ -59,8 +88,9 @@ protected:
 
     static QStringList LogEntries() {
         QStringList entries;
-        for (int i = 0; i < FormProtokoll->ListBox1->count(); ++i)
-            entries.append(FormProtokoll->ListBox1->item(i)->text());
+        const TLogListBox* list = Control<TLogListBox>(FormProtokoll, "ListBox1");
+        for (int i = 0; i < list->count(); ++i)
+            entries.append(list->item(i)->text());
         return entries;
     }
 
@@ -81,7 +111,7 @@ private:
 };
 
 inline int WindowsTest::PlotPixels(TColor color) {
-    const QImage& image = FormKS->Image1->Bitmap();
+    const QImage& image = Control<TImage>(FormKS, "Image1")->Bitmap();
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

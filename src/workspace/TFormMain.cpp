@@ -99,6 +99,9 @@ TFormMain::TFormMain(TSession& session, QWidget* parent) : QMainWindow(parent), 
     CreateMenu();
     CreateControls();
     ConnectHandlers();
+    // Named as the tests of the log window find them.
+    TermEditOriginal->setObjectName(QStringLiteral("TermEditOriginal"));
+    MenueProtokoll->setObjectName(QStringLiteral("MenueProtokoll"));
     move(5, 5);
     // 271 x 568 outside; the client area is what the frame of a normal window leaves of it.
     resize(263, 514 + menuBar()->sizeHint().height());

@@ -57,12 +57,7 @@ protected:
         ASSERT_TRUE(QDir::setCurrent(QStringLiteral(KURVILO_DATA_DIR)));
     }
 
-    static QStringList LogEntries() {
-        QStringList entries;
-        for (int i = 0; i < FormProtokoll->ListBox1->count(); ++i)
-            entries.append(FormProtokoll->ListBox1->item(i)->text());
-        return entries;
-    }
+    static QStringList LogEntries() { return FormProtokoll->LogEntries(); }
 
     // Selects item `index` of `group` as a click of the pupil does.
     static void Choose(TRadioGroup* group, int index) {
@@ -81,7 +76,7 @@ private:
 };
 
 inline int WindowsTest::PlotPixels(TColor color) {
-    const QImage& image = FormKS->Image1->Bitmap();
+    const QImage& image = Control<TImage>(FormKS, "Image1")->Bitmap();
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

@@ -47,17 +47,20 @@ int main(int argc, char** argv) {
 
     constexpr int kEntries = 100;
     constexpr size_t kTermCount = sizeof(kTerms) / sizeof(kTerms[0]);
-    auto* h = FormMain->findChild<TTermEdit*>(QStringLiteral("TermEditFktH"));
+    // The main window logs the text of the field the graph was drawn from.
+    TTermEdit field;
     for (int i = 0; i < kEntries; ++i) {
-        h->SetText(QString::fromUtf8(kTerms[static_cast<size_t>(i) % kTermCount]));
-        FormMain->AppendLogEntry(h);
+        field.SetText(QString::fromUtf8(kTerms[static_cast<size_t>(i) % kTermCount]));
+        FormProtokoll->AppendLogEntry(field.Text());
     }
     QApplication::processEvents();
-    if (FormProtokoll->ListBox1->count() != kEntries) {
-        std::fprintf(stderr, "the log holds %d entries instead of %d\n",
-                     FormProtokoll->ListBox1->count(), kEntries);
+    const auto logged = FormProtokoll->LogEntries().size();
+    if (logged != kEntries) {
+        std::fprintf(stderr, "the log holds %d entries instead of %d\n", int(logged), kEntries);
         return 1;
     }
+    const TImage* image = FormKS->findChild<TImage*>(QStringLiteral("Image1"));
+    if (!image) return 1;
 
     std::vector<double> ms;
     constexpr int kRuns = 25;
@@ -71,7 +74,7 @@ int main(int argc, char** argv) {
     std::sort(ms.begin(), ms.end());
     std::printf("log redraw (\"Neu zeichnen\", %d entries, picture %dx%d): median %.2f ms, "
                 "min %.2f ms, max %.2f ms over %d runs (target < 20 ms)\n",
-                kEntries, FormKS->Image1->BitmapWidth(), FormKS->Image1->BitmapHeight(),
+                kEntries, image->BitmapWidth(), image->BitmapHeight(),
                 ms[ms.size() / 2], ms.front(), ms.back(), kRuns);
     std::fflush(stdout);
     CloseProgramWindows();

@@ -80,11 +80,17 @@ int Measure(int argc, char** argv, int width, int height, bool forced) {
         QApplication::processEvents();
         const double redrawMs = Ms(Clock::now() - t1);
 
+        const TImage* image = form.findChild<TImage*>(QStringLiteral("Image1"));
+        if (!image) {
+            std::fprintf(stderr, "the plot has no picture\n");
+            FormKS = nullptr;
+            return;
+        }
         std::printf("resize to %5d x %5d%s: window %5d x %5d, bitmap %4d x %4d; resize %8.1f ms, "
                     "redraw with a graph %7.1f ms; resident %6.1f MiB before, %6.1f MiB after, "
                     "peak %6.1f MiB\n",
                     width, height, forced ? " forced" : "", form.width(), form.height(),
-                    form.Image1->BitmapWidth(), form.Image1->BitmapHeight(), resizeMs, redrawMs,
+                    image->BitmapWidth(), image->BitmapHeight(), resizeMs, redrawMs,
                     before, StatusMiB("VmRSS"), StatusMiB("VmHWM"));
         std::fflush(stdout);
         FormKS = nullptr;

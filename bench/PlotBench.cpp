@@ -43,7 +43,14 @@ void BenchSize(int width, int height) {
     form.resize(89 + width, height);
     form.show();
     QApplication::processEvents();
-    const int w = form.Image1->width(), h = form.Image1->height();
+    // The picture, found by its name as the window's controls are.
+    TImage* image = form.findChild<TImage*>(QStringLiteral("Image1"));
+    if (!image) {
+        std::fprintf(stderr, "the plot has no picture\n");
+        FormKS = nullptr;
+        return;
+    }
+    const int w = image->width(), h = image->height();
 
     std::vector<std::unique_ptr<TTermEdit>> edits;
     for (const char* t : kTerms) {
@@ -58,7 +65,7 @@ void BenchSize(int width, int height) {
         form.DrawAxes();
         for (std::size_t i = 0; i < edits.size(); ++i)
             form.DrawGraph(edits[i].get(), colors[i], TPenMode::pmCopy, 3);
-        form.Image1->Bitmap(); // finish the painting
+        image->Bitmap(); // finish the painting
         frame.push_back(Ms(Clock::now() - t0));
     }
     const Stats f = Summary(frame);

@@ -51,8 +51,10 @@ public:
     }
 };
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, int x, int y, int w, int h) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                        int w, int h) {
     auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(x, y, w, h);
     return button;
 }
@@ -185,38 +187,45 @@ void TFormProtokoll::CreateControls() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    ListBox1 = new TLogListBox(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setFont(VclFont(QStringLiteral("Arial"), -11));
-    layout->addWidget(ListBox1, 1);
+    listBox1_ = new TLogListBox(this);
+    listBox1_->setObjectName(QStringLiteral("ListBox1"));
+    listBox1_->setFont(VclFont(QStringLiteral("Arial"), -11));
+    // A log that the session already holds is shown from the start.
+    listBox1_->addItems(session_.Log);
+    layout->addWidget(listBox1_, 1);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setFixedHeight(kPanelHeight);
-    layout->addWidget(Panel1);
+    panel1_ = new QFrame(this);
+    panel1_->setObjectName(QStringLiteral("Panel1"));
+    panel1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel1_->setFixedHeight(kPanelHeight);
+    layout->addWidget(panel1_);
 
-    ButtonRueckgaengig = MakeButton(Panel1, QStringLiteral("Rückgängig"), 6, 8, 90, 25);
-    ButtonProtokollNeuZeichnen = MakeButton(Panel1, QStringLiteral("Neu zeichnen"), 103, 8, 90, 25);
-    ButtonAllesLoeschen = MakeButton(Panel1, QStringLiteral("alles Löschen"), 6, 40, 90, 25);
-    ButtonAuswahlLoeschen = MakeButton(Panel1, QStringLiteral("Auswahl löschen"), 103, 40, 90, 25);
-    ButtonInDieZwischenablage =
-        MakeButton(Panel1, QStringLiteral("Protokoll in die Zwischenablage"), 6, 72, 187, 25);
+    buttonRueckgaengig_ =
+        MakeButton(panel1_, "ButtonRueckgaengig", QStringLiteral("Rückgängig"), 6, 8, 90, 25);
+    buttonProtokollNeuZeichnen_ = MakeButton(panel1_, "ButtonProtokollNeuZeichnen",
+                                             QStringLiteral("Neu zeichnen"), 103, 8, 90, 25);
+    buttonAllesLoeschen_ =
+        MakeButton(panel1_, "ButtonAllesLoeschen", QStringLiteral("alles Löschen"), 6, 40, 90, 25);
+    buttonAuswahlLoeschen_ = MakeButton(panel1_, "ButtonAuswahlLoeschen",
+                                        QStringLiteral("Auswahl löschen"), 103, 40, 90, 25);
+    buttonInDieZwischenablage_ =
+        MakeButton(panel1_, "ButtonInDieZwischenablage",
+                   QStringLiteral("Protokoll in die Zwischenablage"), 6, 72, 187, 25);
 
-    TermEdit1 = new TTermEdit(this);
-    TermEdit1->setObjectName(QStringLiteral("TermEdit1"));
-    TermEdit1->hide();
+    termEdit1_ = new TTermEdit(this);
+    termEdit1_->setObjectName(QStringLiteral("TermEdit1"));
+    termEdit1_->hide();
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->hide();
+    memo1_ = new QPlainTextEdit(this);
+    memo1_->setObjectName(QStringLiteral("Memo1"));
+    memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo1_->hide();
 
-    setTabOrder(ListBox1, ButtonProtokollNeuZeichnen);
-    setTabOrder(ButtonProtokollNeuZeichnen, ButtonAllesLoeschen);
-    setTabOrder(ButtonAllesLoeschen, ButtonAuswahlLoeschen);
-    setTabOrder(ButtonAuswahlLoeschen, ButtonInDieZwischenablage);
-    setTabOrder(ButtonInDieZwischenablage, ButtonRueckgaengig);
+    setTabOrder(listBox1_, buttonProtokollNeuZeichnen_);
+    setTabOrder(buttonProtokollNeuZeichnen_, buttonAllesLoeschen_);
+    setTabOrder(buttonAllesLoeschen_, buttonAuswahlLoeschen_);
+    setTabOrder(buttonAuswahlLoeschen_, buttonInDieZwischenablage_);
+    setTabOrder(buttonInDieZwischenablage_, buttonRueckgaengig_);
 }
 
 void TFormProtokoll::ConnectHandlers() {
@@ -224,16 +233,16 @@ void TFormProtokoll::ConnectHandlers() {
         connect(button, &QPushButton::clicked, this,
                 [this, handler] { Guarded([&] { (this->*handler)(); }); });
     };
-    bind(ButtonProtokollNeuZeichnen, &TFormProtokoll::ButtonProtokollNeuZeichnenClick);
-    bind(ButtonRueckgaengig, &TFormProtokoll::ButtonRueckgaengigClick);
-    bind(ButtonAllesLoeschen, &TFormProtokoll::ButtonAllesLoeschenClick);
-    bind(ButtonAuswahlLoeschen, &TFormProtokoll::ButtonAuswahlLoeschenClick);
-    bind(ButtonInDieZwischenablage, &TFormProtokoll::ButtonInDieZwischenablageClick);
+    bind(buttonProtokollNeuZeichnen_, &TFormProtokoll::ButtonProtokollNeuZeichnenClick);
+    bind(buttonRueckgaengig_, &TFormProtokoll::ButtonRueckgaengigClick);
+    bind(buttonAllesLoeschen_, &TFormProtokoll::ButtonAllesLoeschenClick);
+    bind(buttonAuswahlLoeschen_, &TFormProtokoll::ButtonAuswahlLoeschenClick);
+    bind(buttonInDieZwischenablage_, &TFormProtokoll::ButtonInDieZwischenablageClick);
     // The list runs its callbacks inside Guarded.
-    ListBox1->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+    listBox1_->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
         ListBox1MouseDown(b, m, x, y);
     };
-    ListBox1->OnEndDrag = [this](bool accepted) { ListBox1EndDrag(accepted); };
+    listBox1_->OnEndDrag = [this](bool accepted) { ListBox1EndDrag(accepted); };
 }
 
 void TFormProtokoll::ButtonProtokollNeuZeichnenClick() {
@@ -242,65 +251,75 @@ void TFormProtokoll::ButtonProtokollNeuZeichnenClick() {
     // One redraw reports every unreadable term once: the terms reported so far.
     QSet<QString> reported;
     // The count is read anew for every entry, so that the loop never runs past the list.
-    for (int i = 0; i < ListBox1->count(); ++i) {
-        const QString term = LogEntryTerm(ListBox1->item(i)->text());
+    for (int i = 0; i < listBox1_->count(); ++i) {
+        const QString term = LogEntryTerm(listBox1_->item(i)->text());
         if (!reported.contains(term)) {
             // A changed text is checked at once (the field never has the focus); an invalid
             // term shows the field's error box, and "OK" there ends the redraw with the
             // refused focus. A text equal to the field's was checked by an earlier entry or
             // redraw: an unreadable one is reported here, in this redraw, once.
-            const bool same = term == TermEdit1->Text();
-            TermEdit1->SetText(term);
-            if (same && !HoldsParsedTerm(TermEdit1)) TermEdit1->CheckTerm();
-            if (!HoldsParsedTerm(TermEdit1)) reported.insert(term);
+            const bool same = term == termEdit1_->Text();
+            termEdit1_->SetText(term);
+            if (same && !HoldsParsedTerm(termEdit1_)) termEdit1_->CheckTerm();
+            if (!HoldsParsedTerm(termEdit1_)) reported.insert(term);
         }
         const TColor color = session_.NextGraphColor();
         // Drawing an unreadable term would only check it again, with a second box.
-        if (!reported.contains(term)) FormKS->DrawGraph(TermEdit1, color, TPenMode::pmCopy, 3);
+        if (!reported.contains(term)) FormKS->DrawGraph(termEdit1_, color, TPenMode::pmCopy, 3);
     }
 }
 
 void TFormProtokoll::ButtonRueckgaengigClick() {
-    const int n = ListBox1->count();
+    const int n = listBox1_->count();
     if (n == 0) return;
-    delete ListBox1->takeItem(n - 1);
+    delete listBox1_->takeItem(n - 1);
     session_.UndoLastLogEntry();
     ButtonProtokollNeuZeichnenClick();
 }
 
 void TFormProtokoll::ButtonAllesLoeschenClick() {
-    ListBox1->clear();
+    listBox1_->clear();
     session_.ClearLog();
 }
 
 void TFormProtokoll::ButtonAuswahlLoeschenClick() {
     std::vector<int> selected;
-    for (int i = ListBox1->count() - 1; i >= 0; --i) {
-        if (!ListBox1->item(i)->isSelected()) continue;
-        delete ListBox1->takeItem(i);
+    for (int i = listBox1_->count() - 1; i >= 0; --i) {
+        if (!listBox1_->item(i)->isSelected()) continue;
+        delete listBox1_->takeItem(i);
         selected.push_back(i);
     }
     session_.RemoveLogEntries(selected);
 }
 
 void TFormProtokoll::AppendLogEntry(const QString& term) {
-    ListBox1->addItem(session_.AppendLogEntry(term));
+    listBox1_->addItem(session_.AppendLogEntry(term));
+}
+
+void TFormProtokoll::SetEntries(const QStringList& entries) {
+    session_.Log = entries;
+    listBox1_->clear();
+    listBox1_->addItems(entries);
+}
+
+QStringList TFormProtokoll::LogEntries() const {
+    return listBox1_->Entries();
 }
 
 QString TFormProtokoll::ClipboardText() const {
     QString text;
-    for (int i = 0; i < ListBox1->count(); ++i)
-        text += ListBox1->item(i)->text() + QStringLiteral("\r\n");
+    for (int i = 0; i < listBox1_->count(); ++i)
+        text += listBox1_->item(i)->text() + QStringLiteral("\r\n");
     return text;
 }
 
 void TFormProtokoll::ButtonInDieZwischenablageClick() {
-    Memo1->clear();
-    for (int i = 0; i < ListBox1->count(); ++i)
-        Memo1->appendPlainText(ListBox1->item(i)->text());
+    memo1_->clear();
+    for (int i = 0; i < listBox1_->count(); ++i)
+        memo1_->appendPlainText(listBox1_->item(i)->text());
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    Memo1->selectAll();
+    memo1_->selectAll();
     // The memo keeps its lines apart with its own separator; the clipboard gets CR LF after
     // every line, the last one too.
     const QString text = ClipboardText();
@@ -312,11 +331,11 @@ void TFormProtokoll::ButtonInDieZwischenablageClick() {
 
 void TFormProtokoll::ListBox1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
     if (Button == Qt::LeftButton) {
-        ListBox1->BeginDrag(false);
-        ListBox1->SetDragLabelOnly(true);
+        listBox1_->BeginDrag(false);
+        listBox1_->SetDragLabelOnly(true);
     } else if (Button == Qt::RightButton) {
-        ListBox1->BeginDrag(false);
-        ListBox1->SetDragLabelOnly(false);
+        listBox1_->BeginDrag(false);
+        listBox1_->SetDragLabelOnly(false);
     }
 }
 

@@ -79,9 +79,16 @@ public:
     // The window shows the session's log and changes it.
     explicit TFormProtokoll(TSession& session, QWidget* parent = nullptr);
 
+    ~TFormProtokoll() override;
+
+    // The list is the only view of the session's log, and this window its only writer: every
+    // change goes to both.
     // Adds the entry for `term` with the next letter (a graph drawn from the main window).
     void AppendLogEntry(const QString& term);
-    ~TFormProtokoll() override;
+    // The log becomes `entries` as they are (a log read back); the letter stays.
+    void SetEntries(const QStringList& entries);
+    // The entries as the list shows them, in order.
+    QStringList LogEntries() const;
 
     // "Neu zeichnen": the empty coordinate system, then every entry's graph in the next
     // colours of the main window's cycle, pen width 3.
@@ -104,16 +111,6 @@ public:
     // The clipboard text of the log: every entry followed by CR LF.
     QString ClipboardText() const;
 
-    TLogListBox* ListBox1 = nullptr; // entries as item texts, in order
-    QFrame* Panel1 = nullptr;
-    QPushButton* ButtonRueckgaengig = nullptr;
-    QPushButton* ButtonProtokollNeuZeichnen = nullptr;
-    QPushButton* ButtonAllesLoeschen = nullptr;
-    QPushButton* ButtonAuswahlLoeschen = nullptr;
-    QPushButton* ButtonInDieZwischenablage = nullptr;
-    TTermEdit* TermEdit1 = nullptr;  // hidden: holds one entry's term while it is drawn
-    QPlainTextEdit* Memo1 = nullptr; // hidden: assembles the clipboard text
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -122,6 +119,16 @@ private:
 
     void CreateControls();
     void ConnectHandlers();
+
+    TLogListBox* listBox1_ = nullptr; // entries as item texts, in order
+    QFrame* panel1_ = nullptr;
+    QPushButton* buttonRueckgaengig_ = nullptr;
+    QPushButton* buttonProtokollNeuZeichnen_ = nullptr;
+    QPushButton* buttonAllesLoeschen_ = nullptr;
+    QPushButton* buttonAuswahlLoeschen_ = nullptr;
+    QPushButton* buttonInDieZwischenablage_ = nullptr;
+    TTermEdit* termEdit1_ = nullptr;  // hidden: holds one entry's term while it is drawn
+    QPlainTextEdit* memo1_ = nullptr; // hidden: assembles the clipboard text
 };
 
 extern TFormProtokoll* FormProtokoll;

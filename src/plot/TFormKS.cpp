@@ -80,75 +80,97 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     setFont(VclFont(QStringLiteral("MS Sans Serif"), -11));
     move(kLeft, kTop);
 
-    Panel1 = new QFrame(this);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    PanelBegrenzungen = new QFrame(Panel1);
-    PanelBegrenzungen->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel1_ = new QFrame(this);
+    panel1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panelBegrenzungen_ = new QFrame(panel1_);
+    panelBegrenzungen_->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     auto label = [this](int x, int y, const char* text) {
-        auto* l = new QLabel(QString::fromUtf8(text), PanelBegrenzungen);
+        auto* l = new QLabel(QString::fromUtf8(text), panelBegrenzungen_);
         l->move(x, y);
         l->adjustSize();
         return l;
     };
     auto field = [this](int x, int y, const char* text) {
-        auto* f = new TFloatEdit(PanelBegrenzungen);
+        auto* f = new TFloatEdit(panelBegrenzungen_);
         f->setGeometry(x, y, 41, 21);
         f->SetText(QString::fromLatin1(text));
         return f;
     };
-    Label1 = label(8, 8, "x-Bereich");
-    Label3 = label(8, 32, "von");
-    FlEdXAnf = field(32, 24, "-5");
-    Label4 = label(8, 58, "bis");
-    FlEdXEnd = field(32, 50, "5");
-    Label5 = label(8, 80, "y-Bereich");
-    Label2 = label(8, 104, "von");
-    FlEdyAnf = field(32, 96, "-5");
-    Label6 = label(8, 131, "bis");
-    FlEdyEnd = field(32, 123, "5");
-    BuKSAktualisieren = new QPushButton(QStringLiteral("Neu zeichnen"), PanelBegrenzungen);
-    BuKSAktualisieren->setGeometry(3, 152, 80, 25);
-    ButtonKopieren = new QPushButton(QStringLiteral("Kopieren"), PanelBegrenzungen);
-    ButtonKopieren->setGeometry(3, 184, 80, 25);
-    setTabOrder(FlEdXAnf, FlEdXEnd);
-    setTabOrder(FlEdXEnd, FlEdyAnf);
-    setTabOrder(FlEdyAnf, FlEdyEnd);
-    setTabOrder(FlEdyEnd, BuKSAktualisieren);
-    setTabOrder(BuKSAktualisieren, ButtonKopieren);
+    label1_ = label(8, 8, "x-Bereich");
+    label3_ = label(8, 32, "von");
+    flEdXAnf_ = field(32, 24, "-5");
+    label4_ = label(8, 58, "bis");
+    flEdXEnd_ = field(32, 50, "5");
+    label5_ = label(8, 80, "y-Bereich");
+    label2_ = label(8, 104, "von");
+    flEdyAnf_ = field(32, 96, "-5");
+    label6_ = label(8, 131, "bis");
+    flEdyEnd_ = field(32, 123, "5");
+    buKSAktualisieren_ = new QPushButton(QStringLiteral("Neu zeichnen"), panelBegrenzungen_);
+    buKSAktualisieren_->setGeometry(3, 152, 80, 25);
+    buttonKopieren_ = new QPushButton(QStringLiteral("Kopieren"), panelBegrenzungen_);
+    buttonKopieren_->setGeometry(3, 184, 80, 25);
+    setTabOrder(flEdXAnf_, flEdXEnd_);
+    setTabOrder(flEdXEnd_, flEdyAnf_);
+    setTabOrder(flEdyAnf_, flEdyEnd_);
+    setTabOrder(flEdyEnd_, buKSAktualisieren_);
+    setTabOrder(buKSAktualisieren_, buttonKopieren_);
 
-    Image1 = new TImage(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    image1_ = new TImage(this);
     // The picture's own font: the old toolkit's default font of a bitmap canvas.
-    Image1->Canvas().Font = VclFont(QStringLiteral("MS Sans Serif"), -11);
-    PopupMenu1 = new QMenu(this);
-    Standardwerte1 = PopupMenu1->addAction(QStringLiteral("Standardwerte"));
-    BereichVerdoppeln = PopupMenu1->addAction(QStringLiteral("Bereich verdoppeln"));
-    Image1->PopupMenu = PopupMenu1;
+    image1_->Canvas().Font = VclFont(QStringLiteral("MS Sans Serif"), -11);
+    popupMenu1_ = new QMenu(this);
+    standardwerte1_ = popupMenu1_->addAction(QStringLiteral("Standardwerte"));
+    bereichVerdoppeln_ = popupMenu1_->addAction(QStringLiteral("Bereich verdoppeln"));
+    image1_->PopupMenu = popupMenu1_;
+    // The controls keep their names as object names: that is how tests find them.
+    const std::pair<QObject*, const char*> names[] = {
+        {panel1_, "Panel1"},
+        {panelBegrenzungen_, "PanelBegrenzungen"},
+        {label1_, "Label1"},
+        {label2_, "Label2"},
+        {label3_, "Label3"},
+        {label4_, "Label4"},
+        {label5_, "Label5"},
+        {label6_, "Label6"},
+        {flEdXAnf_, "FlEdXAnf"},
+        {flEdXEnd_, "FlEdXEnd"},
+        {flEdyAnf_, "FlEdyAnf"},
+        {flEdyEnd_, "FlEdyEnd"},
+        {buKSAktualisieren_, "BuKSAktualisieren"},
+        {buttonKopieren_, "ButtonKopieren"},
+        {image1_, "Image1"},
+        {popupMenu1_, "PopupMenu1"},
+        {standardwerte1_, "Standardwerte1"},
+        {bereichVerdoppeln_, "BereichVerdoppeln"},
+    };
+    for (const auto& [control, name] : names)
+        control->setObjectName(QString::fromLatin1(name));
 
-    connect(BuKSAktualisieren, &QPushButton::clicked, this,
-            [this] { Guarded([&] { BuKSAktualisierenClick(BuKSAktualisieren); }); });
-    connect(ButtonKopieren, &QPushButton::clicked, this,
+    connect(buKSAktualisieren_, &QPushButton::clicked, this,
+            [this] { Guarded([&] { BuKSAktualisierenClick(buKSAktualisieren_); }); });
+    connect(buttonKopieren_, &QPushButton::clicked, this,
             [this] { Guarded([&] { ButtonKopierenClick(); }); });
-    connect(Standardwerte1, &QAction::triggered, this,
+    connect(standardwerte1_, &QAction::triggered, this,
             [this] { Guarded([&] { Standardwerte1Click(); }); });
-    connect(BereichVerdoppeln, &QAction::triggered, this,
+    connect(bereichVerdoppeln_, &QAction::triggered, this,
             [this] { Guarded([&] { BereichVerdoppelnClick(); }); });
     // The picture runs its callbacks inside Guarded.
-    Image1->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+    image1_->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         Image1MouseDown(b, s, x, y);
     };
-    Image1->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
+    image1_->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
         Image1MouseMove(s, x, y);
     };
-    Image1->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+    image1_->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         Image1MouseUp(b, s, x, y);
     };
-    Image1->OnDragOver = [this](QDragMoveEvent* e) {
+    image1_->OnDragOver = [this](QDragMoveEvent* e) {
         const QPoint p = e->position().toPoint();
         return Image1DragOver(e->source(), p.x(), p.y());
     };
-    Image1->OnDragDrop = [this](QDropEvent* e) {
+    image1_->OnDragDrop = [this](QDropEvent* e) {
         const QPoint p = e->position().toPoint();
         Image1DragDrop(e->source(), p.x(), p.y());
     };
@@ -167,7 +189,7 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     resize(kClientWidth, kClientHeight);
     LayOut();
     // The bitmap exists from the start, so that the scale of FormCreate is the picture's.
-    Image1->SetBitmapSize(Image1->width(), Image1->height());
+    image1_->SetBitmapSize(image1_->width(), image1_->height());
     FormCreate();
 }
 
@@ -185,35 +207,35 @@ TFormKS::~TFormKS() = default;
 void TFormKS::LayOut() {
     const int w = std::max(width(), 0), h = std::max(height(), 0);
     const int panel = std::min(kPanelWidth, w);
-    Panel1->setGeometry(0, 0, panel, h);
-    PanelBegrenzungen->setGeometry(0, 0, panel, h);
-    Image1->setGeometry(panel, 0, w - panel, h);
+    panel1_->setGeometry(0, 0, panel, h);
+    panelBegrenzungen_->setGeometry(0, 0, panel, h);
+    image1_->setGeometry(panel, 0, w - panel, h);
 }
 
 bool TFormKS::ApplyRanges(const TRanges& r, bool report) {
     if (!Usable(r)) {
         if (report) MessageDlg(RangeUnusableMessage(), TMsgDlgType::mtInformation, mbOK);
-        if (!Usable(Frame.Ranges())) Frame.SetRanges(TRanges{});
+        if (!Usable(frame_.Ranges())) frame_.SetRanges(TRanges{});
         WriteRangeFields();
         return false;
     }
-    Frame.SetRanges(r);
+    frame_.SetRanges(r);
     return true;
 }
 
 void TFormKS::FormCreate() {
     TRanges r;
-    r.XAnf = ToFloat(FlEdXAnf->Value());
-    r.YAnf = ToFloat(FlEdyAnf->Value());
-    r.XEnd = ToFloat(FlEdXEnd->Value());
-    r.YEnd = ToFloat(FlEdyEnd->Value());
+    r.XAnf = ToFloat(flEdXAnf_->Value());
+    r.YAnf = ToFloat(flEdyAnf_->Value());
+    r.XEnd = ToFloat(flEdXEnd_->Value());
+    r.YEnd = ToFloat(flEdyEnd_->Value());
     // At creation no box: unusable field texts leave the frame's default ranges.
     ApplyRanges(r, false);
     UpdateScale();
 }
 
 void TFormKS::FormResize() {
-    Image1->SetBitmapSize(Image1->width(), Image1->height());
+    image1_->SetBitmapSize(image1_->width(), image1_->height());
     DrawAxes();
 }
 
@@ -232,10 +254,10 @@ void TFormKS::resizeEvent(QResizeEvent* event) {
 void TFormKS::BuKSAktualisierenClick(QObject* Sender) {
     Q_UNUSED(Sender);
     TRanges r;
-    r.XAnf = ToFloat(FlEdXAnf->Value());
-    r.XEnd = ToFloat(FlEdXEnd->Value());
-    r.YAnf = ToFloat(FlEdyAnf->Value());
-    r.YEnd = ToFloat(FlEdyEnd->Value());
+    r.XAnf = ToFloat(flEdXAnf_->Value());
+    r.XEnd = ToFloat(flEdXEnd_->Value());
+    r.YAnf = ToFloat(flEdyAnf_->Value());
+    r.YEnd = ToFloat(flEdyEnd_->Value());
     ApplyRanges(r, true);
     DrawAxes();
 }
@@ -243,13 +265,13 @@ void TFormKS::BuKSAktualisierenClick(QObject* Sender) {
 void TFormKS::UpdateScale() {
     // The bitmap, not the control: where the control is larger than any screen, the
     // picture ends with the bitmap, and the border and the graphs end there too.
-    Frame.UpdateScale(Image1->BitmapWidth(), Image1->BitmapHeight());
+    frame_.UpdateScale(image1_->BitmapWidth(), image1_->BitmapHeight());
 }
 
 bool TFormKS::PointVisible(float x, float y) {
-    if (Frame.InsideMargin(x, y)) {
+    if (frame_.InsideMargin(x, y)) {
         // The first visible point after invisible ones starts a new piece here.
-        if (!lastPointVisible_) Image1->Canvas().MoveTo(Frame.PixelX(x), Frame.PixelY(y));
+        if (!lastPointVisible_) image1_->Canvas().MoveTo(frame_.PixelX(x), frame_.PixelY(y));
         lastPointVisible_ = true;
         return true;
     }
@@ -258,31 +280,31 @@ bool TFormKS::PointVisible(float x, float y) {
 }
 
 void TFormKS::MoveToWorld(float x, float y) {
-    if (PointVisible(x, y)) Image1->Canvas().MoveTo(Frame.PixelX(x), Frame.PixelY(y));
+    if (PointVisible(x, y)) image1_->Canvas().MoveTo(frame_.PixelX(x), frame_.PixelY(y));
 }
 
 void TFormKS::LineToWorld(float x, float y) {
-    if (PointVisible(x, y)) Image1->Canvas().LineTo(Frame.PixelX(x), Frame.PixelY(y));
+    if (PointVisible(x, y)) image1_->Canvas().LineTo(frame_.PixelX(x), frame_.PixelY(y));
 }
 
 void TFormKS::TextCentredAt(const QString& text, float x, float y) {
-    TCanvas& c = Image1->Canvas();
-    c.TextOut(Frame.PixelX(x) - c.TextWidth(text) / 2, Frame.PixelY(y), text);
+    TCanvas& c = image1_->Canvas();
+    c.TextOut(frame_.PixelX(x) - c.TextWidth(text) / 2, frame_.PixelY(y), text);
 }
 
 void TFormKS::TextAt(const QString& text, float x, float y) {
-    Image1->Canvas().TextOut(Frame.PixelX(x), Frame.PixelY(y), text);
+    image1_->Canvas().TextOut(frame_.PixelX(x), frame_.PixelY(y), text);
 }
 
 void TFormKS::SetGridPen() {
-    TPen& p = Image1->Canvas().Pen;
+    TPen& p = image1_->Canvas().Pen;
     p.Style = TPenStyle::psDot;
     p.Color = clGray;
     p.Width = 1;
 }
 
 void TFormKS::SetAxisPen() {
-    TPen& p = Image1->Canvas().Pen;
+    TPen& p = image1_->Canvas().Pen;
     p.Style = TPenStyle::psSolid;
     p.Color = clBlack;
     p.Width = 1;
@@ -290,15 +312,15 @@ void TFormKS::SetAxisPen() {
 
 void TFormKS::DrawAxes() {
     UpdateScale();
-    session_.Picture.Clear(Frame.Ranges());
-    TCanvas& c = Image1->Canvas();
+    session_.Picture.Clear(frame_.Ranges());
+    TCanvas& c = image1_->Canvas();
     c.Brush.Color = clWhite;
     c.Pen.Style = TPenStyle::psSolid;
     c.Pen.Mode = TPenMode::pmCopy;
     SetAxisPen();
-    c.Rectangle(0, 0, Image1->BitmapWidth(), Image1->BitmapHeight());
+    c.Rectangle(0, 0, image1_->BitmapWidth(), image1_->BitmapHeight());
 
-    const TFrame& f = Frame;
+    const TFrame& f = frame_;
     // Vertical grid with the x ticks and labels.
     WalkGridValues(f.XAnf, f.XEnd, f.StepX, [&](float g) {
         SetGridPen();
@@ -330,11 +352,11 @@ void TFormKS::DrawAxes() {
 
 void TFormKS::DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width) {
     if (!Edit) return;
-    TPen& pen = Image1->Canvas().Pen;
+    TPen& pen = image1_->Canvas().Pen;
     pen.Color = Color;
     pen.Mode = Mode;
     pen.Width = Width;
-    WalkGraphSamples(Frame.XAnf, Frame.XEnd, [&](float x, bool firstPhase) {
+    WalkGraphSamples(frame_.XAnf, frame_.XEnd, [&](float x, bool firstPhase) {
         const double v = Edit->ValueAt(x);
         // A text that does not parse has been reported by the field at the first sample;
         // no later sample could give a value.
@@ -356,27 +378,27 @@ void TFormKS::DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width)
 }
 
 void TFormKS::WriteRangeFields() {
-    FlEdXAnf->SetText(FormatGeneral(Frame.XAnf, 3, 1));
-    FlEdyAnf->SetText(FormatGeneral(Frame.YAnf, 3, 1));
-    FlEdXEnd->SetText(FormatGeneral(Frame.XEnd, 3, 1));
-    FlEdyEnd->SetText(FormatGeneral(Frame.YEnd, 3, 1));
+    flEdXAnf_->SetText(FormatGeneral(frame_.XAnf, 3, 1));
+    flEdyAnf_->SetText(FormatGeneral(frame_.YAnf, 3, 1));
+    flEdXEnd_->SetText(FormatGeneral(frame_.XEnd, 3, 1));
+    flEdyEnd_->SetText(FormatGeneral(frame_.YEnd, 3, 1));
 }
 
 void TFormKS::DrawBand() {
-    Image1->Canvas().Rectangle(BandX1, BandY1, BandX2, BandY2);
+    image1_->Canvas().Rectangle(bandX1_, bandY1_, bandX2_, bandY2_);
 }
 
 void TFormKS::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
     Q_UNUSED(Button);
     Q_UNUSED(Shift);
-    MouseIsDown = true;
+    mouseIsDown_ = true;
     bandDrawn_ = false;
-    BandX1 = X;
-    BandY1 = Y;
-    BandX2 = X + 1;
-    BandY2 = Y + 1;
-    TPen& pen = Image1->Canvas().Pen;
-    SavedPenSettings = pen;
+    bandX1_ = X;
+    bandY1_ = Y;
+    bandX2_ = X + 1;
+    bandY2_ = Y + 1;
+    TPen& pen = image1_->Canvas().Pen;
+    savedPenSettings_ = pen;
     pen.Style = TPenStyle::psDash;
     pen.Color = clBlack;
     pen.Mode = TPenMode::pmNotXor;
@@ -384,11 +406,11 @@ void TFormKS::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shif
 
 void TFormKS::Image1MouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
     Q_UNUSED(Shift);
-    if (!MouseIsDown) return;
+    if (!mouseIsDown_) return;
     // The not-xor band drawn a second time erases itself.
     if (bandDrawn_) DrawBand();
-    BandX2 = X;
-    BandY2 = Y;
+    bandX2_ = X;
+    bandY2_ = Y;
     DrawBand();
     bandDrawn_ = true;
 }
@@ -396,51 +418,51 @@ void TFormKS::Image1MouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
 void TFormKS::Image1MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
     Q_UNUSED(Button);
     Q_UNUSED(Shift);
-    if (MouseIsDown) {
+    if (mouseIsDown_) {
         // The band leaves no trace, also when no zoom follows.
         if (bandDrawn_) DrawBand();
         bandDrawn_ = false;
-        Image1->Canvas().Pen = SavedPenSettings;
-        MouseIsDown = false;
+        image1_->Canvas().Pen = savedPenSettings_;
+        mouseIsDown_ = false;
     }
-    if (X == BandX1 || Y == BandY1) return;
-    BandX2 = X;
-    BandY2 = Y;
-    if (BandX2 < BandX1) std::swap(BandX1, BandX2);
-    if (BandY2 < BandY1) std::swap(BandY1, BandY2);
-    const TRanges before = Frame.Ranges();
-    if (static_cast<long long>(BandX2) - BandX1 >= 10 &&
-        static_cast<long long>(BandY2) - BandY1 >= 10) {
-        Frame.XAnf = PixelToWorldX(BandX1);
-        Frame.XEnd = PixelToWorldX(BandX2);
-        Frame.YEnd = PixelToWorldY(BandY1);
-        Frame.YAnf = PixelToWorldY(BandY2);
+    if (X == bandX1_ || Y == bandY1_) return;
+    bandX2_ = X;
+    bandY2_ = Y;
+    if (bandX2_ < bandX1_) std::swap(bandX1_, bandX2_);
+    if (bandY2_ < bandY1_) std::swap(bandY1_, bandY2_);
+    const TRanges before = frame_.Ranges();
+    if (static_cast<long long>(bandX2_) - bandX1_ >= 10 &&
+        static_cast<long long>(bandY2_) - bandY1_ >= 10) {
+        frame_.XAnf = PixelToWorldX(bandX1_);
+        frame_.XEnd = PixelToWorldX(bandX2_);
+        frame_.YEnd = PixelToWorldY(bandY1_);
+        frame_.YAnf = PixelToWorldY(bandY2_);
     }
-    if (static_cast<double>(Frame.XEnd) - Frame.XAnf < 0.1 ||
-        static_cast<double>(Frame.YEnd) - Frame.YAnf < 0.1) {
+    if (static_cast<double>(frame_.XEnd) - frame_.XAnf < 0.1 ||
+        static_cast<double>(frame_.YEnd) - frame_.YAnf < 0.1) {
         MessageDlg(RangeTooSmallMessage(), TMsgDlgType::mtInformation, mbOK);
-        Frame.SetRanges(TRanges{});
-    } else if (!Usable(Frame.Ranges())) {
+        frame_.SetRanges(TRanges{});
+    } else if (!Usable(frame_.Ranges())) {
         // A band reaching beyond the float range (from a frame that is already huge).
         MessageDlg(RangeUnusableMessage(), TMsgDlgType::mtInformation, mbOK);
-        Frame.SetRanges(before);
+        frame_.SetRanges(before);
     }
     WriteRangeFields();
     DrawAxes();
 }
 
 void TFormKS::Standardwerte1Click() {
-    Frame.SetRanges(TRanges{});
+    frame_.SetRanges(TRanges{});
     WriteRangeFields();
     DrawAxes();
 }
 
 void TFormKS::BereichVerdoppelnClick() {
     TRanges r;
-    r.XAnf = ToFloat(2.0 * Frame.XAnf);
-    r.XEnd = ToFloat(2.0 * Frame.XEnd);
-    r.YAnf = ToFloat(2.0 * Frame.YAnf);
-    r.YEnd = ToFloat(2.0 * Frame.YEnd);
+    r.XAnf = ToFloat(2.0 * frame_.XAnf);
+    r.XEnd = ToFloat(2.0 * frame_.XEnd);
+    r.YAnf = ToFloat(2.0 * frame_.YAnf);
+    r.YEnd = ToFloat(2.0 * frame_.YEnd);
     ApplyRanges(r, true);
     WriteRangeFields();
     DrawAxes();
@@ -461,11 +483,11 @@ void TFormKS::Image1DragDrop(QObject* Source, int X, int Y) {
         selected.append(list->row(item));
     const QString text = DropText(list->Entries(), selected, list->DragLabelOnly());
     if (text.isEmpty()) return;
-    Image1->Canvas().TextOut(X, Y, text);
+    image1_->Canvas().TextOut(X, Y, text);
     session_.Picture.Texts.push_back({text, PixelToWorldX(X), PixelToWorldY(Y)});
 }
 
 void TFormKS::ButtonKopierenClick() {
     // setImage replaces everything the clipboard held.
-    QGuiApplication::clipboard()->setImage(Image1->Bitmap());
+    QGuiApplication::clipboard()->setImage(image1_->Bitmap());
 }

@@ -43,8 +43,8 @@ public:
 
     // The frame's scale for the bitmap: the picture as far as it is drawn.
     void UpdateScale();
-    float PixelToWorldX(int px) const { return Frame.PixelToWorldX(px); }
-    float PixelToWorldY(int py) const { return Frame.PixelToWorldY(py); }
+    float PixelToWorldX(int px) const { return frame_.PixelToWorldX(px); }
+    float PixelToWorldY(int py) const { return frame_.PixelToWorldY(py); }
     // Visible within the frame enlarged by one step; moves the pen to the point when the
     // previous point was not visible.
     bool PointVisible(float x, float y);
@@ -74,22 +74,13 @@ public:
     // "Kopieren": the bitmap alone on the clipboard.
     void ButtonKopierenClick();
 
-    TFrame Frame; // XAnf..StepY as 32-bit floats
-
-    // Zoom band state.
-    bool MouseIsDown = false;
-    int BandX1 = 0, BandY1 = 0, BandX2 = 0, BandY2 = 0;
-    TPen SavedPenSettings;
-
-    QFrame* Panel1 = nullptr;
-    QFrame* PanelBegrenzungen = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
-           *Label5 = nullptr, *Label6 = nullptr;
-    TImage* Image1 = nullptr;
-    TFloatEdit *FlEdXAnf = nullptr, *FlEdXEnd = nullptr, *FlEdyAnf = nullptr, *FlEdyEnd = nullptr;
-    QPushButton *BuKSAktualisieren = nullptr, *ButtonKopieren = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction *Standardwerte1 = nullptr, *BereichVerdoppeln = nullptr;
+    // The world frame of the picture: ranges, scale, offsets and steps.
+    const TFrame& Frame() const { return frame_; }
+    // The frame takes the ranges as they are, without the checks of the fields (which stay
+    // as they are); nothing is drawn. DrawAxes shows them.
+    void SetFrameRanges(const TRanges& r) { frame_.SetRanges(r); }
+    // A zoom band is being drawn (the button pressed on the picture is still down).
+    bool MouseIsDown() const { return mouseIsDown_; }
 
 protected:
     // Panel on the left, picture in the rest; then FormResize.
@@ -116,7 +107,24 @@ private:
     // The band's rectangle with the current (not-xor) pen.
     void DrawBand();
 
+    TFrame frame_; // XAnf..StepY as 32-bit floats
+
+    // Zoom band state.
+    bool mouseIsDown_ = false;
     bool bandDrawn_ = false; // the band is on the picture and must be erased before changing
+    int bandX1_ = 0, bandY1_ = 0, bandX2_ = 0, bandY2_ = 0;
+    TPen savedPenSettings_;
+
+    QFrame* panel1_ = nullptr;
+    QFrame* panelBegrenzungen_ = nullptr;
+    QLabel *label1_ = nullptr, *label2_ = nullptr, *label3_ = nullptr, *label4_ = nullptr,
+           *label5_ = nullptr, *label6_ = nullptr;
+    TImage* image1_ = nullptr;
+    TFloatEdit *flEdXAnf_ = nullptr, *flEdXEnd_ = nullptr, *flEdyAnf_ = nullptr,
+               *flEdyEnd_ = nullptr;
+    QPushButton *buKSAktualisieren_ = nullptr, *buttonKopieren_ = nullptr;
+    QMenu* popupMenu1_ = nullptr;
+    QAction *standardwerte1_ = nullptr, *bereichVerdoppeln_ = nullptr;
 };
 
 extern TFormKS* FormKS;

@@ -1,10 +1,15 @@
 #include "LogTestSupport.h"
 
+#include "TestSupport.h"
 #include "fields/TTermEdit.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Image.h"
 
 #include <QDrag>
+
+TImage* PlotImage() {
+    return Control<TImage>(FormKS, "Image1");
+}
 
 QImage ReferencePlot(const std::vector<std::pair<QString, TColor>>& graphs) {
     FormKS->BuKSAktualisierenClick();
@@ -13,12 +18,12 @@ QImage ReferencePlot(const std::vector<std::pair<QString, TColor>>& graphs) {
         field.SetText(term);
         FormKS->DrawGraph(&field, color, TPenMode::pmCopy, 3);
     }
-    return FormKS->Image1->Bitmap().copy();
+    return PlotImage()->Bitmap().copy();
 }
 
 QImage WithText(const QImage& image, QPoint at, const QString& text) {
     QImage copy = image.copy();
-    TCanvas& plot = FormKS->Image1->Canvas();
+    TCanvas& plot = PlotImage()->Canvas();
     TCanvas canvas(&copy);
     canvas.Font = plot.Font;
     canvas.Brush = plot.Brush;

@@ -10,6 +10,10 @@
 #include <vector>
 
 class QDrag;
+class TImage;
+
+// The plot's picture (FormKS's "Image1").
+TImage* PlotImage();
 
 // The plot as a redraw should leave it: the frame read anew from the range fields, then the
 // graph of each term in its colour, pen mode copy, width 3. Draws on the plot itself.

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
+#include <QFrame>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,8 +42,8 @@ protected:
         FormMain->show();
         ASSERT_TRUE(FormProtokoll->isVisible());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FormKS));
-        ASSERT_GT(FormKS->Image1->BitmapWidth(), 0);
-        list = FormProtokoll->ListBox1;
+        ASSERT_GT(PlotImage()->BitmapWidth(), 0);
+        list = Control<TLogListBox>(FormProtokoll, "ListBox1");
         ShownDialogs().clear();
         BeepLog().clear();
     }
@@ -50,11 +51,17 @@ protected:
 
     // The pupil draws f with `term` from the main window, which logs it.
     void DrawF(const QString& term) {
-        Control<TTermEdit>(FormMain, "TermEditOriginal")->SetText(term);
+        OriginalField()->SetText(term);
         FormMain->ButtonOriginalfunktionZeichnenClick();
     }
     void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    QImage Plot() const { return FormKS->Image1->Bitmap().copy(); }
+    // The log window's button `name`, the main window's field f and its menu item "Protokoll".
+    static QPushButton* Button(const char* name) {
+        return Control<QPushButton>(FormProtokoll, name);
+    }
+    static TTermEdit* OriginalField() { return Control<TTermEdit>(FormMain, "TermEditOriginal"); }
+    static QAction* LogMenuItem() { return Control<QAction>(FormMain, "MenueProtokoll"); }
+    QImage Plot() const { return PlotImage()->Bitmap().copy(); }
 
     TLogListBox* list = nullptr;
     TSession session;
@@ -65,37 +72,38 @@ TEST_F(LogWindow, LaidOutAsTheWindowOfTheLog) {
     EXPECT_EQ(FormProtokoll->pos(), QPoint(798, 184));
     EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(list->font(), VclFont(QStringLiteral("Arial"), -11));
-    EXPECT_EQ(FormProtokoll->Panel1->height(), 105);
-    EXPECT_EQ(list->geometry().bottom() + 1, FormProtokoll->Panel1->geometry().top());
-    EXPECT_EQ(FormProtokoll->Panel1->geometry().bottom() + 1, FormProtokoll->height());
+    QFrame* panel = Control<QFrame>(FormProtokoll, "Panel1");
+    EXPECT_EQ(panel->height(), 105);
+    EXPECT_EQ(list->geometry().bottom() + 1, panel->geometry().top());
+    EXPECT_EQ(panel->geometry().bottom() + 1, FormProtokoll->height());
     struct {
         QPushButton* button;
         const char* caption;
         QRect rect;
     } const buttons[] = {
-        {FormProtokoll->ButtonRueckgaengig, "Rückgängig", {6, 8, 90, 25}},
-        {FormProtokoll->ButtonProtokollNeuZeichnen, "Neu zeichnen", {103, 8, 90, 25}},
-        {FormProtokoll->ButtonAllesLoeschen, "alles Löschen", {6, 40, 90, 25}},
-        {FormProtokoll->ButtonAuswahlLoeschen, "Auswahl löschen", {103, 40, 90, 25}},
-        {FormProtokoll->ButtonInDieZwischenablage,
+        {Button("ButtonRueckgaengig"), "Rückgängig", {6, 8, 90, 25}},
+        {Button("ButtonProtokollNeuZeichnen"), "Neu zeichnen", {103, 8, 90, 25}},
+        {Button("ButtonAllesLoeschen"), "alles Löschen", {6, 40, 90, 25}},
+        {Button("ButtonAuswahlLoeschen"), "Auswahl löschen", {103, 40, 90, 25}},
+        {Button("ButtonInDieZwischenablage"),
          "Protokoll in die Zwischenablage",
          {6, 72, 187, 25}},
     };
     for (const auto& b : buttons) {
         EXPECT_EQ(b.button->text(), QString::fromUtf8(b.caption));
-        EXPECT_EQ(b.button->parentWidget(), FormProtokoll->Panel1) << b.caption;
+        EXPECT_EQ(b.button->parentWidget(), panel) << b.caption;
         EXPECT_EQ(b.button->geometry(), b.rect) << b.caption;
     }
-    EXPECT_FALSE(FormProtokoll->TermEdit1->isVisible());
-    EXPECT_FALSE(FormProtokoll->Memo1->isVisible());
-    EXPECT_EQ(FormProtokoll->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_FALSE(Control<TTermEdit>(FormProtokoll, "TermEdit1")->isVisible());
+    EXPECT_FALSE(Control<QPlainTextEdit>(FormProtokoll, "Memo1")->isVisible());
+    EXPECT_EQ(Control<QPlainTextEdit>(FormProtokoll, "Memo1")->lineWrapMode(), QPlainTextEdit::NoWrap);
 
     // Tab order: the list, then "Neu zeichnen", "alles Löschen", "Auswahl löschen",
     // "Protokoll in die Zwischenablage", "Rückgängig".
-    QWidget* expected[] = {FormProtokoll->ButtonProtokollNeuZeichnen,
-                           FormProtokoll->ButtonAllesLoeschen, FormProtokoll->ButtonAuswahlLoeschen,
-                           FormProtokoll->ButtonInDieZwischenablage,
-                           FormProtokoll->ButtonRueckgaengig};
+    QWidget* expected[] = {Button("ButtonProtokollNeuZeichnen"),
+                           Button("ButtonAllesLoeschen"), Button("ButtonAuswahlLoeschen"),
+                           Button("ButtonInDieZwischenablage"),
+                           Button("ButtonRueckgaengig")};
     QWidget* w = list;
     for (QWidget* next : expected) {
         w = w->nextInFocusChain();
@@ -129,13 +137,13 @@ TEST_F(LogWindow, MainWindowLogsEveryDrawnGraph) {
 
 TEST_F(LogWindow, RedrawOfAnEmptyLogShowsTheEmptyFrameForTheCurrentRanges) {
     DrawF(QStringLiteral("x^2"));
-    Click(FormProtokoll->ButtonAllesLoeschen);
+    Click(Button("ButtonAllesLoeschen"));
     const QImage withGraph = Plot();
-    FormKS->FlEdXEnd->SetText(QStringLiteral("10"));
+    Control<TFloatEdit>(FormKS, "FlEdXEnd")->SetText(QStringLiteral("10"));
     const int colorIndex = session.GraphColorIndex;
-    Click(FormProtokoll->ButtonProtokollNeuZeichnen);
+    Click(Button("ButtonProtokollNeuZeichnen"));
     const QImage redrawn = Plot();
-    EXPECT_EQ(FormKS->Frame.XEnd, 10.0f) << "the ranges are read anew";
+    EXPECT_EQ(FormKS->Frame().XEnd, 10.0f) << "the ranges are read anew";
     EXPECT_NE(redrawn, withGraph) << "the graph is wiped";
     FormKS->DrawAxes();
     EXPECT_EQ(redrawn, Plot()) << "just the empty frame";
@@ -152,7 +160,7 @@ TEST_F(LogWindow, UndoAfterThreeGraphsRedrawsTheOthersAndReusesTheLetter) {
     const QImage expected =
         ReferencePlot({{QStringLiteral("x"), clRed}, {QStringLiteral("x^2"), clGreen}});
     session.GraphColorIndex = 0;
-    Click(FormProtokoll->ButtonRueckgaengig);
+    Click(Button("ButtonRueckgaengig"));
     EXPECT_EQ(list->Entries(),
               QStringList({QStringLiteral("a) f(x) = x"), QStringLiteral("b) f(x) = x^2")}));
     EXPECT_EQ(session.LogLetter, 'c');
@@ -165,11 +173,11 @@ TEST_F(LogWindow, UndoAfterThreeGraphsRedrawsTheOthersAndReusesTheLetter) {
 
 TEST_F(LogWindow, UndoOnAnEmptyLogChangesNothing) {
     DrawF(QStringLiteral("x^2"));
-    Click(FormProtokoll->ButtonAllesLoeschen);
+    Click(Button("ButtonAllesLoeschen"));
     const QImage before = Plot();
     session.LogLetter = 'q';
     session.GraphColorIndex = 3;
-    Click(FormProtokoll->ButtonRueckgaengig);
+    Click(Button("ButtonRueckgaengig"));
     EXPECT_EQ(session.LogLetter, 'q');
     EXPECT_EQ(session.GraphColorIndex, 3);
     EXPECT_EQ(Plot(), before);
@@ -180,7 +188,7 @@ TEST_F(LogWindow, DeleteAllKeepsThePlotAndStartsAgainWithA) {
     DrawF(QStringLiteral("x"));
     DrawF(QStringLiteral("x^2"));
     const QImage before = Plot();
-    Click(FormProtokoll->ButtonAllesLoeschen);
+    Click(Button("ButtonAllesLoeschen"));
     EXPECT_EQ(list->count(), 0);
     EXPECT_EQ(session.LogLetter, 'a');
     EXPECT_EQ(Plot(), before) << "the graphs stay until the next redraw";
@@ -202,14 +210,14 @@ TEST_F(LogWindow, DeleteSelectionKeepsTheLettersGoingOn) {
           QStringLiteral("c) f(x) = x-1")}},
     };
     for (const auto& c : cases) {
-        Click(FormProtokoll->ButtonAllesLoeschen);
+        Click(Button("ButtonAllesLoeschen"));
         DrawF(QStringLiteral("x"));
         DrawF(QStringLiteral("x^2"));
         DrawF(QStringLiteral("x-1"));
         for (int i : c.selected)
             list->item(i)->setSelected(true);
         const QImage before = Plot();
-        Click(FormProtokoll->ButtonAuswahlLoeschen);
+        Click(Button("ButtonAuswahlLoeschen"));
         EXPECT_EQ(list->Entries(), c.left) << c.selected.size();
         EXPECT_EQ(session.LogLetter, 'd');
         EXPECT_EQ(Plot(), before);
@@ -218,20 +226,58 @@ TEST_F(LogWindow, DeleteSelectionKeepsTheLettersGoingOn) {
     }
 }
 
+// The list shows the session's log after every change, whichever way it came.
+TEST_F(LogWindow, ListAndSessionLogStayInStep) {
+    const auto inStep = [&](const char* step) { EXPECT_EQ(list->Entries(), session.Log) << step; };
+    DrawF(QStringLiteral("x"));
+    DrawF(QStringLiteral("x^2"));
+    DrawF(QStringLiteral("x-1"));
+    FormMain->ButtonFktHzeichnenClick();
+    inStep("drawn");
+    ASSERT_EQ(session.Log.size(), 4);
+    list->item(1)->setSelected(true);
+    list->item(3)->setSelected(true);
+    Click(Button("ButtonAuswahlLoeschen"));
+    inStep("selection deleted");
+    EXPECT_EQ(session.Log.size(), 2);
+    Click(Button("ButtonRueckgaengig"));
+    inStep("undone");
+    EXPECT_EQ(session.Log, QStringList({QStringLiteral("a) f(x) = x")}));
+    FormProtokoll->SetEntries({QStringLiteral("k) f(x) = 2"), QStringLiteral("m) f(x) = x")});
+    inStep("set");
+    EXPECT_EQ(FormProtokoll->LogEntries(), session.Log);
+    Click(Button("ButtonAllesLoeschen"));
+    inStep("all deleted");
+    EXPECT_TRUE(session.Log.isEmpty());
+}
+
+// A log window made for a session that already holds a log shows its entries.
+TEST(LogWindowOfASession, ShowsTheLogItStartsWith) {
+    TSession session;
+    session.AppendLogEntry(QStringLiteral("x^2"));
+    session.AppendLogEntry(QStringLiteral("x"));
+    TFormProtokoll window(session);
+    EXPECT_EQ(Control<TLogListBox>(&window, "ListBox1")->Entries(), session.Log);
+    window.AppendLogEntry(QStringLiteral("1"));
+    EXPECT_EQ(window.LogEntries(),
+              QStringList({QStringLiteral("a) f(x) = x^2"), QStringLiteral("b) f(x) = x"),
+                           QStringLiteral("c) f(x) = 1")}));
+}
+
 // 'z' is the 26th letter; the 27th is '{', the 159th code 255, and the 160th (where the byte
 // would wrap to 0) 'A'. Undo steps back over that wrap.
 TEST_F(LogWindow, LettersBeyondZAndBeyondCode255) {
     for (int i = 0; i < 160; ++i)
-        FormMain->AppendLogEntry(Control<TTermEdit>(FormMain, "TermEditOriginal"));
+        FormMain->AppendLogEntry(OriginalField());
     EXPECT_EQ(list->item(25)->text(), QStringLiteral("z) f(x) = x^3-x"));
     EXPECT_EQ(list->item(26)->text(), QStringLiteral("{) f(x) = x^3-x"));
     EXPECT_EQ(list->item(158)->text(), QStringLiteral("ÿ) f(x) = x^3-x"));
     EXPECT_EQ(list->item(159)->text(), QStringLiteral("A) f(x) = x^3-x"));
     EXPECT_EQ(session.LogLetter, 'B');
-    Click(FormProtokoll->ButtonRueckgaengig);
-    Click(FormProtokoll->ButtonRueckgaengig);
+    Click(Button("ButtonRueckgaengig"));
+    Click(Button("ButtonRueckgaengig"));
     EXPECT_EQ(session.LogLetter, 0xFF);
-    FormMain->AppendLogEntry(Control<TTermEdit>(FormMain, "TermEditOriginal"));
+    FormMain->AppendLogEntry(OriginalField());
     EXPECT_EQ(list->item(158)->text(), QStringLiteral("ÿ) f(x) = x^3-x"));
     EXPECT_TRUE(ShownDialogs().empty());
 }
@@ -242,44 +288,46 @@ TEST_F(LogWindow, CopyPutsEveryEntryWithCrLfOnTheClipboard) {
     DrawF(QStringLiteral("x²"));      // a character beyond ASCII survives
     list->item(0)->setSelected(true); // all entries are copied, not only the selected
     clipboard->setImage(Plot());
-    Click(FormProtokoll->ButtonInDieZwischenablage);
+    Click(Button("ButtonInDieZwischenablage"));
     EXPECT_EQ(clipboard->text(), QStringLiteral("a) f(x) = x^3-x\r\nb) f(x) = x²\r\n"));
     ASSERT_NE(clipboard->mimeData(), nullptr);
     EXPECT_EQ(clipboard->mimeData()->formats(), QStringList({QStringLiteral("text/plain")}))
         << "plain text and nothing else";
 
     // With an empty log the clipboard is emptied and stays empty.
-    Click(FormProtokoll->ButtonAllesLoeschen);
-    Click(FormProtokoll->ButtonInDieZwischenablage);
+    Click(Button("ButtonAllesLoeschen"));
+    Click(Button("ButtonInDieZwischenablage"));
     EXPECT_TRUE(clipboard->text().isEmpty());
     EXPECT_TRUE(clipboard->mimeData() == nullptr || clipboard->mimeData()->formats().isEmpty());
 }
 
 // The main window logs an empty f too: its term is a single blank, drawn as y = 0.
 TEST_F(LogWindow, AnEmptyTermIsRedrawnAsTheLineYEqualsZero) {
-    list->addItem(MakeLogEntry('a', QString()));
+    FormProtokoll->SetEntries({MakeLogEntry('a', QString())});
     session.GraphColorIndex = 0;
     const QImage expected = ReferencePlot({{QStringLiteral("0"), clRed}});
-    Click(FormProtokoll->ButtonProtokollNeuZeichnen);
+    Click(Button("ButtonProtokollNeuZeichnen"));
     EXPECT_TRUE(ShownDialogs().empty());
-    EXPECT_EQ(FormProtokoll->TermEdit1->Text(), QStringLiteral(" "));
+    EXPECT_EQ(Control<TTermEdit>(FormProtokoll, "TermEdit1")->Text(), QStringLiteral(" "));
     const QImage plot = Plot();
     EXPECT_EQ(plot, expected);
-    const int row = FormKS->Frame.PixelY(0);
+    const int row = FormKS->Frame().PixelY(0);
     EXPECT_EQ(ToTColor(plot.pixel(plot.width() / 4, row)), clRed);
 }
 
 // Entries a) x, b) x+ (no valid term), c) x^2. "OK" in the term's box: the hidden field
 // cannot take the focus, the application's error box reports it, and c is not drawn.
 TEST_F(LogWindow, InvalidEntryDuringRedrawOkEndsTheRedraw) {
+    QStringList entries;
     for (const char* term : {"x", "x+", "x^2"})
-        list->addItem(MakeLogEntry('a' + list->count(), QString::fromUtf8(term)));
+        entries << MakeLogEntry('a' + entries.size(), QString::fromUtf8(term));
+    FormProtokoll->SetEntries(entries);
     session.GraphColorIndex = 0;
     const QImage expected = ReferencePlot({{QStringLiteral("x"), clRed}});
     session.GraphColorIndex = 0;
     ShownDialogs().clear();
     AnswerNextDialogs({mrOk});
-    Click(FormProtokoll->ButtonProtokollNeuZeichnen);
+    Click(Button("ButtonProtokollNeuZeichnen"));
     ASSERT_EQ(ShownDialogs().size(), 2u);
     EXPECT_TRUE(ShownDialogs()[0].text.startsWith(
         QStringLiteral("\" x+\"\r\nist kein gültiger mathematischer Term:")))
@@ -295,15 +343,17 @@ TEST_F(LogWindow, InvalidEntryDuringRedrawOkEndsTheRedraw) {
 // "Abbrechen" in every box of the invalid term: the redraw goes on and c is drawn in the
 // colour after the one the invalid entry took.
 TEST_F(LogWindow, InvalidEntryDuringRedrawCancelGoesOn) {
+    QStringList entries;
     for (const char* term : {"x", "x+", "x^2"})
-        list->addItem(MakeLogEntry('a' + list->count(), QString::fromUtf8(term)));
+        entries << MakeLogEntry('a' + entries.size(), QString::fromUtf8(term));
+    FormProtokoll->SetEntries(entries);
     session.GraphColorIndex = 0;
     const QImage expected =
         ReferencePlot({{QStringLiteral("x"), clRed}, {QStringLiteral("x^2"), clFuchsia}});
     session.GraphColorIndex = 0;
     ShownDialogs().clear();
     OnDialog([](const DlgRecord&) { return mrCancel; });
-    Click(FormProtokoll->ButtonProtokollNeuZeichnen);
+    Click(Button("ButtonProtokollNeuZeichnen"));
     ASSERT_FALSE(ShownDialogs().empty());
     EXPECT_TRUE(ShownDialogs()[0].text.startsWith(QStringLiteral("\" x+\"")));
     for (const DlgRecord& box : ShownDialogs())
@@ -327,16 +377,17 @@ TEST_F(LogWindow, RedrawReportsEachUnreadableTermOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.terms.size());
-        list->clear();
+        QStringList entries;
         for (const char* term : c.terms)
-            list->addItem(MakeLogEntry('a' + list->count(), QString::fromUtf8(term)));
+            entries << MakeLogEntry('a' + entries.size(), QString::fromUtf8(term));
+        FormProtokoll->SetEntries(entries);
         // Twice: a redraw that begins with the term the last one ended with reports it too.
         for (int run = 0; run < 2; ++run) {
             SCOPED_TRACE(run);
             ShownDialogs().clear();
             OnDialog([](const DlgRecord&) { return mrCancel; });
             session.GraphColorIndex = 0;
-            Click(FormProtokoll->ButtonProtokollNeuZeichnen);
+            Click(Button("ButtonProtokollNeuZeichnen"));
             ASSERT_EQ(ShownDialogs().size(), c.reported.size());
             for (std::size_t i = 0; i < c.reported.size(); ++i)
                 EXPECT_TRUE(ShownDialogs()[i].text.startsWith(
@@ -429,14 +480,14 @@ TEST_F(LogWindow, DropOnThePlotWritesLabelOrWholeEntry) {
 
 TEST_F(LogWindow, CloseHidesTheWindowAndEnablesTheMenuItem) {
     DrawF(QStringLiteral("x"));
-    EXPECT_FALSE(Control<QAction>(FormMain, "MenueProtokoll")->isEnabled());
+    EXPECT_FALSE(LogMenuItem()->isEnabled());
     FormProtokoll->close();
     EXPECT_FALSE(FormProtokoll->isVisible());
-    EXPECT_TRUE(Control<QAction>(FormMain, "MenueProtokoll")->isEnabled());
+    EXPECT_TRUE(LogMenuItem()->isEnabled());
     EXPECT_EQ(list->count(), 1) << "the entries stay";
-    Control<QAction>(FormMain, "MenueProtokoll")->trigger();
+    LogMenuItem()->trigger();
     EXPECT_TRUE(FormProtokoll->isVisible());
-    EXPECT_FALSE(Control<QAction>(FormMain, "MenueProtokoll")->isEnabled());
+    EXPECT_FALSE(LogMenuItem()->isEnabled());
     EXPECT_EQ(list->Entries(), QStringList({QStringLiteral("a) f(x) = x")}));
 }
 

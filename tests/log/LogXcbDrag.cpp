@@ -44,11 +44,15 @@ QPoint InWindow(QWidget* w, QPoint at) {
     return w->mapTo(w->window(), at);
 }
 
+TLogListBox* LogList() {
+    return Control<TLogListBox>(FormProtokoll, "ListBox1");
+}
+
 // Presses `button` on row `row` of the log list and moves 8 pixels, which starts the drag;
 // the timer then moves the pointer over `target` and releases it at `at` (pixels of
 // `target`). Gives the number of timer steps taken (3 when the gesture ran to its release).
 int DragEntry(Qt::MouseButton button, int row, QWidget* target, QPoint at) {
-    TLogListBox* list = FormProtokoll->ListBox1;
+    TLogListBox* list = LogList();
     QWidget* vp = list->viewport();
     QWindow* source = FormProtokoll->windowHandle();
     QWindow* dest = target->window()->windowHandle();
@@ -104,7 +108,7 @@ TEST(XcbDrag, EntryFromTheListOntoThePlot) {
     FormMain->ButtonOriginalfunktionZeichnenClick();
     Control<TTermEdit>(FormMain, "TermEditOriginal")->SetText(QStringLiteral("x^2-1"));
     FormMain->ButtonOriginalfunktionZeichnenClick();
-    ASSERT_EQ(FormProtokoll->ListBox1->count(), 2);
+    ASSERT_EQ(LogList()->count(), 2);
     QTest::qWait(100);
     BeepLog().clear();
 
@@ -115,21 +119,21 @@ TEST(XcbDrag, EntryFromTheListOntoThePlot) {
     } const cases[] = {{Qt::LeftButton, {120, 60}, QStringLiteral("b)")},
                        {Qt::RightButton, {120, 200}, QStringLiteral("b) f(x) = x^2-1")}};
     for (const auto& c : cases) {
-        const QImage expected = WithText(FormKS->Image1->Bitmap(), c.at, c.written);
-        EXPECT_EQ(DragEntry(c.button, 1, FormKS->Image1, c.at), 3) << c.written.toStdString();
-        EXPECT_FALSE(FormProtokoll->ListBox1->Dragging());
-        EXPECT_TRUE(FormProtokoll->ListBox1->item(1)->isSelected());
-        EXPECT_EQ(FormProtokoll->ListBox1->DragLabelOnly(), c.button == Qt::LeftButton);
-        EXPECT_TRUE(FormKS->Image1->Bitmap() == expected) << c.written.toStdString();
+        const QImage expected = WithText(PlotImage()->Bitmap(), c.at, c.written);
+        EXPECT_EQ(DragEntry(c.button, 1, PlotImage(), c.at), 3) << c.written.toStdString();
+        EXPECT_FALSE(LogList()->Dragging());
+        EXPECT_TRUE(LogList()->item(1)->isSelected());
+        EXPECT_EQ(LogList()->DragLabelOnly(), c.button == Qt::LeftButton);
+        EXPECT_TRUE(PlotImage()->Bitmap() == expected) << c.written.toStdString();
         EXPECT_TRUE(BeepLog().empty()) << "the plot took the drop";
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the release ended the drag only";
     }
 
     // Released over the log list itself, which takes no drop: the default beep.
-    const QImage before = FormKS->Image1->Bitmap().copy();
-    EXPECT_EQ(DragEntry(Qt::LeftButton, 0, FormProtokoll->ListBox1->viewport(), {30, 100}), 3);
+    const QImage before = PlotImage()->Bitmap().copy();
+    EXPECT_EQ(DragEntry(Qt::LeftButton, 0, LogList()->viewport(), {30, 100}), 3);
     EXPECT_EQ(BeepLog(), std::vector<unsigned>{MB_OK});
-    EXPECT_TRUE(FormKS->Image1->Bitmap() == before);
+    EXPECT_TRUE(PlotImage()->Bitmap() == before);
 
     CloseProgramWindows();
 }

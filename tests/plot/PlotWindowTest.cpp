@@ -41,23 +41,25 @@ protected:
         form.reset();
     }
 
-    const QImage& Bitmap() { return form->Image1->Bitmap(); }
+    TImage* Image() const { return Control<TImage>(form.get(), "Image1"); }
+    TFloatEdit* Field(const char* name) const { return Control<TFloatEdit>(form.get(), name); }
+    const QImage& Bitmap() { return Image()->Bitmap(); }
     TColor Px(int x, int y) { return ToTColor(Bitmap().pixel(x, y)); }
     void SetFields(const char* xa, const char* xe, const char* ya, const char* ye) {
-        form->FlEdXAnf->SetText(QString::fromUtf8(xa));
-        form->FlEdXEnd->SetText(QString::fromUtf8(xe));
-        form->FlEdyAnf->SetText(QString::fromUtf8(ya));
-        form->FlEdyEnd->SetText(QString::fromUtf8(ye));
+        Field("FlEdXAnf")->SetText(QString::fromUtf8(xa));
+        Field("FlEdXEnd")->SetText(QString::fromUtf8(xe));
+        Field("FlEdyAnf")->SetText(QString::fromUtf8(ya));
+        Field("FlEdyEnd")->SetText(QString::fromUtf8(ye));
     }
     void Redraw(const char* xa, const char* xe, const char* ya, const char* ye) {
         SetFields(xa, xe, ya, ye);
         form->BuKSAktualisierenClick();
     }
     QStringList Fields() const {
-        return {form->FlEdXAnf->Text(), form->FlEdXEnd->Text(), form->FlEdyAnf->Text(),
-                form->FlEdyEnd->Text()};
+        return {Field("FlEdXAnf")->Text(), Field("FlEdXEnd")->Text(), Field("FlEdyAnf")->Text(),
+                Field("FlEdyEnd")->Text()};
     }
-    TRanges Ranges() const { return form->Frame.Ranges(); }
+    TRanges Ranges() const { return form->Frame().Ranges(); }
     // Columns with a pixel of `color` in rows y1..y2 (and the same for rows).
     std::set<int> ColumnsWith(TColor color, int y1, int y2) {
         std::set<int> cols;
@@ -82,7 +84,7 @@ protected:
     }
     // The text as the picture writes it, on white.
     QImage TextImage(const QString& text) {
-        TCanvas& c = form->Image1->Canvas();
+        TCanvas& c = Image()->Canvas();
         QImage img(c.TextWidth(text), c.TextHeight(text), QImage::Format_RGB32);
         img.fill(Qt::white);
         TCanvas ref(&img);
@@ -112,16 +114,16 @@ protected:
 
 TEST_F(PlotWindow, LayoutAndDefaults) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Koordinatensystem"));
-    EXPECT_EQ(form->Image1->geometry(), QRect(89, 0, 402, 432));
+    EXPECT_EQ(Image()->geometry(), QRect(89, 0, 402, 432));
     EXPECT_EQ(Bitmap().size(), QSize(402, 432));
     EXPECT_EQ(Fields(), QStringList({"-5", "5", "-5", "5"}));
-    EXPECT_EQ(form->BuKSAktualisieren->text(), QStringLiteral("Neu zeichnen"));
-    EXPECT_EQ(form->ButtonKopieren->text(), QStringLiteral("Kopieren"));
-    EXPECT_EQ(form->Standardwerte1->text(), QStringLiteral("Standardwerte"));
-    EXPECT_EQ(form->BereichVerdoppeln->text(), QStringLiteral("Bereich verdoppeln"));
+    EXPECT_EQ(Control<QPushButton>(form.get(), "BuKSAktualisieren")->text(), QStringLiteral("Neu zeichnen"));
+    EXPECT_EQ(Control<QPushButton>(form.get(), "ButtonKopieren")->text(), QStringLiteral("Kopieren"));
+    EXPECT_EQ(Control<QAction>(form.get(), "Standardwerte1")->text(), QStringLiteral("Standardwerte"));
+    EXPECT_EQ(Control<QAction>(form.get(), "BereichVerdoppeln")->text(), QStringLiteral("Bereich verdoppeln"));
     EXPECT_FALSE(form->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(form->Frame.OffsetX, 201.0f);
-    EXPECT_EQ(form->Frame.OffsetY, 216.0f);
+    EXPECT_EQ(form->Frame().OffsetX, 201.0f);
+    EXPECT_EQ(form->Frame().OffsetY, 216.0f);
 }
 
 TEST_F(PlotWindow, CloseRequestIsRefused) {
@@ -174,7 +176,7 @@ TEST_F(PlotWindow, DefaultFrameTicksLeaveOutTheirEnds) {
 }
 
 TEST_F(PlotWindow, DefaultFrameLabels) {
-    TCanvas& c = form->Image1->Canvas();
+    TCanvas& c = Image()->Canvas();
     const int cols[] = {40, 80, 120, 160, 241, 281, 321, 361};
     const int values[] = {-4, -3, -2, -1, 1, 2, 3, 4};
     for (int i = 0; i < 8; ++i) {
@@ -195,7 +197,7 @@ TEST_F(PlotWindow, DefaultFrameLabels) {
 }
 
 TEST_F(PlotWindow, DrawAxesLeavesTheAxisPenAndWhiteBrush) {
-    TCanvas& c = form->Image1->Canvas();
+    TCanvas& c = Image()->Canvas();
     c.Pen = TPen{clRed, TPenStyle::psDash, 3, TPenMode::pmNotXor};
     c.Brush.Color = clRed;
     form->DrawAxes();
@@ -205,41 +207,41 @@ TEST_F(PlotWindow, DrawAxesLeavesTheAxisPenAndWhiteBrush) {
 
 TEST_F(PlotWindow, StepTwoPointFiveLabels) {
     Redraw("-10", "10", "-10", "10");
-    EXPECT_EQ(form->Frame.StepX, 2.5f);
-    EXPECT_EQ(form->Frame.StepY, 2.5f);
-    TCanvas& c = form->Image1->Canvas();
+    EXPECT_EQ(form->Frame().StepX, 2.5f);
+    EXPECT_EQ(form->Frame().StepY, 2.5f);
+    TCanvas& c = Image()->Canvas();
     const char* labels[] = {"-7,5", "-5", "-2,5", "2,5", "5", "7,5"};
     const float values[] = {-7.5f, -5, -2.5f, 2.5f, 5, 7.5f};
     for (int i = 0; i < 6; ++i) {
         const QString t = QString::fromLatin1(labels[i]);
-        EXPECT_TRUE(TextAtPixel(t, form->Frame.PixelX(values[i]) - c.TextWidth(t) / 2,
-                                form->Frame.PixelY(-0.5f)))
+        EXPECT_TRUE(TextAtPixel(t, form->Frame().PixelX(values[i]) - c.TextWidth(t) / 2,
+                                form->Frame().PixelY(-0.5f)))
             << labels[i];
     }
     Redraw("-17", "0", "-5", "5");
-    EXPECT_EQ(form->Frame.StepX, 1.0f);
+    EXPECT_EQ(form->Frame().StepX, 1.0f);
 }
 
 TEST_F(PlotWindow, WideRangeLabelsInScientificNotation) {
     Redraw("-500", "500", "-5", "5");
-    EXPECT_EQ(form->Frame.StepX, 100.0f);
-    TCanvas& c = form->Image1->Canvas();
+    EXPECT_EQ(form->Frame().StepX, 100.0f);
+    TCanvas& c = Image()->Canvas();
     for (const int v : {-4, -1, 1, 4}) {
         const QString t = FormatGeneral(v * 100, 2, 3);
         EXPECT_EQ(t, QString::number(v) + QStringLiteral("E002"));
-        EXPECT_TRUE(TextAtPixel(t, form->Frame.PixelX(v * 100.0f) - c.TextWidth(t) / 2, 224)) << v;
+        EXPECT_TRUE(TextAtPixel(t, form->Frame().PixelX(v * 100.0f) - c.TextWidth(t) / 2, 224)) << v;
     }
 }
 
 TEST_F(PlotWindow, NarrowRangeAwayFromTheYAxis) {
     Redraw("-8", "-7", "-5", "5");
-    EXPECT_FLOAT_EQ(form->Frame.StepX, 0.1f);
+    EXPECT_FLOAT_EQ(form->Frame().StepX, 0.1f);
     // -7.9 ... -7.1 as the running float sum; its next value, -7.000001, is the range end
     // and stays undrawn, the border stands there.
     std::set<int> want;
     float g = -7.9f;
     for (int k = 1; k <= 9; ++k, g = static_cast<float>(static_cast<double>(g) + 0.1f))
-        want.insert(form->Frame.PixelX(g));
+        want.insert(form->Frame().PixelX(g));
     EXPECT_EQ(want, (std::set<int>{40, 80, 120, 160, 200, 241, 281, 321, 361}));
     EXPECT_EQ(ColumnsWith(clGray, 95, 120), want);
     // No y-axis and no ticks on it: the only black in a row between grid lines is the border.
@@ -259,16 +261,16 @@ TEST_F(PlotWindow, GridLineJustInsideTheRangeEndIsDrawn) {
     // 4 lies inside -5 ... 4.005 by half a percent of a step; on this picture its line falls
     // on the last column and row, where the border stands, and its label is cut in half.
     Redraw("-5", "4,005", "-5", "4,005");
-    ASSERT_EQ(form->Frame.PixelX(4), 401);
-    ASSERT_EQ(form->Frame.PixelY(4), 0);
+    ASSERT_EQ(form->Frame().PixelX(4), 401);
+    ASSERT_EQ(form->Frame().PixelY(4), 0);
     EXPECT_TRUE(ColumnsWith(clGray, 95, 120).count(401));
     EXPECT_TRUE(RowsWith(clGray, 95, 120).count(0));
     const QString four = QStringLiteral("4");
     const QImage want = TextImage(four);
-    const int left = 401 - form->Image1->Canvas().TextWidth(four) / 2;
+    const int left = 401 - Image()->Canvas().TextWidth(four) / 2;
     const int visible = 402 - left;
     ASSERT_GT(visible, 0);
-    EXPECT_EQ(Bitmap().copy(left, form->Frame.PixelY(-0.2f), visible, want.height()),
+    EXPECT_EQ(Bitmap().copy(left, form->Frame().PixelY(-0.2f), visible, want.height()),
               want.copy(0, 0, visible, want.height()));
     // The float sum of -8 ... -7 that lands on -7.000001 is still the end.
     Redraw("-8", "-7", "-5", "5");
@@ -281,7 +283,7 @@ TEST_F(PlotWindow, GridLoopsEndWhereTheStepNoLongerCounts) {
     EXPECT_LE(ColumnsWith(clGray, 0, 431).size(), static_cast<std::size_t>(kMaxGridLines));
     Redraw("-1E30", "-9,9999E29", "-5", "5");
     Redraw("-3E38", "3E38", "-3E38", "3E38");
-    EXPECT_TRUE(std::isfinite(form->Frame.OffsetX));
+    EXPECT_TRUE(std::isfinite(form->Frame().OffsetX));
 }
 
 TEST_F(PlotWindow, FrameWithoutWidthStillEnds) {
@@ -291,7 +293,7 @@ TEST_F(PlotWindow, FrameWithoutWidthStillEnds) {
     auto e = Term("SQRT(-1)");
     auto f = Term("x");
     for (const TRanges& r : cases) {
-        form->Frame.SetRanges(r);
+        form->SetFrameRanges(r);
         form->DrawAxes();
         form->DrawGraph(e.get(), clRed, TPenMode::pmCopy, 1);
         form->DrawGraph(f.get(), clRed, TPenMode::pmCopy, 1);
@@ -308,7 +310,7 @@ TEST_F(PlotWindow, GraphRunsFromTheLeftEdgeToOneStepShortOfTheRight) {
     for (int x = 0; x <= 398; ++x)
         EXPECT_EQ(Px(x, 216), clRed) << x;
     EXPECT_NE(Px(400, 216), clRed);
-    EXPECT_EQ(form->Image1->Canvas().Pen.Color, clRed);
+    EXPECT_EQ(Image()->Canvas().Pen.Color, clRed);
 }
 
 TEST_F(PlotWindow, SqrtStartsNearZeroWithoutALineFromTheLeft) {
@@ -358,8 +360,8 @@ TEST_F(PlotWindow, SecondGraphIsDrawnOverTheFirst) {
     form->DrawGraph(a.get(), clRed, TPenMode::pmCopy, 3);
     form->DrawGraph(b.get(), clBlue, TPenMode::pmCopy, 3);
     EXPECT_EQ(Px(201, 216), clBlue); // the crossing
-    EXPECT_EQ(Px(form->Frame.PixelX(3), form->Frame.PixelY(3)), clRed);
-    EXPECT_EQ(form->Image1->Canvas().Pen.Width, 3);
+    EXPECT_EQ(Px(form->Frame().PixelX(3), form->Frame().PixelY(3)), clRed);
+    EXPECT_EQ(Image()->Canvas().Pen.Width, 3);
 }
 
 TEST_F(PlotWindow, UnparsableTermIsReportedOncePerCall) {
@@ -398,7 +400,7 @@ TEST_F(PlotWindow, RedrawReadsTheFieldsAndErasesGraphs) {
     EXPECT_EQ(Ranges().XEnd, 10.0f);
     EXPECT_EQ(Ranges().YAnf, -1.0f);
     EXPECT_EQ(Ranges().YEnd, 1.0f);
-    EXPECT_FLOAT_EQ(form->Frame.StepY, 0.25f);
+    EXPECT_FLOAT_EQ(form->Frame().StepY, 0.25f);
     EXPECT_EQ(Fields(), QStringList({"0", "10", "-1", "1"})); // not rewritten
 }
 
@@ -461,9 +463,9 @@ TEST_F(Zoom, BandExampleBothWays) {
         EXPECT_EQ(Ranges().YAnf, 0.0f);
         EXPECT_NEAR(Ranges().YEnd, 2.014, 1e-3);
         EXPECT_EQ(Fields(), QStringList({"0,995", "2,99", "0", "2,01"}));
-        EXPECT_EQ(form->Frame.StepX, 0.25f);
-        EXPECT_EQ(form->Frame.StepY, 0.25f);
-        EXPECT_FALSE(form->MouseIsDown);
+        EXPECT_EQ(form->Frame().StepX, 0.25f);
+        EXPECT_EQ(form->Frame().StepY, 0.25f);
+        EXPECT_FALSE(form->MouseIsDown());
         EXPECT_TRUE(ShownDialogs().empty());
     }
     // "Neu zeichnen" reads the three-digit texts back.
@@ -474,13 +476,13 @@ TEST_F(Zoom, BandExampleBothWays) {
 TEST_F(Zoom, BandEventsFromThePicture) {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(241, 129), QPointF(241, 129),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form->Image1, &press);
+    QApplication::sendEvent(Image(), &press);
     QMouseEvent move(QEvent::MouseMove, QPointF(300, 200), QPointF(300, 200), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form->Image1, &move);
+    QApplication::sendEvent(Image(), &move);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(321, 216), QPointF(321, 216),
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(form->Image1, &release);
+    QApplication::sendEvent(Image(), &release);
     EXPECT_EQ(Fields(), QStringList({"0,995", "2,99", "0", "2,01"}));
 }
 
@@ -500,13 +502,13 @@ TEST_F(Zoom, SmallBandRedrawsWithTheSameRanges) {
 TEST_F(Zoom, ReleaseOnThePressColumnOrRowChangesNothing) {
     auto e = Term("x");
     form->DrawGraph(e.get(), clBlue, TPenMode::pmCopy, 3);
-    const TPen pen = form->Image1->Canvas().Pen;
+    const TPen pen = Image()->Canvas().Pen;
     const QImage before = Bitmap().copy();
     for (const auto& end : {QPoint(241, 300), QPoint(350, 129), QPoint(241, 129)}) {
         Band(241, 129, end.x(), end.y(),
              end == QPoint(241, 129) ? Qt::RightButton : Qt::LeftButton);
         EXPECT_EQ(Bitmap(), before) << end.x() << "," << end.y();
-        EXPECT_EQ(form->Image1->Canvas().Pen, pen);
+        EXPECT_EQ(Image()->Canvas().Pen, pen);
         EXPECT_EQ(Ranges().XAnf, -5.0f);
     }
 }
@@ -514,8 +516,8 @@ TEST_F(Zoom, ReleaseOnThePressColumnOrRowChangesNothing) {
 TEST_F(Zoom, BandIsDrawnDashedInNotXorAndErasesItself) {
     const QImage before = Bitmap().copy();
     form->Image1MouseDown(Qt::LeftButton, Qt::NoModifier, 50, 50);
-    EXPECT_EQ(form->Image1->Canvas().Pen.Mode, TPenMode::pmNotXor);
-    EXPECT_EQ(form->Image1->Canvas().Pen.Style, TPenStyle::psDash);
+    EXPECT_EQ(Image()->Canvas().Pen.Mode, TPenMode::pmNotXor);
+    EXPECT_EQ(Image()->Canvas().Pen.Style, TPenStyle::psDash);
     form->Image1MouseMove(Qt::NoModifier, 150, 120);
     const QImage withBand = Bitmap().copy();
     EXPECT_NE(withBand, before);
@@ -537,7 +539,7 @@ TEST_F(Zoom, TooNarrowBandBringsTheMessageAndTheDefaults) {
     EXPECT_EQ(Ranges().XAnf, -5.0f);
     EXPECT_EQ(Ranges().YEnd, 5.0f);
     EXPECT_EQ(Fields(), QStringList({"-5", "5", "-5", "5"}));
-    EXPECT_EQ(form->Frame.OffsetX, 201.0f);
+    EXPECT_EQ(form->Frame().OffsetX, 201.0f);
 }
 
 TEST_F(Zoom, StandardValuesAndDoubling) {
@@ -549,7 +551,7 @@ TEST_F(Zoom, StandardValuesAndDoubling) {
     form->BereichVerdoppelnClick();
     EXPECT_EQ(Ranges().XAnf, -10.0f);
     EXPECT_EQ(Ranges().YEnd, 10.0f);
-    EXPECT_EQ(form->Frame.StepX, 2.5f);
+    EXPECT_EQ(form->Frame().StepX, 2.5f);
     EXPECT_EQ(Fields(), QStringList({"-10", "10", "-10", "10"}));
 }
 
@@ -612,8 +614,7 @@ protected:
         PlotWindow::SetUp();
         log = std::make_unique<TFormProtokoll>(session);
         FormProtokoll = log.get();
-        for (const char* e : {"a) f(x) = x^3-x", "b) f(x) = x^2-1", "c) f(x) = 2"})
-            log->ListBox1->addItem(QString::fromLatin1(e));
+        log->SetEntries({"a) f(x) = x^3-x", "b) f(x) = x^2-1", "c) f(x) = 2"});
     }
     void TearDown() override {
         FormProtokoll = nullptr;
@@ -621,38 +622,39 @@ protected:
         PlotWindow::TearDown();
     }
     void Select(std::initializer_list<int> rows) {
-        log->ListBox1->clearSelection();
+        List()->clearSelection();
         for (const int r : rows)
-            log->ListBox1->item(r)->setSelected(true);
+            List()->item(r)->setSelected(true);
     }
+    TLogListBox* List() const { return Control<TLogListBox>(log.get(), "ListBox1"); }
     std::unique_ptr<TFormProtokoll> log;
 };
 
 TEST_F(Drop, LeftDragWritesTheLabelRightDragTheEntry) {
     Select({1});
-    log->ListBox1->SetDragLabelOnly(true);
-    form->Image1DragDrop(log->ListBox1, 30, 40);
+    List()->SetDragLabelOnly(true);
+    form->Image1DragDrop(List(), 30, 40);
     EXPECT_TRUE(TextAtPixel(QStringLiteral("b)"), 30, 40));
-    log->ListBox1->SetDragLabelOnly(false);
-    form->Image1DragDrop(log->ListBox1, 30, 300);
+    List()->SetDragLabelOnly(false);
+    form->Image1DragDrop(List(), 30, 300);
     EXPECT_TRUE(TextAtPixel(QStringLiteral("b) f(x) = x^2-1"), 30, 300));
     // The viewport of the list counts as the list.
     Select({0, 2});
-    form->Image1DragDrop(log->ListBox1->viewport(), 250, 40);
+    form->Image1DragDrop(List()->viewport(), 250, 40);
     EXPECT_TRUE(TextAtPixel(QStringLiteral("c) f(x) = 2"), 250, 40));
     Select({});
-    log->ListBox1->SetDragLabelOnly(true);
-    form->Image1DragDrop(log->ListBox1, 250, 300);
+    List()->SetDragLabelOnly(true);
+    form->Image1DragDrop(List(), 250, 300);
     EXPECT_TRUE(TextAtPixel(QStringLiteral("a)"), 250, 300));
 }
 
 TEST_F(Drop, OtherSourcesAndAnEmptyLogWriteNothing) {
     const QImage before = Bitmap().copy();
-    log->ListBox1->SetDragLabelOnly(false);
-    form->Image1DragDrop(form->ButtonKopieren, 30, 40);
+    List()->SetDragLabelOnly(false);
+    form->Image1DragDrop(Control<QPushButton>(form.get(), "ButtonKopieren"), 30, 40);
     form->Image1DragDrop(nullptr, 30, 40);
-    log->ListBox1->clear();
-    form->Image1DragDrop(log->ListBox1, 30, 40);
+    log->SetEntries({});
+    form->Image1DragDrop(List(), 30, 40);
     EXPECT_EQ(Bitmap(), before);
 }
 
@@ -661,15 +663,15 @@ TEST_F(Drop, SyntheticEventsAreAcceptedButWriteNothingWithoutTheList) {
     QMimeData data;
     data.setData(QString::fromLatin1(kLogEntryMimeType), QByteArray("b) f(x) = x^2-1"));
     QDragEnterEvent enter(QPoint(30, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form->Image1, &enter);
+    QApplication::sendEvent(Image(), &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDragMoveEvent move(QPoint(35, 45), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form->Image1, &move);
+    QApplication::sendEvent(Image(), &move);
     EXPECT_TRUE(move.isAccepted());
     EXPECT_EQ(move.dropAction(), Qt::CopyAction);
     // A synthetic drop has no drag source: not the log list.
     QDropEvent drop(QPointF(35, 45), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form->Image1, &drop);
+    QApplication::sendEvent(Image(), &drop);
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(Bitmap(), before);
 }
@@ -687,7 +689,7 @@ TEST_F(PlotWindow, CopyPutsTheBitmapAloneOnTheClipboard) {
     const QImage copied = Bitmap().copy();
     EXPECT_EQ(cb->image().convertToFormat(QImage::Format_RGB32), copied);
     // Drawing on goes to the picture only, never into the clipboard's copy.
-    form->Image1->Canvas().TextOut(10, 10, QStringLiteral("a)"));
+    Image()->Canvas().TextOut(10, 10, QStringLiteral("a)"));
     form->DrawGraph(e.get(), clBlue, TPenMode::pmCopy, 1);
     EXPECT_NE(Bitmap(), copied);
     EXPECT_EQ(cb->image().convertToFormat(QImage::Format_RGB32), copied);
@@ -729,14 +731,14 @@ TEST_F(PlotWindow, PictureLargerThanAnyScreenDrawsTheFrameOnTheBitmap) {
     if (limit.width() > 2000 || limit.height() > 2000) GTEST_SKIP() << "screen too large";
     form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     form->resize(89 + limit.width() + 300, limit.height() + 200);
-    ASSERT_EQ(form->Image1->size(), QSize(limit.width() + 300, limit.height() + 200));
+    ASSERT_EQ(Image()->size(), QSize(limit.width() + 300, limit.height() + 200));
     ASSERT_EQ(Bitmap().size(), limit);
     // Frame, border and origin belong to the bitmap, not to the larger control.
     const int w = limit.width(), h = limit.height();
-    EXPECT_FLOAT_EQ(form->Frame.ScaleX, w / 10.0f);
-    EXPECT_FLOAT_EQ(form->Frame.ScaleY, h / 10.0f);
-    EXPECT_EQ(form->Frame.PixelX(5), w);
-    EXPECT_EQ(form->Frame.PixelY(-5), h);
+    EXPECT_FLOAT_EQ(form->Frame().ScaleX, w / 10.0f);
+    EXPECT_FLOAT_EQ(form->Frame().ScaleY, h / 10.0f);
+    EXPECT_EQ(form->Frame().PixelX(5), w);
+    EXPECT_EQ(form->Frame().PixelY(-5), h);
     EXPECT_EQ(Px(w - 1, h / 3), clBlack);
     EXPECT_EQ(Px(w / 3, h - 1), clBlack);
     EXPECT_EQ(Px(w / 2, h / 2), clBlack);
@@ -752,8 +754,8 @@ TEST_F(PlotWindow, PictureLargerThanAnyScreenDrawsTheFrameOnTheBitmap) {
 TEST_F(PlotWindow, ResizeKeepsTheRangesAndFollowsTheSize) {
     form->resize(89 + 600, 300);
     EXPECT_EQ(Bitmap().size(), QSize(600, 300));
-    EXPECT_FLOAT_EQ(form->Frame.ScaleX, 60.0f);
-    EXPECT_FLOAT_EQ(form->Frame.ScaleY, 30.0f);
+    EXPECT_FLOAT_EQ(form->Frame().ScaleX, 60.0f);
+    EXPECT_FLOAT_EQ(form->Frame().ScaleY, 30.0f);
     EXPECT_EQ(Px(300, 150), clBlack); // the origin in the middle
     form->resize(40, 20);             // narrower than the panel: an empty picture, no fault
     EXPECT_EQ(Ranges().XAnf, -5.0f);

@@ -86,13 +86,7 @@ protected:
         ASSERT_TRUE(QDir::setCurrent(QStringLiteral(KURVILO_DATA_DIR)));
     }
 
-    static QStringList LogEntries() {
-        QStringList entries;
-        const TLogListBox* list = Control<TLogListBox>(FormProtokoll, "ListBox1");
-        for (int i = 0; i < list->count(); ++i)
-            entries.append(list->item(i)->text());
-        return entries;
-    }
+    static QStringList LogEntries() { return FormProtokoll->LogEntries(); }
 
     // Selects item `index` of `group` as a click of the pupil does.
     static void Choose(TRadioGroup* group, int index) {

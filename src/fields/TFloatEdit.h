@@ -24,8 +24,6 @@ public:
     QString Text() const { return text(); }
     // Assigns a text; Change() runs at once when it differs (EOverflow reaches the caller).
     void SetText(const QString& text);
-    // The same as SetText, so that code using the QLineEdit name assigns as the program does.
-    void setText(const QString& text) { SetText(text); }
 
     // Converts `text` (',' counts as '.'): 0 on success with `value` set, else the 1-based
     // position of the first character that does not fit (1 for an empty text). Throws

@@ -344,8 +344,8 @@ TEST_F(FloatEdit, OnChangeComesBeforeLastGoodValueFollows) {
     EXPECT_EQ(edit->LastGoodValue(), 4);
 }
 
-TEST_F(FloatEdit, SetTextUnderEitherNameLetsLastGoodValueFollow) {
-    edit->setText(QStringLiteral("2,5")); // as a window writes its range fields
+TEST_F(FloatEdit, SetTextLetsLastGoodValueFollowTheLineEditsOwnSetterDoesNot) {
+    edit->SetText(QStringLiteral("2,5")); // as a window writes its range fields
     EXPECT_EQ(edit->LastGoodValue(), 2.5);
     static_cast<QLineEdit*>(edit)->setText(QStringLiteral("7"));
     EXPECT_EQ(edit->LastGoodValue(), 2.5) << "only the line edit's own setter bypasses Change";

@@ -70,7 +70,8 @@ void BM_Parse(benchmark::State& state) {
 }
 
 void BM_Serialise(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(SessionToJson(Session()).size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SessionToJson(Session()).size());
 }
 
 } // namespace

@@ -87,8 +87,7 @@ void AppendFloat(QByteArray& out, float v) {
     double back = 0;
     std::from_chars(buf, r.ptr, back);
     // The reader takes no text beyond the float range, not even one that rounds to its end.
-    if (!(std::fabs(back) <= std::numeric_limits<float>::max()) ||
-        static_cast<float>(back) != v)
+    if (!(std::fabs(back) <= std::numeric_limits<float>::max()) || static_cast<float>(back) != v)
         r = std::to_chars(buf, buf + sizeof buf, double(v));
     out.append(buf, r.ptr - buf);
 }
@@ -121,52 +120,40 @@ private:
         v = *it;
         return true;
     }
-    bool String(const QJsonValue& v, const QString& where, QString& out) {
+    // The value as the type of `out`; a value of another JSON type is refused.
+    bool As(const QJsonValue& v, const QString& where, QString& out) {
         if (!v.isString()) return Fail(where + QStringLiteral(" ist kein Text"));
         out = v.toString();
         return true;
     }
-    bool Number(const QJsonValue& v, const QString& where, double& out) {
+    bool As(const QJsonValue& v, const QString& where, double& out) {
         if (!v.isDouble()) return Fail(where + QStringLiteral(" ist keine Zahl"));
         out = v.toDouble();
         return true;
     }
-    bool Array(const QJsonValue& v, const QString& where, QJsonArray& out) {
+    bool As(const QJsonValue& v, const QString& where, QJsonArray& out) {
         if (!v.isArray()) return Fail(where + QStringLiteral(" ist keine Liste"));
         out = v.toArray();
         return true;
     }
-    bool Object(const QJsonValue& v, const QString& where, QJsonObject& out) {
+    bool As(const QJsonValue& v, const QString& where, QJsonObject& out) {
         if (!v.isObject()) return Fail(where + QStringLiteral(" ist kein Objekt"));
         out = v.toObject();
         return true;
     }
-    bool RequireString(const QJsonObject& o, const char* key, const QString& where,
-                       QString& out) {
+    template <class T>
+    bool Require(const QJsonObject& o, const char* key, const QString& where, T& out) {
         QJsonValue v;
-        return Require(o, key, where, v) && String(v, where, out);
-    }
-    bool RequireNumber(const QJsonObject& o, const char* key, const QString& where,
-                       double& out) {
-        QJsonValue v;
-        return Require(o, key, where, v) && Number(v, where, out);
-    }
-    bool RequireArray(const QJsonObject& o, const char* key, const QString& where,
-                      QJsonArray& out) {
-        QJsonValue v;
-        return Require(o, key, where, v) && Array(v, where, out);
-    }
-    bool RequireObject(const QJsonObject& o, const char* key, const QString& where,
-                       QJsonObject& out) {
-        QJsonValue v;
-        return Require(o, key, where, v) && Object(v, where, out);
+        return Require(o, key, where, v) && As(v, where, out);
     }
     // A whole number lo..hi.
     bool Integer(double v, const QString& where, int lo, int hi, int& out) {
         if (v != std::floor(v)) return Fail(where + QStringLiteral(" ist keine ganze Zahl"));
         if (!(v >= lo && v <= hi))
             return Fail(where + QStringLiteral(" ist %1; erlaubt sind %2 bis %3")
-                                    .arg(NumberText(v)).arg(lo).arg(hi));
+                                    .arg(NumberText(v))
+                                    .arg(lo)
+                                    .arg(hi));
         out = static_cast<int>(v);
         return true;
     }
@@ -190,8 +177,8 @@ bool TSessionReader::Term(const QString& term, const QString& where, bool emptyA
         if (emptyAllowed) return true;
         return Fail(QStringLiteral("der Term in ") + where + QStringLiteral(" ist leer"));
     }
-    const QString head = QStringLiteral("der Term ") + QuoteInput(term) + QStringLiteral(" in ") +
-                         where;
+    const QString head =
+        QStringLiteral("der Term ") + QuoteInput(term) + QStringLiteral(" in ") + where;
     if (!IsAnsiText(term))
         return Fail(head + QStringLiteral(" enthält Zeichen außerhalb von Windows-1252"));
     TTBaum tree;
@@ -207,15 +194,14 @@ bool TSessionReader::Term(const QString& term, const QString& where, bool emptyA
     return true;
 }
 
-bool TSessionReader::Range(const QJsonObject& ranges, const char* axis, float& from,
-                           float& to) {
+bool TSessionReader::Range(const QJsonObject& ranges, const char* axis, float& from, float& to) {
     const QString where = Key(axis) + QStringLiteral(" in ") + Key("ranges");
     QJsonArray a;
-    if (!RequireArray(ranges, axis, where, a)) return false;
+    if (!Require(ranges, axis, where, a)) return false;
     if (a.size() != 2) return Fail(where + QStringLiteral(" hat nicht genau zwei Werte"));
     double d[2];
-    if (!Number(a.at(0), QStringLiteral("der Anfang von ") + where, d[0]) ||
-        !Number(a.at(1), QStringLiteral("das Ende von ") + where, d[1]) ||
+    if (!As(a.at(0), QStringLiteral("der Anfang von ") + where, d[0]) ||
+        !As(a.at(1), QStringLiteral("das Ende von ") + where, d[1]) ||
         !Coordinate(d[0], QStringLiteral("der Anfang von ") + where, from) ||
         !Coordinate(d[1], QStringLiteral("das Ende von ") + where, to))
         return false;
@@ -232,7 +218,7 @@ bool TSessionReader::LogEntries(const QJsonArray& log, TSession& s) {
     for (qsizetype i = 0; i < log.size(); ++i) {
         const QString where = QStringLiteral("Protokolleintrag %1").arg(i + 1);
         QString entry;
-        if (!String(log.at(i), where, entry)) return false;
+        if (!As(log.at(i), where, entry)) return false;
         const QString quoted = where + QStringLiteral(" ") + QuoteInput(entry);
         // The label is the letter and ')'; the term follows ") f(x) = ".
         const QString label = LogEntryLabel(entry);
@@ -245,12 +231,14 @@ bool TSessionReader::LogEntries(const QJsonArray& log, TSession& s) {
             return Fail(quoted + QStringLiteral(" hat nicht die Form \"a) f(x) = Term\""));
         // The letters the log gives run through the codes 'A'..255 (NextLogLetter).
         if (letter != NextLogLetter(PrevLogLetter(letter)))
-            return Fail(quoted + QStringLiteral(" beginnt nicht mit einem Buchstaben des Protokolls"));
+            return Fail(quoted +
+                        QStringLiteral(" beginnt nicht mit einem Buchstaben des Protokolls"));
         if (!IsAnsiText(term))
             return Fail(quoted + QStringLiteral(" enthält Zeichen außerhalb von Windows-1252"));
         for (const QChar c : term)
             if (c.unicode() < 0x20)
-                return Fail(quoted + QStringLiteral(" enthält einen Zeilenumbruch oder ein Steuerzeichen"));
+                return Fail(quoted +
+                            QStringLiteral(" enthält einen Zeilenumbruch oder ein Steuerzeichen"));
         s.Log.append(entry);
     }
     s.LogLetter = s.Log.isEmpty() ? kFirstLogLetter : NextLogLetter(letter);
@@ -261,26 +249,27 @@ bool TSessionReader::Graph(const QJsonValue& v, int number, TPictureGraph& g) {
     const QString name = QStringLiteral("Graph %1").arg(number);
     const auto in = [&](const char* key) { return Key(key) + QStringLiteral(" von ") + name; };
     QJsonObject o;
-    if (!Object(v, name, o)) return false;
-    if (!RequireString(o, "term", in("term"), g.Term) || !Term(g.Term, name, false)) return false;
+    if (!As(v, name, o)) return false;
+    if (!Require(o, "term", in("term"), g.Term) || !Term(g.Term, name, false)) return false;
     QString color;
-    if (!RequireString(o, "color", in("color"), color)) return false;
+    if (!Require(o, "color", in("color"), color)) return false;
     bool ok = color.size() == 7 && color.at(0) == QLatin1Char('#');
-    for (int i = 1; ok && i < 7; ++i) ok = IsHexDigit(color.at(i));
+    for (int i = 1; ok && i < 7; ++i)
+        ok = IsHexDigit(color.at(i));
     if (!ok)
         return Fail(in("color") + QStringLiteral(" ") + QuoteInput(color) +
                     QStringLiteral(" ist keine Farbe der Form \"#rrggbb\""));
     const unsigned rgb = color.mid(1).toUInt(nullptr, 16);
     g.Color = ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
     double width = 0;
-    if (!RequireNumber(o, "width", in("width"), width) ||
+    if (!Require(o, "width", in("width"), width) ||
         !Integer(width, in("width"), kMinGraphWidth, kMaxGraphWidth, g.Width))
         return false;
     g.Mode = TPenMode::pmCopy;
     const auto mode = o.constFind(QLatin1String("mode"));
     if (mode != o.constEnd()) {
         QString text;
-        if (!String(*mode, in("mode"), text)) return false;
+        if (!As(*mode, in("mode"), text)) return false;
         if (text == QLatin1String(kNotXorMode))
             g.Mode = TPenMode::pmNotXor;
         else if (text != QLatin1String(kCopyMode))
@@ -295,20 +284,20 @@ bool TSessionReader::Text(const QJsonValue& v, int number, TPictureText& t) {
     const auto in = [&](const char* key) { return Key(key) + QStringLiteral(" von ") + name; };
     QJsonObject o;
     double x = 0, y = 0;
-    return Object(v, name, o) && RequireString(o, "text", in("text"), t.Text) &&
-           RequireNumber(o, "x", in("x"), x) && Coordinate(x, in("x"), t.X) &&
-           RequireNumber(o, "y", in("y"), y) && Coordinate(y, in("y"), t.Y);
+    return As(v, name, o) && Require(o, "text", in("text"), t.Text) &&
+           Require(o, "x", in("x"), x) && Coordinate(x, in("x"), t.X) &&
+           Require(o, "y", in("y"), y) && Coordinate(y, in("y"), t.Y);
 }
 
 bool TSessionReader::Read(const QJsonObject& root, TSession& s) {
     QString format;
-    if (!RequireString(root, "format", Key("format"), format)) return false;
+    if (!Require(root, "format", Key("format"), format)) return false;
     if (format != QLatin1String(kSessionFormat))
         return Fail(QStringLiteral("sie hat das Format ") + QuoteInput(format) +
                     QStringLiteral(" statt \"") + QLatin1String(kSessionFormat) +
                     QStringLiteral("\""));
     double version = 0;
-    if (!RequireNumber(root, "version", Key("version"), version)) return false;
+    if (!Require(root, "version", Key("version"), version)) return false;
     if (version > kSessionVersion)
         return Fail(QStringLiteral("sie hat die Version %1; dieses Programm liest Sitzungen bis "
                                    "Version %2")
@@ -317,25 +306,26 @@ bool TSessionReader::Read(const QJsonObject& root, TSession& s) {
     if (version != kSessionVersion)
         return Fail(QStringLiteral("die Version %1 gibt es nicht").arg(NumberText(version)));
 
-    if (!RequireString(root, "f", Key("f"), s.F) || !Term(s.F, Key("f"), true)) return false;
-    if (!RequireString(root, "h", Key("h"), s.H) || !Term(s.H, Key("h"), true)) return false;
+    if (!Require(root, "f", Key("f"), s.F) || !Term(s.F, Key("f"), true)) return false;
+    if (!Require(root, "h", Key("h"), s.H) || !Term(s.H, Key("h"), true)) return false;
 
     QString id;
-    if (!RequireString(root, "change", Key("change"), id)) return false;
+    if (!Require(root, "change", Key("change"), id)) return false;
     const std::optional<TChangeKind> kind = ChangeKindOfId(id);
-    if (!kind) return Fail(QStringLiteral("die Änderung ") + QuoteInput(id) +
-                           QStringLiteral(" gibt es nicht"));
+    if (!kind)
+        return Fail(QStringLiteral("die Änderung ") + QuoteInput(id) +
+                    QStringLiteral(" gibt es nicht"));
     s.Change = *kind;
 
     double position = 0;
-    if (!RequireNumber(root, "position", Key("position"), position) ||
+    if (!Require(root, "position", Key("position"), position) ||
         !Integer(position, QStringLiteral("die Position"), 0, 100, s.Position))
         return false;
     s.Amount = AmountStep(s.Change, s.Position, 0);
     const auto amount = root.constFind(QLatin1String("amount"));
     if (amount != root.constEnd()) {
         double a = 0;
-        if (!Number(*amount, Key("amount"), a)) return false;
+        if (!As(*amount, Key("amount"), a)) return false;
         const TAmountRule rule = ChangeRow(s.Change)->Amount;
         if (rule == TAmountRule::None)
             return Fail(QStringLiteral("die Änderung ") + Key(ChangeRow(s.Change)->Id) +
@@ -351,16 +341,16 @@ bool TSessionReader::Read(const QJsonObject& root, TSession& s) {
     }
 
     QJsonArray levels;
-    if (!RequireArray(root, "levels", Key("levels"), levels)) return false;
+    if (!Require(root, "levels", Key("levels"), levels)) return false;
     if (levels.isEmpty()) return Fail(Key("levels") + QStringLiteral(" nennt keine Gruppe"));
     s.ShownGroups = 0;
     for (qsizetype i = 0; i < levels.size(); ++i) {
         QString level;
-        if (!String(levels.at(i), QStringLiteral("Eintrag %1 von ").arg(i + 1) + Key("levels"),
-                    level))
+        if (!As(levels.at(i), QStringLiteral("Eintrag %1 von ").arg(i + 1) + Key("levels"), level))
             return false;
         int group = 0;
-        while (group < ChangeGroupCount && level != QLatin1String(kLevelIds[group])) ++group;
+        while (group < ChangeGroupCount && level != QLatin1String(kLevelIds[group]))
+            ++group;
         if (group == ChangeGroupCount)
             return Fail(QStringLiteral("die Gruppe ") + QuoteInput(level) +
                         QStringLiteral(" gibt es nicht"));
@@ -369,20 +359,19 @@ bool TSessionReader::Read(const QJsonObject& root, TSession& s) {
 
     QJsonObject ranges;
     TRanges& r = s.Picture.Ranges;
-    if (!RequireObject(root, "ranges", Key("ranges"), ranges) ||
-        !Range(ranges, "x", r.XAnf, r.XEnd) || !Range(ranges, "y", r.YAnf, r.YEnd))
+    if (!Require(root, "ranges", Key("ranges"), ranges) || !Range(ranges, "x", r.XAnf, r.XEnd) ||
+        !Range(ranges, "y", r.YAnf, r.YEnd))
         return false;
 
     QJsonArray log;
-    if (!RequireArray(root, "log", Key("log"), log) || !LogEntries(log, s)) return false;
+    if (!Require(root, "log", Key("log"), log) || !LogEntries(log, s)) return false;
 
     QJsonObject picture;
     QJsonArray graphs, texts;
-    if (!RequireObject(root, "picture", Key("picture"), picture) ||
-        !RequireArray(picture, "graphs", Key("graphs") + QStringLiteral(" in ") + Key("picture"),
-                      graphs) ||
-        !RequireArray(picture, "texts", Key("texts") + QStringLiteral(" in ") + Key("picture"),
-                      texts))
+    if (!Require(root, "picture", Key("picture"), picture) ||
+        !Require(picture, "graphs", Key("graphs") + QStringLiteral(" in ") + Key("picture"),
+                 graphs) ||
+        !Require(picture, "texts", Key("texts") + QStringLiteral(" in ") + Key("picture"), texts))
         return false;
     s.Picture.Graphs.resize(std::size_t(graphs.size()));
     for (qsizetype i = 0; i < graphs.size(); ++i)
@@ -394,7 +383,7 @@ bool TSessionReader::Read(const QJsonObject& root, TSession& s) {
     const auto cycle = root.constFind(QLatin1String("color-cycle"));
     if (cycle != root.constEnd()) {
         double c = 0;
-        if (!Number(*cycle, Key("color-cycle"), c) ||
+        if (!As(*cycle, Key("color-cycle"), c) ||
             !Integer(c, Key("color-cycle"), 0, kMaxColorCycle, s.GraphColorIndex))
             return false;
     }
@@ -478,7 +467,8 @@ QByteArray SessionToJson(const TSession& s) {
     AppendFloat(out, r.YEnd);
     out += "] },\n";
     key("log");
-    if (s.Log.isEmpty()) out += "[],\n";
+    if (s.Log.isEmpty())
+        out += "[],\n";
     else {
         out += "[\n";
         for (qsizetype i = 0; i < s.Log.size(); ++i) {

@@ -2,8 +2,8 @@
 // refused with a reason and leaves the session alone, and a failed save leaves the old file
 // whole.
 
-#include "model/LogEntry.h"
 #include "model/SessionFile.h"
+#include "model/LogEntry.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +56,8 @@ TSession RichSession() {
     s.Amount = 3.37f; // typed between the positions 47 (3.35) and 48 (3.4)
     s.ShownGroups = 0x0B;
     s.LogLetter = 'y'; // the letters run on past 'z'
-    for (const char* t : {"x^3-x", "", "x^", "\"\\€"}) s.AppendLogEntry(QString::fromUtf8(t));
+    for (const char* t : {"x^3-x", "", "x^", "\"\\€"})
+        s.AppendLogEntry(QString::fromUtf8(t));
     s.GraphColorIndex = 3;
     s.Picture.Ranges = {-7.25f, 3.1f, -0.001f, 1.0e6f};
     s.Picture.Graphs = {{QStringLiteral("x^3-x"), clBlue, TPenMode::pmCopy, 1},
@@ -166,10 +167,16 @@ TEST(SessionFile, EveryFloatReadsBackExactly) {
     TSession s;
     s.ShownGroups = 1;
     std::mt19937 random(4711);
-    const float special[] = {0.1f, 1.0f / 3, -2.5e-38f, std::numeric_limits<float>::max(),
+    const float special[] = {0.1f,
+                             1.0f / 3,
+                             -2.5e-38f,
+                             std::numeric_limits<float>::max(),
                              std::numeric_limits<float>::denorm_min(),
-                             std::numeric_limits<float>::min(), 16777217.0f, -0.0f};
-    for (const float v : special) s.Picture.Texts.push_back({QStringLiteral("a)"), v, -v});
+                             std::numeric_limits<float>::min(),
+                             16777217.0f,
+                             -0.0f};
+    for (const float v : special)
+        s.Picture.Texts.push_back({QStringLiteral("a)"), v, -v});
     while (s.Picture.Texts.size() < 20000) {
         const std::uint32_t bits = random();
         float v;
@@ -252,13 +259,16 @@ TEST(SessionFile, BadFilesAreRefusedWithTheirReasonAndChangeNothing) {
         {"shift below 0", Replaced("\"position\": 40", "\"position\": 0, \"amount\": -0.5"),
          "der Wert -0,5 der Änderung \"nach-rechts\" liegt nicht zwischen 0 und 5"},
         {"factor above one below 1",
-         Replaced("nach-rechts", "y-strecken").replace("\"position\": 40", "\"position\": 40, \"amount\": 0.9"),
+         Replaced("nach-rechts", "y-strecken")
+             .replace("\"position\": 40", "\"position\": 40, \"amount\": 0.9"),
          "der Wert 0,9 der Änderung \"y-strecken\" liegt nicht zwischen 1 und 6"},
         {"factor below one above 1",
-         Replaced("nach-rechts", "y-stauchen").replace("\"position\": 40", "\"position\": 40, \"amount\": 1.5"),
+         Replaced("nach-rechts", "y-stauchen")
+             .replace("\"position\": 40", "\"position\": 40, \"amount\": 1.5"),
          "der Wert 1,5 der Änderung \"y-stauchen\" liegt nicht zwischen 0 und 1"},
         {"amount for betrag",
-         Replaced("nach-rechts", "betrag").replace("\"position\": 40", "\"position\": 40, \"amount\": 1"),
+         Replaced("nach-rechts", "betrag")
+             .replace("\"position\": 40", "\"position\": 40, \"amount\": 1"),
          "die Änderung \"betrag\" hat keinen Wert, die Datei gibt aber \"amount\" an"},
         {"amount text", Replaced("\"position\": 40", "\"position\": 40, \"amount\": \"2\""),
          "\"amount\" ist keine Zahl"},
@@ -299,7 +309,8 @@ TEST(SessionFile, BadFilesAreRefusedWithTheirReasonAndChangeNothing) {
         {"log line without label", Replaced("\"a) f(x) = x^3-x\"", "\"x^3-x\""),
          "Protokolleintrag 1 \"x^3-x\" hat nicht die Form"},
         {"log letter a digit", Replaced("\"a) f(x)", "\"1) f(x)"),
-         "Protokolleintrag 1 \"1) f(x) = x^3-x\" beginnt nicht mit einem Buchstaben des Protokolls"},
+         "Protokolleintrag 1 \"1) f(x) = x^3-x\" beginnt nicht mit einem Buchstaben des "
+         "Protokolls"},
         {"log letter outside Windows-1252", Replaced("\"a) f(x)", "\"√) f(x)"),
          "Protokolleintrag 1 \"√) f(x) = x^3-x\" hat nicht die Form"},
         {"log term outside Windows-1252", Replaced("= x^3-x\"", "= x√\""),
@@ -308,16 +319,14 @@ TEST(SessionFile, BadFilesAreRefusedWithTheirReasonAndChangeNothing) {
          "enthält einen Zeilenumbruch oder ein Steuerzeichen"},
         {"log line a number", Replaced("\"a) f(x) = x^3-x\"", "7"),
          "Protokolleintrag 1 ist kein Text"},
-        {"log an object",
-         Replaced("[\"a) f(x) = x^3-x\", \"b) f(x) = (x-2)^3-(x-2)\"]", "{}"),
+        {"log an object", Replaced("[\"a) f(x) = x^3-x\", \"b) f(x) = (x-2)^3-(x-2)\"]", "{}"),
          "\"log\" ist keine Liste"},
         // Picture
         {"graph term does not parse", Replaced("\"term\": \"x^3-x\"", "\"term\": \"x^^3\""),
          "der Term \"x^^3\" in Graph 1 ist kein gültiger mathematischer Term"},
         {"graph term empty", Replaced("\"term\": \"x^3-x\"", "\"term\": \"\""),
          "der Term in Graph 1 ist leer"},
-        {"graph without term", Replaced("\"term\": \"x^3-x\",", ""),
-         "\"term\" von Graph 1 fehlt"},
+        {"graph without term", Replaced("\"term\": \"x^3-x\",", ""), "\"term\" von Graph 1 fehlt"},
         {"colour without hash", Replaced("\"#ff0000\"", "\"ff0000\""),
          "\"color\" von Graph 2 \"ff0000\" ist keine Farbe der Form \"#rrggbb\""},
         {"colour short", Replaced("\"#ff0000\"", "\"#f00\""), "ist keine Farbe der Form"},
@@ -333,11 +342,14 @@ TEST(SessionFile, BadFilesAreRefusedWithTheirReasonAndChangeNothing) {
          "\"width\" von Graph 2 ist keine ganze Zahl"},
         {"width text", Replaced("\"#ff0000\", \"width\": 2", "\"#ff0000\", \"width\": \"2\""),
          "\"width\" von Graph 2 ist keine Zahl"},
-        {"unknown mode", Replaced("\"#ff0000\", \"width\": 2", "\"#ff0000\", \"width\": 2, \"mode\": \"xor\""),
+        {"unknown mode",
+         Replaced("\"#ff0000\", \"width\": 2", "\"#ff0000\", \"width\": 2, \"mode\": \"xor\""),
          "\"mode\" von Graph 2 \"xor\" ist weder \"copy\" noch \"not-xor\""},
-        {"mode a number", Replaced("\"#ff0000\", \"width\": 2", "\"#ff0000\", \"width\": 2, \"mode\": 1"),
+        {"mode a number",
+         Replaced("\"#ff0000\", \"width\": 2", "\"#ff0000\", \"width\": 2, \"mode\": 1"),
          "\"mode\" von Graph 2 ist kein Text"},
-        {"graph a text", Replaced("{ \"term\": \"x^3-x\", \"color\": \"#0000ff\", \"width\": 2 }", "\"x\""),
+        {"graph a text",
+         Replaced("{ \"term\": \"x^3-x\", \"color\": \"#0000ff\", \"width\": 2 }", "\"x\""),
          "Graph 1 ist kein Objekt"},
         {"text beyond float", Replaced("\"x\": 1.5", "\"x\": 3.5e38"),
          "\"x\" von Text 1 liegt außerhalb des Zahlenbereichs"},
@@ -352,9 +364,11 @@ TEST(SessionFile, BadFilesAreRefusedWithTheirReasonAndChangeNothing) {
          "\"texts\" in \"picture\" ist keine Liste"},
         {"graphs missing", Replaced("\"graphs\":", "\"graphen\":"),
          "\"graphs\" in \"picture\" fehlt"},
-        {"graphs an object", Replaced("\"graphs\": [", "\"graphs\": {\"a\": [").replace("2 } ],", "2 } ] },"),
+        {"graphs an object",
+         Replaced("\"graphs\": [", "\"graphs\": {\"a\": [").replace("2 } ],", "2 } ] },"),
          "\"graphs\" in \"picture\" ist keine Liste"},
-        {"picture a list", Replaced("\"picture\": {", "\"picture\": [{").replace("  }\n}", "  }]\n}"),
+        {"picture a list",
+         Replaced("\"picture\": {", "\"picture\": [{").replace("  }\n}", "  }]\n}"),
          "\"picture\" ist kein Objekt"},
         {"colour cycle 6", Replaced("\"version\": 1", "\"version\": 1, \"color-cycle\": 6"),
          "\"color-cycle\" ist 6; erlaubt sind 0 bis 5"},
@@ -435,14 +449,15 @@ TEST(SessionFile, SaveThatFailsLeavesTheOldFileWhole) {
     ASSERT_TRUE(QDir().mkdir(folder));
     QString error;
     EXPECT_FALSE(WriteSessionFile(folder, RichSession(), &error));
-    EXPECT_TRUE(error.startsWith(
-        QStringLiteral("Die Sitzung kann nicht in der Datei \"ordner.kurvilo\" gespeichert werden: ")))
+    EXPECT_TRUE(error.startsWith(QStringLiteral(
+        "Die Sitzung kann nicht in der Datei \"ordner.kurvilo\" gespeichert werden: ")))
         << error.toStdString();
     EXPECT_TRUE(QFileInfo(folder).isDir());
     // A folder that does not exist.
     EXPECT_FALSE(WriteSessionFile(tmp.File("fehlt/neu.kurvilo"), RichSession(), &error));
     EXPECT_GT(error.size(), QStringLiteral("Die Sitzung kann nicht in der Datei \"neu.kurvilo\" "
-                                           "gespeichert werden: ").size());
+                                           "gespeichert werden: ")
+                                .size());
 }
 
 TEST(SessionFile, SaveIntoReadOnlyFolderLeavesTheOldFileWhole) {
@@ -462,14 +477,15 @@ TEST(SessionFile, SaveIntoReadOnlyFolderLeavesTheOldFileWhole) {
     const bool written = WriteSessionFile(path, RichSession(), &error);
     QFile::setPermissions(tmp.dir.path(), folderPermissions);
     EXPECT_FALSE(written);
-    EXPECT_TRUE(error.startsWith(
-        QStringLiteral("Die Sitzung kann nicht in der Datei \"arbeit.kurvilo\" gespeichert werden: ")))
+    EXPECT_TRUE(error.startsWith(QStringLiteral(
+        "Die Sitzung kann nicht in der Datei \"arbeit.kurvilo\" gespeichert werden: ")))
         << error.toStdString();
     // The system's reason follows.
     EXPECT_TRUE(error.contains(QStringLiteral("ermission"))) << error.toStdString();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
-    EXPECT_EQ(QDir(tmp.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("arbeit.kurvilo")});
+    EXPECT_EQ(QDir(tmp.dir.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("arbeit.kurvilo")});
 }
 
 TEST(SessionFile, NoShownGroupsIsWrittenAsTheFirstGroup) {

@@ -3,7 +3,8 @@
 // Windows-1252 bytes, positions count bytes from 1.
 //
 // The work is done in three stages, internal to the engine: TermParser (text -> tree),
-// TermCompiler (tree -> flat program of steps) and TermEvaluator (runs the program).
+// TermCompiler (tree -> flat program of steps) and TermEvaluator (runs the program). Callers
+// need only this header, Functions.h (the function names) and PowerRule.h (the power rule).
 #pragma once
 
 #include <cstdint>

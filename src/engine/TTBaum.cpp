@@ -34,10 +34,6 @@ EOverflow::EOverflow()
     : std::overflow_error("Gleitkomma\xFC"
                           "berlauf") {}
 
-TKnoten::TKnoten(TNodeKind kind, double number, std::unique_ptr<TKnoten> left,
-                 std::unique_ptr<TKnoten> right) noexcept
-    : Kind(kind), Number(number), Left(std::move(left)), Right(std::move(right)) {}
-
 TKnoten::~TKnoten() {
     if (Left) DestroySubtree(Left.release());
     if (Right) DestroySubtree(Right.release());

@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -60,7 +61,8 @@ public:
 class TKnoten final {
 public:
     TKnoten(TNodeKind kind, double number, std::unique_ptr<TKnoten> left = nullptr,
-            std::unique_ptr<TKnoten> right = nullptr) noexcept;
+            std::unique_ptr<TKnoten> right = nullptr) noexcept
+        : Kind(kind), Number(number), Left(std::move(left)), Right(std::move(right)) {}
     ~TKnoten();
     TKnoten(const TKnoten&) = delete;
     TKnoten& operator=(const TKnoten&) = delete;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -41,7 +42,33 @@ int RecordingHook(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
     return (buttons & mbOK) != 0 || (buttons & mbCancel) == 0 ? mrOk : mrCancel;
 }
 
+std::deque<QString>& FilePaths() {
+    static std::deque<QString> paths;
+    return paths;
+}
+
+int& FileDialogs() {
+    static int count = 0;
+    return count;
+}
+
+QString FileDialogHook(bool, const QString&, const QString&, const QString&) {
+    ++FileDialogs();
+    if (FilePaths().empty()) return {};
+    const QString path = FilePaths().front();
+    FilePaths().pop_front();
+    return path;
+}
+
 } // namespace
+
+void AnswerNextFileDialogs(std::vector<QString> paths) {
+    FilePaths().assign(paths.begin(), paths.end());
+}
+
+int FileDialogCount() {
+    return FileDialogs();
+}
 
 std::vector<DlgRecord>& ShownDialogs() {
     static std::vector<DlgRecord> shown;
@@ -58,6 +85,7 @@ void OnDialog(std::function<int(const DlgRecord&)> callback) {
 
 void InstallTestDialogHook() {
     SetMessageDlgHook(RecordingHook);
+    SetFileDialogHook(FileDialogHook);
 }
 
 void ClearTestRecords() {
@@ -65,6 +93,11 @@ void ClearTestRecords() {
     Answers().clear();
     Callback() = nullptr;
     BeepLog().clear();
+    FilePaths().clear();
+    FileDialogs() = 0;
+    // No test sees the settings another one left (the settings file lies in the temporary
+    // configuration folder of the test binary).
+    QSettings(QStringLiteral("Kurvilo"), QStringLiteral("Kurvilo")).clear();
     SetDecimalSeparator(QChar());
     InstallTestDialogHook();
 }

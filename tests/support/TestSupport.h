@@ -32,7 +32,12 @@ void AnswerNextDialogs(std::vector<int> answers);
 // open); the callback's result, when not mrNone, is the answer and the queue is left alone.
 void OnDialog(std::function<int(const DlgRecord&)> callback);
 
-// Forgets the boxes, the queued answers, the OnDialog callback and the beeps; puts the
+// The paths the next file dialogs give, in order; when the queue is empty a file dialog is
+// cancelled (the empty path). Every file dialog shown is counted in FileDialogCount().
+void AnswerNextFileDialogs(std::vector<QString> paths);
+int FileDialogCount();
+
+// Forgets the boxes, the queued answers and file dialogs, the program's settings, the OnDialog callback and the beeps; puts the
 // test hook back in place and the decimal separator back to the system's. The shared main
 // calls it before every test.
 void ClearTestRecords();

@@ -9,9 +9,11 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <gtest/gtest.h>
 #include <vector>
 
+class QImage;
 class QTimer;
 class QWidget;
 
@@ -87,6 +89,10 @@ bool ShowActive(QWidget* w);
 // take in lower case). `key` defaults to one derived from the character.
 void TypeChar(QWidget* w, QChar c, int key = 0, Qt::KeyboardModifiers mods = Qt::NoModifier);
 void TypeText(QWidget* w, const QString& text);
+
+// Where two pictures differ, for a failure message: their sizes, or how many pixels differ
+// and the first of them.
+std::string PictureDiff(const QImage& a, const QImage& b);
 
 // The control (widget, action or menu) named `name` among the descendants of `window`, as
 // tests reach a window's own controls: by their objectName. Fails the current test when there

@@ -16,21 +16,6 @@
 namespace {
 
 
-// Where two pictures differ, for the failure message.
-std::string PictureDiff(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
-        return "sizes " + std::to_string(a.width()) + "x" + std::to_string(a.height()) + " and " +
-               std::to_string(b.width()) + "x" + std::to_string(b.height());
-    int n = 0, fx = -1, fy = -1;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                if (n++ == 0) fx = x, fy = y;
-            }
-    return std::to_string(n) + " pixels differ, the first at " + std::to_string(fx) + "," +
-           std::to_string(fy);
-}
-
 class SessionWindows : public WindowsTest {
 protected:
     void SetUp() override {

@@ -9,15 +9,19 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
 #include "toolkit/Locale.h"
+#include "toolkit/Ansi.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -46,6 +50,13 @@ QString RangeTooSmallMessage() {
 QString RangeUnusableMessage() {
     return QStringLiteral("Dieser Koordinatenbereich ist nicht möglich ! ") + QChar(13) +
            QStringLiteral("Ich behalte den bisherigen Bereich bei !");
+}
+
+// Where the remembered choice of "Graphen beim Zoomen behalten" lies.
+const QString kKeepGraphsKey = QStringLiteral("Ansicht/GraphenBeimZoomenBehalten");
+
+QSettings Settings() {
+    return QSettings(QStringLiteral("Kurvilo"), QStringLiteral("Kurvilo"));
 }
 
 bool Usable(const TRanges& r) {
@@ -80,7 +91,9 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     setFont(VclFont(QStringLiteral("MS Sans Serif"), -11));
     move(kLeft, kTop);
 
-    panel1_ = new QFrame(this);
+    CreateMenuBar();
+    body_ = new QWidget(this);
+    panel1_ = new QFrame(body_);
     panel1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panelBegrenzungen_ = new QFrame(panel1_);
     panelBegrenzungen_->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -117,7 +130,7 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     setTabOrder(flEdyEnd_, buKSAktualisieren_);
     setTabOrder(buKSAktualisieren_, buttonKopieren_);
 
-    image1_ = new TImage(this);
+    image1_ = new TImage(body_);
     // The picture's own font: the old toolkit's default font of a bitmap canvas.
     image1_->Canvas().Font = VclFont(QStringLiteral("MS Sans Serif"), -11);
     popupMenu1_ = new QMenu(this);
@@ -144,6 +157,14 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
         {popupMenu1_, "PopupMenu1"},
         {standardwerte1_, "Standardwerte1"},
         {bereichVerdoppeln_, "BereichVerdoppeln"},
+        {menuBar_, "MainMenuKS"},
+        {menuDatei_, "MenuDatei"},
+        {sitzungOeffnen_, "SitzungOeffnen"},
+        {menuZuletzt_, "ZuletztGeoeffnet"},
+        {sitzungSpeichern_, "SitzungSpeichern"},
+        {sitzungSpeichernUnter_, "SitzungSpeichernUnter"},
+        {menuAnsicht_, "MenuAnsicht"},
+        {graphenBehalten_, "GraphenBeimZoomenBehalten"},
     };
     for (const auto& [control, name] : names)
         control->setObjectName(QString::fromLatin1(name));
@@ -186,7 +207,8 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     connect(qApp, &QGuiApplication::screenRemoved, this, [this] { UpdateMaximumSize(); });
     UpdateMaximumSize();
 
-    resize(kClientWidth, kClientHeight);
+    // The window grows by the menu bar: the picture keeps its size.
+    resize(kClientWidth, kClientHeight + MenuBarHeight());
     LayOut();
     // The bitmap exists from the start, so that the scale of FormCreate is the picture's.
     image1_->SetBitmapSize(image1_->width(), image1_->height());
@@ -199,13 +221,121 @@ void TFormKS::WatchScreen(QScreen* screen) {
 
 void TFormKS::UpdateMaximumSize() {
     const QSize bitmap = MaxBitmapSize();
-    setMaximumSize(kPanelWidth + bitmap.width(), bitmap.height());
+    setMaximumSize(kPanelWidth + bitmap.width(), bitmap.height() + MenuBarHeight());
 }
 
 TFormKS::~TFormKS() = default;
 
+int TFormKS::MenuBarHeight() const {
+    return menuBar_->sizeHint().height();
+}
+
+void TFormKS::CreateMenuBar() {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    menuDatei_ = menuBar_->addMenu(QStringLiteral("&Datei"));
+    sitzungOeffnen_ = menuDatei_->addAction(QStringLiteral("Sitzung ö&ffnen…"));
+    sitzungOeffnen_->setShortcut(QKeySequence::Open);
+    menuZuletzt_ = menuDatei_->addMenu(QStringLiteral("&Zuletzt geöffnet"));
+    menuZuletzt_->setEnabled(false);
+    sitzungSpeichern_ = menuDatei_->addAction(QStringLiteral("Sitzung &speichern"));
+    sitzungSpeichern_->setShortcut(QKeySequence::Save);
+    sitzungSpeichernUnter_ = menuDatei_->addAction(QStringLiteral("Sitzung speichern &unter…"));
+    sitzungSpeichernUnter_->setShortcut(QKeySequence::SaveAs);
+    menuAnsicht_ = menuBar_->addMenu(QStringLiteral("&Ansicht"));
+    graphenBehalten_ = menuAnsicht_->addAction(QStringLiteral("Graphen beim &Zoomen behalten"));
+    graphenBehalten_->setCheckable(true);
+    keepGraphsOnZoom_ = Settings().value(kKeepGraphsKey, false).toBool();
+    graphenBehalten_->setChecked(keepGraphsOnZoom_);
+
+    auto call = [](const std::function<void()>& f) {
+        if (f) f();
+    };
+    connect(sitzungOeffnen_, &QAction::triggered, this,
+            [this, call] { Guarded([&] { call(OnOpenSession); }); });
+    connect(sitzungSpeichern_, &QAction::triggered, this,
+            [this, call] { Guarded([&] { call(OnSaveSession); }); });
+    connect(sitzungSpeichernUnter_, &QAction::triggered, this,
+            [this, call] { Guarded([&] { call(OnSaveSessionAs); }); });
+    connect(graphenBehalten_, &QAction::toggled, this,
+            [this](bool on) { Guarded([&] { SetKeepGraphsOnZoom(on); }); });
+}
+
+void TFormKS::SetRecentFiles(const QStringList& paths) {
+    menuZuletzt_->clear();
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString path = paths.at(i);
+        QString name = QFileInfo(path).fileName();
+        name.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* item = menuZuletzt_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        item->setObjectName(QStringLiteral("ZuletztGeoeffnet%1").arg(i + 1));
+        item->setToolTip(path);
+        item->setStatusTip(path);
+        connect(item, &QAction::triggered, this, [this, path] {
+            Guarded([&] {
+                if (OnOpenRecent) OnOpenRecent(path);
+            });
+        });
+    }
+    menuZuletzt_->setEnabled(!paths.isEmpty());
+}
+
+void TFormKS::SetKeepGraphsOnZoom(bool keep) {
+    keepGraphsOnZoom_ = keep;
+    if (graphenBehalten_->isChecked() != keep) graphenBehalten_->setChecked(keep);
+    Settings().setValue(kKeepGraphsKey, keep);
+}
+
+void TFormKS::SetRanges(const TRanges& r) {
+    frame_.SetRanges(r);
+    WriteRangeFields();
+}
+
+void TFormKS::ShowDisplayList(const TDisplayList& list) {
+    const TDisplayList shown = list; // `list` may be the picture that DrawAxes clears
+    SetRanges(shown.Ranges);
+    DrawAxes();
+    DrawContents(shown);
+}
+
+void TFormKS::RedrawFrame() {
+    if (!keepGraphsOnZoom_) {
+        DrawAxes();
+        return;
+    }
+    const TDisplayList kept = session_.Picture;
+    DrawAxes();
+    DrawContents(kept);
+}
+
+void TFormKS::DrawContents(const TDisplayList& list) {
+    if (!replayEdit_) {
+        replayEdit_ = new TTermEdit(this);
+        replayEdit_->hide();
+    }
+    for (const TPictureGraph& g : list.Graphs) {
+        // The tree takes the term here, so that the field never has a box to show.
+        replayEdit_->SetLayoutText(g.Term);
+        replayEdit_->Tree().SetTerm(ToAnsi(g.Term));
+        if (!replayEdit_->TermOk()) continue;
+        DrawGraph(replayEdit_, g.Color, g.Mode, g.Width);
+    }
+    TCanvas& c = image1_->Canvas();
+    for (const TPictureText& t : list.Texts) {
+        // The pixel the text was dropped on: its world point was computed from that pixel.
+        const double px = static_cast<double>(t.X) * frame_.ScaleX + frame_.OffsetX;
+        const double py = static_cast<double>(frame_.OffsetY) - static_cast<double>(t.Y) * frame_.ScaleY;
+        if (!(std::fabs(px) < 1e6 && std::fabs(py) < 1e6)) continue;
+        c.TextOut(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)), t.Text);
+        session_.Picture.Texts.push_back(t);
+    }
+}
+
 void TFormKS::LayOut() {
-    const int w = std::max(width(), 0), h = std::max(height(), 0);
+    const int menu = std::min(MenuBarHeight(), std::max(height(), 0));
+    menuBar_->setGeometry(0, 0, std::max(width(), 0), menu);
+    body_->setGeometry(0, menu, std::max(width(), 0), std::max(height() - menu, 0));
+    const int w = std::max(width(), 0), h = std::max(height() - menu, 0);
     const int panel = std::min(kPanelWidth, w);
     panel1_->setGeometry(0, 0, panel, h);
     panelBegrenzungen_->setGeometry(0, 0, panel, h);
@@ -236,7 +366,7 @@ void TFormKS::FormCreate() {
 
 void TFormKS::FormResize() {
     image1_->SetBitmapSize(image1_->width(), image1_->height());
-    DrawAxes();
+    RedrawFrame();
 }
 
 void TFormKS::closeEvent(QCloseEvent* event) {
@@ -259,7 +389,7 @@ void TFormKS::BuKSAktualisierenClick(QObject* Sender) {
     r.YAnf = ToFloat(flEdyAnf_->Value());
     r.YEnd = ToFloat(flEdyEnd_->Value());
     ApplyRanges(r, true);
-    DrawAxes();
+    RedrawFrame();
 }
 
 void TFormKS::UpdateScale() {
@@ -448,13 +578,13 @@ void TFormKS::Image1MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
         frame_.SetRanges(before);
     }
     WriteRangeFields();
-    DrawAxes();
+    RedrawFrame();
 }
 
 void TFormKS::Standardwerte1Click() {
     frame_.SetRanges(TRanges{});
     WriteRangeFields();
-    DrawAxes();
+    RedrawFrame();
 }
 
 void TFormKS::BereichVerdoppelnClick() {
@@ -465,7 +595,7 @@ void TFormKS::BereichVerdoppelnClick() {
     r.YEnd = ToFloat(2.0 * frame_.YEnd);
     ApplyRanges(r, true);
     WriteRangeFields();
-    DrawAxes();
+    RedrawFrame();
 }
 
 bool TFormKS::Image1DragOver(QObject* Source, int X, int Y) {

@@ -11,11 +11,13 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QScreen;
 class TFloatEdit;
@@ -82,6 +84,25 @@ public:
     // A zoom band is being drawn (the button pressed on the picture is still down).
     bool MouseIsDown() const { return mouseIsDown_; }
 
+    // ---- The menu bar ----
+    // "Datei": what the items ask of the program (the main window runs the session).
+    std::function<void()> OnOpenSession, OnSaveSession, OnSaveSessionAs;
+    std::function<void(const QString& path)> OnOpenRecent;
+    // "Zuletzt geöffnet" lists `paths`, the newest first (disabled while there is none).
+    void SetRecentFiles(const QStringList& paths);
+    // "Graphen beim Zoomen behalten": remembered in the settings, off by default.
+    bool KeepGraphsOnZoom() const { return keepGraphsOnZoom_; }
+    void SetKeepGraphsOnZoom(bool keep);
+    // The height of the menu bar above the panel and the picture.
+    int MenuBarHeight() const;
+
+    // ---- Showing a session ----
+    // The frame takes the ranges and the fields show them (nothing is drawn).
+    void SetRanges(const TRanges& r);
+    // The frame of `list`, then its graphs and texts as they were drawn; the picture records
+    // them again. No box opens: a term that cannot be read is left out.
+    void ShowDisplayList(const TDisplayList& list);
+
 protected:
     // Panel on the left, picture in the rest; then FormResize.
     void resizeEvent(QResizeEvent* event) override;
@@ -106,6 +127,20 @@ private:
     bool ApplyRanges(const TRanges& r, bool report);
     // The band's rectangle with the current (not-xor) pen.
     void DrawBand();
+    // DrawAxes for a new frame; with "Graphen beim Zoomen behalten" on, the graphs and texts
+    // drawn before come back in the new frame.
+    void RedrawFrame();
+    // The graphs and texts of `list` onto the current frame.
+    void DrawContents(const TDisplayList& list);
+    void CreateMenuBar();
+
+    bool keepGraphsOnZoom_ = false;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* body_ = nullptr; // panel and picture, below the menu bar
+    QMenu *menuDatei_ = nullptr, *menuZuletzt_ = nullptr, *menuAnsicht_ = nullptr;
+    QAction *sitzungOeffnen_ = nullptr, *sitzungSpeichern_ = nullptr,
+            *sitzungSpeichernUnter_ = nullptr, *graphenBehalten_ = nullptr;
+    TTermEdit* replayEdit_ = nullptr; // hidden: holds one graph's term while it is redrawn
 
     TFrame frame_; // XAnf..StepY as 32-bit floats
 

@@ -3,8 +3,10 @@
 #include "toolkit/Errors.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 
 namespace {
 
@@ -22,25 +24,49 @@ QString DisplayText(const QString& text) {
 }
 
 int RealMessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) {
-    const bool error = type == TMsgDlgType::mtError;
-    QMessageBox box(error ? QMessageBox::Critical : QMessageBox::Information,
-                    error ? QStringLiteral("Fehler") : QStringLiteral("Information"),
-                    DisplayText(text), QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QString caption = QStringLiteral("Information");
+    if (type == TMsgDlgType::mtError) {
+        icon = QMessageBox::Critical;
+        caption = QStringLiteral("Fehler");
+    } else if (type == TMsgDlgType::mtConfirmation) {
+        icon = QMessageBox::Question;
+        caption = QStringLiteral("Bestätigen");
+    }
+    QMessageBox box(icon, caption, DisplayText(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    QPushButton* save = nullptr;
+    QPushButton* discard = nullptr;
     QPushButton* ok = nullptr;
     QPushButton* cancel = nullptr;
-    if ((buttons & mbOK) != 0 || (buttons & mbCancel) == 0)
+    if ((buttons & mbSave) != 0)
+        save = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
+    if ((buttons & mbDiscard) != 0)
+        discard = box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
+    if ((buttons & mbOK) != 0 || (buttons & (mbCancel | mbSave | mbDiscard)) == 0)
         ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     if ((buttons & mbCancel) != 0)
         cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
-    box.setDefaultButton(ok ? ok : cancel);
-    box.setEscapeButton(cancel ? cancel : ok);
+    QPushButton* first = save ? save : discard ? discard : ok ? ok : cancel;
+    box.setDefaultButton(first);
+    box.setEscapeButton(cancel ? cancel : first);
     box.exec();
     const QAbstractButton* chosen = box.clickedButton();
-    if (chosen != nullptr && chosen == ok) return mrOk;
+    if (chosen != nullptr) {
+        if (chosen == save) return mrSave;
+        if (chosen == discard) return mrDiscard;
+        if (chosen == ok) return mrOk;
+    }
     if (cancel != nullptr) return mrCancel;
-    return mrOk;
+    if (ok != nullptr) return mrOk;
+    return chosen == discard ? mrDiscard : mrSave;
+}
+
+TFileDialogHook& FileHook() {
+    static TFileDialogHook hook;
+    return hook;
 }
 
 unsigned& ShownCount() {
@@ -67,4 +93,22 @@ int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) {
 
 void SetMessageDlgHook(TMessageDlgHook hook) {
     Hook() = std::move(hook);
+}
+
+QString FileDialog(bool save, const QString& caption, const QString& dir, const QString& filter) {
+    if (ApplicationEnding()) return {};
+    EndMousePress();
+    if (FileHook()) return FileHook()(save, caption, dir, filter);
+    QWidget* parent = QApplication::activeWindow();
+    return save ? QFileDialog::getSaveFileName(parent, caption, dir, filter)
+                : QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+void SetFileDialogHook(TFileDialogHook hook) {
+    FileHook() = std::move(hook);
+}
+
+bool InNestedEventLoop() {
+    // The program's own loop is level 1; tests that call handlers directly run at level 0.
+    return QThread::currentThread()->loopLevel() > 1;
 }

@@ -29,6 +29,12 @@ void OpenProgramWindows(TSession& session) {
     FormKS = new TFormKS(session);
     FormHilfe = new TFormHilfe;
     FormProtokoll = new TFormProtokoll(session);
+    // The plot window's menu "Datei" runs the session in the main window.
+    FormKS->OnOpenSession = [] { FormMain->SitzungOeffnenClick(); };
+    FormKS->OnOpenRecent = [](const QString& path) { FormMain->OpenSession(path); };
+    FormKS->OnSaveSession = [] { FormMain->SitzungSpeichernClick(); };
+    FormKS->OnSaveSessionAs = [] { FormMain->SitzungSpeichernUnterClick(); };
+    FormKS->SetRecentFiles(TFormMain::RecentFiles());
 }
 
 void CloseProgramWindows() {

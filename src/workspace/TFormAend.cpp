@@ -230,3 +230,11 @@ void TFormAend::SelectFirstChange() {
     radioGroupAenderung_->SetItemIndex(0);
     RadioGroupXErsetzenClick(radioGroupAenderung_);
 }
+
+void TFormAend::SelectChange(TChangeKind kind) {
+    TRadioGroup* group = Group(ChangeGroup(kind));
+    for (int i = 0; i < ChangeGroupCount; ++i)
+        if (Group(i) != group) Group(i)->SetItemIndex(-1);
+    group->SetItemIndex(ChangeItemIndex(kind));
+    RadioGroupXErsetzenClick(group);
+}

@@ -70,6 +70,8 @@ public:
     void ShowInputPanel();
     // Selects the first change of the first group and runs the selection as a click does.
     void SelectFirstChange();
+    // Selects `kind` in its group and runs the selection as a click does (a session opened).
+    void SelectChange(TChangeKind kind);
 
     // The window's outer width (frame included) as ArrangeGroups set it.
     int OuterWidth() const;

@@ -4,6 +4,8 @@
 #include "log/TFormProtokoll.h"
 #include "model/Catalogue.h"
 #include "model/LogEntry.h"
+#include "model/SessionFile.h"
+#include "toolkit/Ansi.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
@@ -14,6 +16,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTimer>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -51,6 +57,23 @@ QString KnownLimitsText() {
 }
 
 namespace {
+
+const QString kProgramTitle = QStringLiteral("Kurvilo 4.1");
+const QString kRecentKey = QStringLiteral("Sitzung/ZuletztGeoeffnet");
+const QString kFolderKey = QStringLiteral("Sitzung/Ordner");
+
+QSettings Settings() {
+    return QSettings(QStringLiteral("Kurvilo"), QStringLiteral("Kurvilo"));
+}
+
+QString SessionFilter() {
+    return QStringLiteral("Kurvilo-Sitzungen (*.kurvilo)");
+}
+
+// The folder the file dialogs start in: where the last session was opened or saved.
+QString LastFolder() {
+    return Settings().value(kFolderKey, QDir::homePath()).toString();
+}
 
 void SetColor(QWidget* w, TColor color) {
     QPalette pal = w->palette();
@@ -93,7 +116,8 @@ void FitLabel(QLabel* label) {
 } // namespace
 
 TFormMain::TFormMain(TSession& session, QWidget* parent) : QMainWindow(parent), session_(session) {
-    setWindowTitle(QStringLiteral("Kurvilo 4.1"));
+    setWindowTitle(kProgramTitle);
+    shownTitle_ = kProgramTitle;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(VclFont(QStringLiteral("Arial"), 13));
@@ -104,6 +128,11 @@ TFormMain::TFormMain(TSession& session, QWidget* parent) : QMainWindow(parent), 
     move(5, 5);
     // 271 x 568 outside; the client area is what the frame of a normal window leaves of it.
     resize(263, 514 + menuBar()->sizeHint().height());
+    // The title follows the session: every handler may change it, and comparing it with the
+    // saved one costs microseconds.
+    auto* titleTimer = new QTimer(this);
+    connect(titleTimer, &QTimer::timeout, this, [this] { Guarded([&] { UpdateTitle(); }); });
+    titleTimer->start(200);
 }
 
 TFormMain::~TFormMain() = default;
@@ -337,6 +366,8 @@ void TFormMain::FormShow() {
     if (FormKS) FormKS->show();
     if (FormProtokoll) FormProtokoll->show();
     session_.LogLetter = kFirstLogLetter;
+    // What the program shows at start is no change of the pupil's.
+    MarkSaved(sessionPath_);
 }
 
 void TFormMain::showEvent(QShowEvent* event) {
@@ -347,6 +378,12 @@ void TFormMain::showEvent(QShowEvent* event) {
 
 void TFormMain::closeEvent(QCloseEvent* event) {
     Guarded([&] {
+        // Unsaved work is asked about, unless the program is ending already or a box or a
+        // drag is running (the question would wait behind it).
+        if (!ApplicationEnding() && !InNestedEventLoop() && !MayEnd()) {
+            event->ignore();
+            return;
+        }
         event->accept();
         // The program ends with its main window: the other windows go with it.
         for (QWidget* w :
@@ -502,4 +539,164 @@ void TFormMain::bekannteFehler1Click() {
 
 void TFormMain::Autor1Click() {
     MessageDlg(AuthorText(), TMsgDlgType::mtInformation, mbOK);
+}
+
+// ---- Sessions -------------------------------------------------------------------------------
+
+QStringList TFormMain::RecentFiles() {
+    QStringList paths = Settings().value(kRecentKey).toStringList();
+    paths.removeAll(QString());
+    paths.removeDuplicates();
+    return paths.mid(0, kMaxRecentFiles);
+}
+
+void TFormMain::RememberRecentFile(const QString& path, bool remove) {
+    QStringList paths = RecentFiles();
+    paths.removeAll(path);
+    if (!remove) paths.prepend(path);
+    paths = paths.mid(0, kMaxRecentFiles);
+    QSettings settings = Settings();
+    settings.setValue(kRecentKey, paths);
+    if (!remove) settings.setValue(kFolderKey, QFileInfo(path).absolutePath());
+    if (FormKS) FormKS->SetRecentFiles(paths);
+}
+
+void TFormMain::MarkSaved(const QString& path) {
+    savedSession_ = session_;
+    sessionPath_ = path;
+    UpdateTitle();
+}
+
+bool TFormMain::Modified() const {
+    return !(session_ == savedSession_);
+}
+
+void TFormMain::UpdateTitle() {
+    QString title = kProgramTitle;
+    if (!sessionPath_.isEmpty()) title += QStringLiteral(" – ") + QFileInfo(sessionPath_).fileName();
+    if (Modified()) title += QStringLiteral(" *");
+    if (title == shownTitle_) return;
+    shownTitle_ = title;
+    setWindowTitle(title);
+}
+
+void TFormMain::SitzungOeffnenClick() {
+    const QString path =
+        FileDialog(false, QStringLiteral("Sitzung öffnen"), LastFolder(), SessionFilter());
+    if (!path.isEmpty()) OpenSession(path);
+}
+
+bool TFormMain::OpenSession(const QString& path) {
+    const QString file = QFileInfo(path).absoluteFilePath();
+    TSession read;
+    QString error;
+    if (!ReadSessionFile(file, read, &error)) {
+        MessageDlg(error, TMsgDlgType::mtError, mbOK);
+        // A file that is gone no longer belongs to the recent files.
+        if (!QFileInfo::exists(file)) RememberRecentFile(file, true);
+        return false;
+    }
+    LoadSession(read);
+    MarkSaved(file);
+    RememberRecentFile(file);
+    return true;
+}
+
+void TFormMain::LoadSession(const TSession& session) {
+    const TSession in = session; // `session` may be this window's own
+    // The levels: check marks and palette groups.
+    session_.ShownGroups = in.ShownGroups;
+    QAction* const levels[] = {menuEinfacheAenderung_, menuXErsetzen_, menuBetrag_,
+                               menuZweiFunktionen_};
+    for (int i = 0; i < ChangeGroupCount; ++i)
+        levels[i]->setChecked((in.ShownGroups & ChangeGroupBit(i)) != 0);
+    FormAend->ArrangeGroups();
+    // The terms as a form loads them, no box (the reader has checked them); the trees take
+    // them at once, so that drawing uses them.
+    for (const auto& [field, term] : {std::pair{termEditOriginal_, in.F}, std::pair{termEditFktH_, in.H}}) {
+        field->SetLayoutText(term);
+        field->Tree().SetTerm(ToAnsi(term));
+    }
+    session_.F = in.F;
+    session_.H = in.H;
+    // The change, then its amount: the scroll bar at the position, the amount as it was kept
+    // (a typed one may lie between two positions).
+    FormAend->SelectChange(in.Change);
+    {
+        const QSignalBlocker quiet(sbParameter_);
+        sbParameter_->setValue(in.Position);
+    }
+    session_.Position = in.Position;
+    session_.Amount = in.Amount;
+    labelParaInfo_->setText(AmountLabelText(session_.Amount));
+    RebuildNewFunction();
+    // The log with the letter after its last entry, and the colour cycle.
+    FormProtokoll->SetEntries(in.Log);
+    session_.LogLetter = in.LogLetter;
+    session_.GraphColorIndex = in.GraphColorIndex;
+    // The frame of the ranges, then the picture as it was drawn.
+    FormKS->ShowDisplayList(in.Picture);
+}
+
+bool TFormMain::SitzungSpeichernClick() {
+    if (sessionPath_.isEmpty()) return SitzungSpeichernUnterClick();
+    return SaveSessionAs(sessionPath_);
+}
+
+bool TFormMain::SitzungSpeichernUnterClick() {
+    const QString start = sessionPath_.isEmpty() ? LastFolder() : sessionPath_;
+    const QString path =
+        FileDialog(true, QStringLiteral("Sitzung speichern unter"), start, SessionFilter());
+    if (path.isEmpty()) return false;
+    return SaveSessionAs(path);
+}
+
+bool TFormMain::TermsReadable() {
+    for (TTermEdit* field : {termEditOriginal_, termEditFktH_}) {
+        // A field the pupil cannot see (h while the amount is shown) could not take the
+        // caret: the reader's reason below names it.
+        if (field->Text().isEmpty() || !field->isVisibleTo(this)) continue;
+        // The field's own check: a faulty term brings its box, with the caret at the fault.
+        field->CheckTerm();
+        if (!field->TermOk()) return false;
+    }
+    // Whatever else the reader would refuse (a character outside Windows-1252, a hidden
+    // field's term): the file would not open again.
+    TSession probe;
+    QString reason;
+    if (!ParseSession(SessionToJson(session_), probe, &reason)) {
+        MessageDlg(QStringLiteral("Die Sitzung wird nicht gespeichert, sie ließe sich nicht "
+                                  "wieder öffnen: ") +
+                       reason,
+                   TMsgDlgType::mtError, mbOK);
+        return false;
+    }
+    return true;
+}
+
+bool TFormMain::SaveSessionAs(const QString& path) {
+    if (path.isEmpty() || !TermsReadable()) return false;
+    QString file = QFileInfo(path).absoluteFilePath();
+    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".kurvilo");
+    QString error;
+    if (!WriteSessionFile(file, session_, &error)) {
+        MessageDlg(error, TMsgDlgType::mtError, mbOK);
+        return false;
+    }
+    MarkSaved(file);
+    RememberRecentFile(file);
+    return true;
+}
+
+bool TFormMain::MayEnd() {
+    if (!Modified()) return true;
+    switch (MessageDlg(QStringLiteral("Sitzung speichern?"), TMsgDlgType::mtConfirmation,
+                       mbSave | mbDiscard | mbCancel)) {
+    case mrSave:
+        return SitzungSpeichernClick();
+    case mrDiscard:
+        return true;
+    default:
+        return false;
+    }
 }

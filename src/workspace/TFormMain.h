@@ -79,6 +79,40 @@ public:
     // Run after the window was closed; the program block ends the event loop here.
     std::function<void()> OnClose;
 
+    // ---- Sessions (the items of the plot window's menu "Datei") ----
+    // "Sitzung öffnen…": the file dialog in the last folder, then OpenSession.
+    void SitzungOeffnenClick();
+    // Reads `path` into a session of its own; a file that is no session is refused with one
+    // box naming it and the reason, and nothing changes. Else every window shows the session
+    // read, which counts as saved; the file heads the recent files. Gives whether it opened.
+    // A recent file that is gone is taken off the list.
+    bool OpenSession(const QString& path);
+    // Every window shows `session`: the fields f and h, the levels, the change with its
+    // amount, the ranges, the log with its letter and the picture drawn again.
+    void LoadSession(const TSession& session);
+    // "Sitzung speichern": into the session's file, or as "speichern unter" without one.
+    bool SitzungSpeichernClick();
+    // "Sitzung speichern unter…": the file dialog, then SaveSessionAs.
+    bool SitzungSpeichernUnterClick();
+    // Writes the session to `path` (".kurvilo" added to a name without it): f and h are
+    // checked first as on leaving their fields, and an unreadable one is not saved. A failed
+    // write is a box with the system's reason and leaves the old file whole. Gives whether
+    // the session was saved.
+    bool SaveSessionAs(const QString& path);
+    // The file the session was opened from or saved to (empty for a new session).
+    QString SessionPath() const { return sessionPath_; }
+    // The session differs from what was opened, saved or shown at start.
+    bool Modified() const;
+    // The title: "Kurvilo 4.1", with the file's name and a "*" while changes are unsaved.
+    // Follows the session by itself; tests call it to see the title at once.
+    void UpdateTitle();
+    // The recent files, the newest first (at most kMaxRecentFiles).
+    static QStringList RecentFiles();
+    static constexpr int kMaxRecentFiles = 8;
+    // "Beenden" or the close box with unsaved changes: "Sitzung speichern?". Gives whether
+    // the program may end (saved, or discarded).
+    bool MayEnd();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -126,6 +160,18 @@ private:
     TTermEdit* termEditFktH_ = nullptr;
     QPushButton* buttonFktHzeichnen_ = nullptr;
     TTermEdit* termEditNeu_ = nullptr; // never visible: the concrete term of g
+
+    // What was opened, saved or shown at start: the session as it stood then.
+    TSession savedSession_;
+    QString sessionPath_;
+    QString shownTitle_;
+    // The session as it stands now counts as saved (to `path`).
+    void MarkSaved(const QString& path);
+    // `path` heads (or, when `remove`, leaves) the recent files; the plot's menu follows.
+    static void RememberRecentFile(const QString& path, bool remove = false);
+    // f and h can be read back (an empty one too); else the field's box with the caret at
+    // the fault.
+    bool TermsReadable();
 
     void CreateMenu();
     void CreateControls();

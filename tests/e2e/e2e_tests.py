@@ -162,9 +162,22 @@ class Kurvilo:
 
     # ---- the plot window
 
+    def plot_menu_height(self):
+        """The height of the plot window's menu bar: the rows above the picture's black top
+        border, looked for in a column near the picture's right edge (no menu title there)."""
+        x, y, w, h = self.rect(PLOT_TITLE)
+        pic = self.s.picture((x + 89, y, w - 89, min(h, 100)))
+        col = pic.width - 20
+        for row in range(pic.height):
+            if pic.pixel(col, row) == BLACK:
+                return row
+        raise E2EFailure("no top border of the picture below the plot window's menu bar")
+
     def plot_origin(self):
         x, y, w, h = self.rect(PLOT_TITLE)
-        return x + 89, y, w - 89, h  # the picture fills the client area right of the panel
+        top = self.plot_menu_height()
+        # The picture fills the client area right of the panel, below the menu bar.
+        return x + 89, y + top, w - 89, h - top
 
     def plot_menu(self, downs):
         """The picture's popup menu (right click), item `downs` places down."""
@@ -177,6 +190,7 @@ class Kurvilo:
 
     def range_fields(self):
         x, y, _, _ = self.rect(PLOT_TITLE)
+        y += self.plot_menu_height()
         out = []
         for top in (24, 50, 96, 123):  # FlEdXAnf, FlEdXEnd, FlEdyAnf, FlEdyEnd
             out.append(self.field_text(x + 32 + 2, x + 32 + 41 - 2, y + top + 10))
@@ -364,9 +378,10 @@ def case_copy_picture(s, k):
 
     # The window made larger: the picture follows it and is drawn anew (empty frame).
     plot = k.win[PLOT_TITLE]
-    s.xdo("windowsize", "--sync", plot, 600, 500, check=False)
+    menu = k.plot_menu_height()
+    s.xdo("windowsize", "--sync", plot, 600, 500 + menu, check=False)
     deadline = time.monotonic() + 5
-    while s.geometry(plot)[2:] != (600, 500):
+    while s.geometry(plot)[2:] != (600, 500 + menu):
         check(time.monotonic() < deadline, "the plot window did not take the size 600 x 500")
         time.sleep(0.1)
     time.sleep(0.3)

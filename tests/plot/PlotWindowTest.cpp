@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QMenuBar>
+#include <functional>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -709,7 +711,7 @@ TEST_F(PlotWindow, HugeWindowKeepsABitmapThatAScreenCanShow) {
     const QSize bitmap = Bitmap().size();
     EXPECT_EQ(bitmap, LargestScreen());
     EXPECT_LE(form->width(), 89 + bitmap.width());
-    EXPECT_LE(form->height(), bitmap.height());
+    EXPECT_LE(form->height() - form->MenuBarHeight(), bitmap.height());
     // Still answering: a queued call runs, and a redraw with a graph fills the bitmap.
     bool ran = false;
     QTimer::singleShot(0, form.get(), [&] { ran = true; });
@@ -721,7 +723,7 @@ TEST_F(PlotWindow, HugeWindowKeepsABitmapThatAScreenCanShow) {
     EXPECT_GT(CountColor(clRed), bitmap.width() * 9 / 10); // the diagonal, nearly corner to corner
     EXPECT_EQ(Px(bitmap.width() - 1, bitmap.height() / 3), clBlack); // the right border
     // Back to the design size, the picture follows again.
-    form->resize(89 + 402, 432);
+    form->resize(89 + 402, 432 + form->MenuBarHeight());
     EXPECT_EQ(Bitmap().size(), QSize(402, 432));
 }
 
@@ -730,7 +732,7 @@ TEST_F(PlotWindow, PictureLargerThanAnyScreenDrawsTheFrameOnTheBitmap) {
     const QSize limit = LargestScreen();
     if (limit.width() > 2000 || limit.height() > 2000) GTEST_SKIP() << "screen too large";
     form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    form->resize(89 + limit.width() + 300, limit.height() + 200);
+    form->resize(89 + limit.width() + 300, limit.height() + 200 + form->MenuBarHeight());
     ASSERT_EQ(Image()->size(), QSize(limit.width() + 300, limit.height() + 200));
     ASSERT_EQ(Bitmap().size(), limit);
     // Frame, border and origin belong to the bitmap, not to the larger control.
@@ -752,13 +754,173 @@ TEST_F(PlotWindow, PictureLargerThanAnyScreenDrawsTheFrameOnTheBitmap) {
 }
 
 TEST_F(PlotWindow, ResizeKeepsTheRangesAndFollowsTheSize) {
-    form->resize(89 + 600, 300);
+    form->resize(89 + 600, 300 + form->MenuBarHeight());
     EXPECT_EQ(Bitmap().size(), QSize(600, 300));
     EXPECT_FLOAT_EQ(form->Frame().ScaleX, 60.0f);
     EXPECT_FLOAT_EQ(form->Frame().ScaleY, 30.0f);
     EXPECT_EQ(Px(300, 150), clBlack); // the origin in the middle
     form->resize(40, 20);             // narrower than the panel: an empty picture, no fault
     EXPECT_EQ(Ranges().XAnf, -5.0f);
+}
+
+
+// ---------------------------------------------------------------------------------------
+// The menu bar and "Graphen beim Zoomen behalten"
+
+TEST_F(PlotWindow, MenuBarAboveThePictureWithItsItems) {
+    auto* bar = Control<QMenuBar>(form.get(), "MainMenuKS");
+    ASSERT_TRUE(bar);
+    EXPECT_GT(bar->height(), 0);
+    EXPECT_EQ(bar->geometry().bottom() + 1, Image()->mapTo(form.get(), QPoint(0, 0)).y());
+    // The window grew by the menu bar; the picture kept the design size.
+    EXPECT_EQ(form->height(), 432 + form->MenuBarHeight());
+    EXPECT_EQ(Control<QMenu>(form.get(), "MenuDatei")->title(), QStringLiteral("&Datei"));
+    EXPECT_EQ(Control<QMenu>(form.get(), "MenuAnsicht")->title(), QStringLiteral("&Ansicht"));
+    const std::pair<const char*, const char*> items[] = {
+        {"SitzungOeffnen", "Sitzung ö&ffnen…"},
+        {"SitzungSpeichern", "Sitzung &speichern"},
+        {"SitzungSpeichernUnter", "Sitzung speichern &unter…"},
+        {"GraphenBeimZoomenBehalten", "Graphen beim &Zoomen behalten"},
+    };
+    for (const auto& [name, text] : items)
+        EXPECT_EQ(Control<QAction>(form.get(), name)->text(), QString::fromUtf8(text)) << name;
+    EXPECT_EQ(Control<QAction>(form.get(), "SitzungOeffnen")->shortcut(), QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(Control<QAction>(form.get(), "SitzungSpeichern")->shortcut(), QKeySequence(QKeySequence::Save));
+    EXPECT_EQ(Control<QAction>(form.get(), "SitzungSpeichernUnter")->shortcut(),
+              QKeySequence(QKeySequence::SaveAs));
+    // Nothing opened yet: no recent files.
+    EXPECT_FALSE(Control<QMenu>(form.get(), "ZuletztGeoeffnet")->isEnabled());
+    // Without the program's main window the items do nothing (and do not fail).
+    Control<QAction>(form.get(), "SitzungOeffnen")->trigger();
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+
+class KeepGraphs : public PlotWindow {
+protected:
+    // f in blue and x in red at width 3, and a text, on the current frame.
+    void DrawSome() {
+        f = Term("x^3-x");
+        g = Term("x");
+        form->DrawGraph(f.get(), clBlue, TPenMode::pmCopy, 1);
+        form->DrawGraph(g.get(), clRed, TPenMode::pmCopy, 3);
+        form->Image1DragDrop(nullptr, 0, 0); // no source: nothing
+        session.Picture.Texts.push_back({QStringLiteral("a)"), 1.0f, 2.0f});
+        const TFrame& fr = form->Frame();
+        Image()->Canvas().TextOut(int(std::lround(1.0 * fr.ScaleX + fr.OffsetX)),
+                                  int(std::lround(fr.OffsetY - 2.0 * fr.ScaleY)), QStringLiteral("a)"));
+    }
+    // What a fresh picture of the same frame and size shows with the same graphs and text.
+    QImage Expected() {
+        TSession other;
+        TFormKS fresh(other);
+        fresh.resize(form->size());
+        fresh.show();
+        QApplication::processEvents();
+        fresh.SetRanges(form->Frame().Ranges());
+        fresh.DrawAxes();
+        fresh.DrawGraph(f.get(), clBlue, TPenMode::pmCopy, 1);
+        fresh.DrawGraph(g.get(), clRed, TPenMode::pmCopy, 3);
+        TImage* image = Control<TImage>(&fresh, "Image1");
+        // A text lies at the pixel nearest its world point.
+        const TFrame& fr = fresh.Frame();
+        image->Canvas().TextOut(int(std::lround(1.0 * fr.ScaleX + fr.OffsetX)),
+                                int(std::lround(fr.OffsetY - 2.0 * fr.ScaleY)), QStringLiteral("a)"));
+        image->Canvas().Flush();
+        return image->Bitmap().copy();
+    }
+    std::unique_ptr<TTermEdit> f, g;
+};
+
+TEST_F(KeepGraphs, OffByDefaultEveryRedrawLeavesAnEmptyFrame) {
+    EXPECT_FALSE(form->KeepGraphsOnZoom());
+    EXPECT_FALSE(Control<QAction>(form.get(), "GraphenBeimZoomenBehalten")->isChecked());
+    const std::function<void()> redraws[] = {
+        [&] { form->Standardwerte1Click(); },
+        [&] { form->BereichVerdoppelnClick(); },
+        [&] { form->BuKSAktualisierenClick(); },
+        [&] { form->resize(form->width() + 10, form->height()); },
+        [&] {
+            form->Image1MouseDown(Qt::LeftButton, Qt::NoModifier, 100, 100);
+            form->Image1MouseUp(Qt::LeftButton, Qt::NoModifier, 300, 300);
+        },
+    };
+    for (const auto& redraw : redraws) {
+        DrawSome();
+        ASSERT_GT(CountColor(clRed), 100);
+        redraw();
+        EXPECT_EQ(CountColor(clRed), 0);
+        EXPECT_EQ(CountColor(clBlue), 0);
+        EXPECT_TRUE(session.Picture.Graphs.empty());
+        EXPECT_TRUE(session.Picture.Texts.empty());
+    }
+}
+
+TEST_F(KeepGraphs, OnEveryRedrawDrawsTheGraphsAndTextsInTheNewFrame) {
+    Control<QAction>(form.get(), "GraphenBeimZoomenBehalten")->trigger();
+    ASSERT_TRUE(form->KeepGraphsOnZoom());
+    const std::pair<const char*, std::function<void()>> redraws[] = {
+        {"Standardwerte", [&] { form->Standardwerte1Click(); }},
+        {"Bereich verdoppeln", [&] { form->BereichVerdoppelnClick(); }},
+        {"Neu zeichnen", [&] {
+             SetFields("-3", "4", "-2", "6");
+             form->BuKSAktualisierenClick();
+         }},
+        {"Größe", [&] { form->resize(form->width() + 37, form->height() - 20); }},
+        {"Zoom", [&] {
+             form->Image1MouseDown(Qt::LeftButton, Qt::NoModifier, 100, 100);
+             form->Image1MouseMove(Qt::NoModifier, 200, 200);
+             form->Image1MouseUp(Qt::LeftButton, Qt::NoModifier, 300, 300);
+         }},
+    };
+    for (const auto& [what, redraw] : redraws) {
+        form->Standardwerte1Click();
+        // Start from the picture itself only: the graphs of earlier rounds are gone.
+        form->DrawAxes();
+        DrawSome();
+        redraw();
+        const QImage want = Expected();
+        EXPECT_TRUE(Bitmap() == want) << what << ": " << PictureDiff(Bitmap(), want);
+        ASSERT_EQ(session.Picture.Graphs.size(), 2u) << what;
+        EXPECT_EQ(session.Picture.Graphs[1], (TPictureGraph{"x", clRed, TPenMode::pmCopy, 3})) << what;
+        ASSERT_EQ(session.Picture.Texts.size(), 1u) << what;
+        EXPECT_EQ(session.Picture.Ranges, Ranges()) << what;
+        EXPECT_TRUE(ShownDialogs().empty()) << what;
+    }
+}
+
+TEST_F(KeepGraphs, TheChoiceIsRemembered) {
+    Control<QAction>(form.get(), "GraphenBeimZoomenBehalten")->trigger();
+    {
+        TSession other;
+        TFormKS next(other);
+        EXPECT_TRUE(next.KeepGraphsOnZoom());
+        EXPECT_TRUE(Control<QAction>(&next, "GraphenBeimZoomenBehalten")->isChecked());
+        next.SetKeepGraphsOnZoom(false);
+    }
+    TSession other;
+    TFormKS last(other);
+    EXPECT_FALSE(last.KeepGraphsOnZoom());
+}
+
+TEST_F(KeepGraphs, ShowDisplayListDrawsWithoutBoxesAndLeavesOutUnreadableTerms) {
+    TDisplayList list;
+    list.Ranges = {-2, 2, -3, 3};
+    list.Graphs = {{"x^3-x", clBlue, TPenMode::pmCopy, 1},
+                   {"x+*", clRed, TPenMode::pmCopy, 3},
+                   {"", clRed, TPenMode::pmCopy, 3},
+                   {"x", clRed, TPenMode::pmCopy, 3}};
+    list.Texts = {{QStringLiteral("a)"), 1.0f, 2.0f}};
+    form->ShowDisplayList(list);
+    EXPECT_TRUE(ShownDialogs().empty());
+    EXPECT_EQ(Fields(), QStringList({"-2", "2", "-3", "3"}));
+    TDisplayList want = list;
+    want.Graphs.erase(want.Graphs.begin() + 1, want.Graphs.begin() + 3);
+    EXPECT_EQ(session.Picture, want);
+    f = Term("x^3-x");
+    g = Term("x");
+    const QImage picture = Expected();
+    EXPECT_TRUE(Bitmap() == picture) << PictureDiff(Bitmap(), picture);
 }
 
 } // namespace

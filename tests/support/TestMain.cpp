@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "toolkit/Errors.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,6 +18,10 @@ class TResetRecords : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     // Test discovery runs the binaries at build time, where no display may be present.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program's settings go to a configuration folder of this run alone.
+    QTemporaryDir config;
+    if (!config.isValid()) return 1;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
     TApplication app(argc, argv);
     InstallTestDialogHook();

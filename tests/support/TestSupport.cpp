@@ -6,9 +6,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -41,7 +43,33 @@ int RecordingHook(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
     return (buttons & mbOK) != 0 || (buttons & mbCancel) == 0 ? mrOk : mrCancel;
 }
 
+std::deque<QString>& FilePaths() {
+    static std::deque<QString> paths;
+    return paths;
+}
+
+int& FileDialogs() {
+    static int count = 0;
+    return count;
+}
+
+QString FileDialogHook(bool, const QString&, const QString&, const QString&) {
+    ++FileDialogs();
+    if (FilePaths().empty()) return {};
+    const QString path = FilePaths().front();
+    FilePaths().pop_front();
+    return path;
+}
+
 } // namespace
+
+void AnswerNextFileDialogs(std::vector<QString> paths) {
+    FilePaths().assign(paths.begin(), paths.end());
+}
+
+int FileDialogCount() {
+    return FileDialogs();
+}
 
 std::vector<DlgRecord>& ShownDialogs() {
     static std::vector<DlgRecord> shown;
@@ -58,6 +86,7 @@ void OnDialog(std::function<int(const DlgRecord&)> callback) {
 
 void InstallTestDialogHook() {
     SetMessageDlgHook(RecordingHook);
+    SetFileDialogHook(FileDialogHook);
 }
 
 void ClearTestRecords() {
@@ -65,6 +94,11 @@ void ClearTestRecords() {
     Answers().clear();
     Callback() = nullptr;
     BeepLog().clear();
+    FilePaths().clear();
+    FileDialogs() = 0;
+    // No test sees the settings another one left (the settings file lies in the temporary
+    // configuration folder of the test binary).
+    QSettings(QStringLiteral("Kurvilo"), QStringLiteral("Kurvilo")).clear();
     SetDecimalSeparator(QChar());
     InstallTestDialogHook();
 }
@@ -164,4 +198,19 @@ void TypeChar(QWidget* w, QChar c, int key, Qt::KeyboardModifiers mods) {
 void TypeText(QWidget* w, const QString& text) {
     for (const QChar c : text)
         TypeChar(w, c);
+}
+
+std::string PictureDiff(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return "sizes " + std::to_string(a.width()) + "x" + std::to_string(a.height()) + " and " +
+               std::to_string(b.width()) + "x" + std::to_string(b.height());
+    int n = 0, fx = -1, fy = -1;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && n++ == 0) {
+                fx = x;
+                fy = y;
+            }
+    return std::to_string(n) + " pixels differ, the first at " + std::to_string(fx) + "," +
+           std::to_string(fy);
 }

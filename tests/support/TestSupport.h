@@ -9,9 +9,11 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <gtest/gtest.h>
 #include <vector>
 
+class QImage;
 class QTimer;
 class QWidget;
 
@@ -32,7 +34,12 @@ void AnswerNextDialogs(std::vector<int> answers);
 // open); the callback's result, when not mrNone, is the answer and the queue is left alone.
 void OnDialog(std::function<int(const DlgRecord&)> callback);
 
-// Forgets the boxes, the queued answers, the OnDialog callback and the beeps; puts the
+// The paths the next file dialogs give, in order; when the queue is empty a file dialog is
+// cancelled (the empty path). Every file dialog shown is counted in FileDialogCount().
+void AnswerNextFileDialogs(std::vector<QString> paths);
+int FileDialogCount();
+
+// Forgets the boxes, the queued answers and file dialogs, the program's settings, the OnDialog callback and the beeps; puts the
 // test hook back in place and the decimal separator back to the system's. The shared main
 // calls it before every test.
 void ClearTestRecords();
@@ -82,6 +89,10 @@ bool ShowActive(QWidget* w);
 // take in lower case). `key` defaults to one derived from the character.
 void TypeChar(QWidget* w, QChar c, int key = 0, Qt::KeyboardModifiers mods = Qt::NoModifier);
 void TypeText(QWidget* w, const QString& text);
+
+// Where two pictures differ, for a failure message: their sizes, or how many pixels differ
+// and the first of them.
+std::string PictureDiff(const QImage& a, const QImage& b);
 
 // The control (widget, action or menu) named `name` among the descendants of `window`, as
 // tests reach a window's own controls: by their objectName. Fails the current test when there

@@ -1,0 +1,421 @@
+// Sessions through the windows: saved work opens again in a fresh program as it was, bad files
+// are refused with one box and change nothing, a failed save keeps the old file, the title
+// shows the file and unsaved changes, "Beenden" asks about them, and the recent files.
+
+#include "WindowsFixture.h"
+#include "fields/TFloatEdit.h"
+#include "model/Catalogue.h"
+#include "model/SessionFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTest>
+#include <unistd.h>
+
+namespace {
+
+
+class SessionWindows : public WindowsTest {
+protected:
+    void SetUp() override {
+        WindowsTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    static QImage Picture() { return Control<TImage>(FormKS, "Image1")->Bitmap().copy(); }
+    static QStringList RangeFields() {
+        QStringList out;
+        for (const char* name : {"FlEdXAnf", "FlEdXEnd", "FlEdyAnf", "FlEdyEnd"})
+            out << Control<TFloatEdit>(FormKS, name)->Text();
+        return out;
+    }
+    static QString Title() {
+        FormMain->UpdateTitle();
+        return FormMain->windowTitle();
+    }
+    static void DrawF() { MainButton("ButtonOriginalfunktionZeichnen")->click(); }
+
+    // A session with something of everything: other ranges, the group "x - Ersetzen" shown,
+    // "nach rechts" by 2 chosen, f and g drawn, a label dropped.
+    void MakeWork() {
+        MainField("TermEditOriginal")->SetText(QStringLiteral("x^2-2"));
+        Control<TFloatEdit>(FormKS, "FlEdXAnf")->SetText(QStringLiteral("-4"));
+        Control<TFloatEdit>(FormKS, "FlEdyEnd")->SetText(QStringLiteral("6"));
+        FormKS->BuKSAktualisierenClick();
+        MainItem("MenuXErsetzen")->trigger();
+        Choose(PaletteGroup("RadioGroupXErsetzen"), 0);
+        MainBar("SbParameter")->setValue(40);
+        MainField("TermEditFktH")->SetText(QStringLiteral("x^2"));
+        DrawF();
+        MainButton("ButtonNeueFunktionZeichnen")->click();
+        auto* list = Control<TLogListBox>(FormProtokoll, "ListBox1");
+        list->item(1)->setSelected(true);
+        list->SetDragLabelOnly(true);
+        FormKS->Image1DragDrop(list, 60, 70);
+        QApplication::processEvents();
+        ASSERT_TRUE(ShownDialogs().empty());
+    }
+
+    // Everything a pupil sees of the session.
+    struct TShown {
+        QString f, h, g, abstract, amount;
+        QStringList log, ranges;
+        std::vector<bool> levels;
+        int paletteWidth = 0;
+        QImage picture;
+        bool operator==(const TShown&) const = default;
+    };
+    static TShown Shown() {
+        TShown s;
+        s.f = MainField("TermEditOriginal")->Text();
+        s.h = MainField("TermEditFktH")->Text();
+        s.g = MainLabel("LabelNeueFkt")->text();
+        s.abstract = MainLabel("LabelNeueFktAbstrakt")->text();
+        s.amount = MainLabel("LabelParaInfo")->text();
+        s.log = FormProtokoll->LogEntries();
+        s.ranges = RangeFields();
+        for (const char* item :
+             {"MenuEinfacheAenderung", "MenuXErsetzen", "MenuBetrag", "MenuZweiFunktionen"})
+            s.levels.push_back(MainItem(item)->isChecked());
+        s.paletteWidth = FormAend->width();
+        s.picture = Picture();
+        return s;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SessionWindows, RoundTripOpensTheSameStateAndPictureInAFreshProgram) {
+    MakeWork();
+    const TShown before = Shown();
+    const TSession saved = session;
+    ASSERT_TRUE(FormMain->SaveSessionAs(Path("arbeit")));
+    EXPECT_TRUE(QFileInfo::exists(Path("arbeit.kurvilo")));
+    EXPECT_TRUE(ShownDialogs().empty());
+    EXPECT_FALSE(FormMain->Modified());
+
+    // A fresh program on a session of its own.
+    CloseProgramWindows();
+    TSession fresh;
+    OpenProgramWindows(fresh);
+    FormMain->show();
+    QApplication::processEvents();
+    ASSERT_NE(Shown(), before);
+    ASSERT_TRUE(FormMain->OpenSession(Path("arbeit.kurvilo")));
+    QApplication::processEvents();
+    EXPECT_TRUE(ShownDialogs().empty());
+    const TShown after = Shown();
+    EXPECT_EQ(after.f, before.f);
+    EXPECT_EQ(after.h, before.h);
+    EXPECT_EQ(after.g, before.g);
+    EXPECT_EQ(after.abstract, before.abstract);
+    EXPECT_EQ(after.amount, before.amount);
+    EXPECT_EQ(after.log, before.log);
+    EXPECT_EQ(after.ranges, before.ranges);
+    EXPECT_EQ(after.levels, before.levels);
+    EXPECT_EQ(after.paletteWidth, before.paletteWidth);
+    EXPECT_TRUE(after.picture == before.picture) << PictureDiff(after.picture, before.picture);
+    EXPECT_TRUE(fresh == saved);
+    EXPECT_EQ(PaletteGroup("RadioGroupXErsetzen")->ItemIndex(), 0);
+    EXPECT_FALSE(FormMain->Modified());
+    EXPECT_EQ(FormMain->SessionPath(), QFileInfo(Path("arbeit.kurvilo")).absoluteFilePath());
+    // Going on where the pupil stopped: f as opened, the next letter.
+    FormKS->DrawAxes();
+    DrawF();
+    EXPECT_EQ(FormProtokoll->LogEntries().value(2), QStringLiteral("c) f(x) = x^2-2"));
+    FormKS->DrawAxes();
+    DrawF();
+    const QImage f = Picture();
+    FormKS->DrawAxes();
+    auto* term = new TTermEdit(FormKS);
+    term->SetText(QStringLiteral("x^2-2"));
+    FormKS->DrawGraph(term, clBlue, TPenMode::pmCopy, 1);
+    EXPECT_TRUE(Picture() == f) << "f drawn after opening is not the opened f";
+    CloseProgramWindows();
+}
+
+TEST_F(SessionWindows, TypedAmountIsShownAndUsedForG) {
+    // 2.37 lies between the positions of 2.35 and 2.4.
+    QFile file(Path("getippt.kurvilo"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "kurvilo-sitzung", "version": 1, "f": "x^2", "h": "",
+        "change": "nach-rechts", "position": 47, "amount": 2.37,
+        "levels": ["x-ersetzen"], "ranges": {"x": [-5, 5], "y": [-5, 5]}, "log": [],
+        "picture": {"graphs": [], "texts": []}})");
+    file.close();
+    ASSERT_TRUE(FormMain->OpenSession(file.fileName())) << ShownDialogs().size();
+    EXPECT_EQ(MainBar("SbParameter")->value(), 47);
+    EXPECT_FLOAT_EQ(session.Amount, 2.37f);
+    EXPECT_EQ(MainLabel("LabelParaInfo")->text(), AmountLabelText(2.37f));
+    EXPECT_TRUE(MainLabel("LabelNeueFkt")->text().contains(QStringLiteral("2,37"))) << MainLabel("LabelNeueFkt")->text().toStdString();
+    EXPECT_EQ(MainItem("MenuXErsetzen")->isChecked(), true);
+    EXPECT_EQ(MainItem("MenuEinfacheAenderung")->isChecked(), false);
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+TEST_F(SessionWindows, BadFilesAreRefusedWithOneBoxAndChangeNothing) {
+    MakeWork();
+    ASSERT_TRUE(FormMain->SaveSessionAs(Path("gut.kurvilo")));
+    DrawF(); // an unsaved change, kept through every refusal
+    const QByteArray good = [&] {
+        QFile f(Path("gut.kurvilo"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }();
+    struct TCase {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    };
+    QByteArray version = good, change = good, levels = good;
+    version.replace("\"version\": 1", "\"version\": 2");
+    change.replace("\"nach-rechts\"", "\"nach-hinten\"");
+    const qsizetype at = levels.indexOf("\"levels\"");
+    levels.replace(at, levels.indexOf(']', at) - at + 1, "\"levels\": []");
+    const TCase cases[] = {
+        {"leer.kurvilo", QByteArray(), "die Datei ist leer"},
+        {"kein-json.kurvilo", QByteArray("f = x^2"), ""},
+        {"version.kurvilo", version, "version"},
+        {"aenderung.kurvilo", change, "nach-hinten"},
+        {"ebenen.kurvilo", levels, "levels"},
+    };
+    const TShown before = Shown();
+    const TSession kept = session;
+    const QString title = Title();
+    for (const TCase& c : cases) {
+        ASSERT_NE(c.bytes, good);
+        QFile f(Path(c.name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        ClearTestRecords();
+        SetDecimalSeparator(QLatin1Char(','));
+        EXPECT_FALSE(FormMain->OpenSession(Path(c.name))) << c.name;
+        ASSERT_EQ(ShownDialogs().size(), 1u) << c.name;
+        const QString text = ShownDialogs()[0].text;
+        EXPECT_EQ(ShownDialogs()[0].type, TMsgDlgType::mtError);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Die Datei \"%1\" ist keine Kurvilo-Sitzung: ")
+                                        .arg(QString::fromUtf8(c.name))))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.reason))) << text.toStdString();
+        EXPECT_TRUE(session == kept) << c.name;
+        EXPECT_TRUE(Shown() == before) << c.name;
+        EXPECT_EQ(Title(), title) << c.name;
+        // A refused file is no recent file.
+        EXPECT_FALSE(TFormMain::RecentFiles().contains(QFileInfo(Path(c.name)).absoluteFilePath()));
+    }
+    EXPECT_TRUE(FormMain->Modified());
+    EXPECT_EQ(FormMain->SessionPath(), QFileInfo(Path("gut.kurvilo")).absoluteFilePath());
+}
+
+TEST_F(SessionWindows, SaveIntoAFolderWithoutWritePermissionKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    const QString folder = Path("nur-lesen");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/alt.kurvilo");
+    ASSERT_TRUE(FormMain->SaveSessionAs(path));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QByteArray oldBytes = old.readAll();
+    old.close();
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    DrawF();
+    EXPECT_FALSE(FormMain->SaveSessionAs(path));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ExeOwner);
+    ASSERT_EQ(ShownDialogs().size(), 1u);
+    EXPECT_EQ(ShownDialogs()[0].type, TMsgDlgType::mtError);
+    EXPECT_TRUE(ShownDialogs()[0].text.contains(QStringLiteral("alt.kurvilo")))
+        << ShownDialogs()[0].text.toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), oldBytes);
+    EXPECT_TRUE(FormMain->Modified());
+    EXPECT_TRUE(Title().endsWith(QStringLiteral(" *")));
+}
+
+TEST_F(SessionWindows, UnreadableTermIsNotSavedAndTheFieldShowsWhy) {
+    for (const char* field : {"TermEditOriginal", "TermEditFktH"}) {
+        ClearTestRecords();
+        MainField("TermEditOriginal")->SetLayoutText(QStringLiteral("x^2"));
+        MainField("TermEditFktH")->SetLayoutText(QStringLiteral("x"));
+        MainField(field)->SetLayoutText(QStringLiteral("x+*"));
+        EXPECT_FALSE(FormMain->SaveSessionAs(Path("kaputt.kurvilo"))) << field;
+        EXPECT_FALSE(QFileInfo::exists(Path("kaputt.kurvilo"))) << field;
+        ASSERT_EQ(ShownDialogs().size(), 1u) << field;
+        EXPECT_TRUE(ShownDialogs()[0].text.contains(QStringLiteral("ist kein gültiger mathematischer Term")));
+        // Nor does "Beenden" end the program: saving is refused, the pupil stays.
+        int ended = 0;
+        FormMain->OnClose = [&] { ++ended; };
+        AnswerNextDialogs({mrSave});
+        AnswerNextFileDialogs({Path("kaputt.kurvilo")});
+        FormMain->Beenden1Click();
+        EXPECT_EQ(ended, 0) << field;
+        EXPECT_TRUE(FormMain->isVisible()) << field;
+        EXPECT_FALSE(QFileInfo::exists(Path("kaputt.kurvilo"))) << field;
+        FormMain->OnClose = nullptr;
+    }
+    // An empty h is no fault.
+    ClearTestRecords();
+    MainField("TermEditOriginal")->SetLayoutText(QStringLiteral("x^2"));
+    MainField("TermEditFktH")->SetLayoutText(QString());
+    EXPECT_TRUE(FormMain->SaveSessionAs(Path("leeres-h.kurvilo")));
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+TEST_F(SessionWindows, TitleShowsTheFileAndUnsavedChanges) {
+    EXPECT_EQ(Title(), QStringLiteral("Kurvilo 4.1"));
+    DrawF();
+    EXPECT_EQ(Title(), QStringLiteral("Kurvilo 4.1 *"));
+    ASSERT_TRUE(FormMain->SaveSessionAs(Path("titel.kurvilo")));
+    EXPECT_EQ(Title(), QStringLiteral("Kurvilo 4.1 – titel.kurvilo"));
+    // Each kind of change counts.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"f", [] { MainField("TermEditOriginal")->SetText(QStringLiteral("x^2")); }},
+        {"h", [] { MainField("TermEditFktH")->SetText(QStringLiteral("x^2")); }},
+        {"amount", [] { MainBar("SbParameter")->setValue(12); }},
+        {"change", [] { Choose(PaletteGroup("RadioGroupAenderung"), 2); }},
+        {"levels", [] { MainItem("MenuBetrag")->trigger(); }},
+        {"ranges", [] { FormKS->BereichVerdoppelnClick(); }},
+        {"log", [] { FormProtokoll->ButtonAllesLoeschenClick(); }},
+        {"picture", [] { FormKS->DrawAxes(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        ASSERT_TRUE(FormMain->OpenSession(Path("titel.kurvilo"))) << what;
+        DrawF();
+        ASSERT_TRUE(FormMain->SaveSessionAs(Path("titel.kurvilo"))) << what;
+        ASSERT_FALSE(FormMain->Modified()) << what;
+        change();
+        EXPECT_TRUE(FormMain->Modified()) << what;
+        EXPECT_EQ(Title(), QStringLiteral("Kurvilo 4.1 – titel.kurvilo *")) << what;
+    }
+    // The title follows by itself, without being asked.
+    ASSERT_TRUE(FormMain->SaveSessionAs(Path("titel.kurvilo")));
+    DrawF();
+    for (int i = 0; i < 100 && !FormMain->windowTitle().endsWith(QStringLiteral(" *")); ++i)
+        QTest::qWait(20);
+    EXPECT_EQ(FormMain->windowTitle(), QStringLiteral("Kurvilo 4.1 – titel.kurvilo *"));
+}
+
+TEST_F(SessionWindows, BeendenAsksAboutUnsavedChanges) {
+    int ended = 0;
+    FormMain->OnClose = [&] { ++ended; };
+    // Nothing changed: nothing is asked.
+    FormMain->Beenden1Click();
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(ShownDialogs().empty());
+    FormMain->show();
+    QApplication::processEvents();
+
+    struct TCase {
+        const char* what;
+        int answer;
+        std::vector<QString> dialog;
+        bool ends, saved;
+    };
+    const TCase cases[] = {
+        {"Abbrechen", mrCancel, {}, false, false},
+        {"Verwerfen", mrDiscard, {}, true, false},
+        {"Speichern, Dialog abgebrochen", mrSave, {QString()}, false, false},
+        {"Speichern", mrSave, {Path("ende.kurvilo")}, true, true},
+    };
+    for (const TCase& c : cases) {
+        ClearTestRecords();
+        QFile::remove(Path("ende.kurvilo"));
+        FormMain->show();
+        DrawF();
+        ended = 0;
+        AnswerNextDialogs({c.answer});
+        AnswerNextFileDialogs(c.dialog);
+        FormMain->Beenden1Click();
+        ASSERT_EQ(ShownDialogs().size(), 1u) << c.what;
+        EXPECT_EQ(ShownDialogs()[0].text, QStringLiteral("Sitzung speichern?"));
+        EXPECT_EQ(ShownDialogs()[0].type, TMsgDlgType::mtConfirmation);
+        EXPECT_EQ(ShownDialogs()[0].buttons, TMsgDlgButtons(mbSave | mbDiscard | mbCancel));
+        EXPECT_EQ(ended, c.ends ? 1 : 0) << c.what;
+        EXPECT_EQ(FormMain->isVisible(), !c.ends) << c.what;
+        EXPECT_EQ(QFileInfo::exists(Path("ende.kurvilo")), c.saved) << c.what;
+        if (c.saved) {
+            TSession read;
+            ASSERT_TRUE(ReadSessionFile(Path("ende.kurvilo"), read, nullptr));
+            EXPECT_TRUE(read.Picture == session.Picture);
+            EXPECT_EQ(read.Log, session.Log);
+        }
+        // The same with the main window's close box.
+        if (!c.ends) {
+            AnswerNextDialogs({mrCancel});
+            EXPECT_FALSE(FormMain->close()) << c.what;
+            EXPECT_EQ(ended, 0);
+        }
+    }
+    // After a save nothing is asked again.
+    FormMain->show();
+    ClearTestRecords();
+    ended = 0;
+    FormMain->Beenden1Click();
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(ShownDialogs().empty());
+    FormMain->OnClose = nullptr;
+}
+
+TEST_F(SessionWindows, RecentFilesOpenAndForgetMissingOnes) {
+    auto* recent = Control<QMenu>(FormKS, "ZuletztGeoeffnet");
+    EXPECT_FALSE(recent->isEnabled());
+    for (int i = 1; i <= 10; ++i)
+        ASSERT_TRUE(FormMain->SaveSessionAs(Path(QStringLiteral("s%1.kurvilo").arg(i).toUtf8())));
+    QStringList want;
+    for (int i = 10; i >= 3; --i)
+        want << QFileInfo(Path(QStringLiteral("s%1.kurvilo").arg(i).toUtf8())).absoluteFilePath();
+    EXPECT_EQ(TFormMain::RecentFiles(), want);
+    EXPECT_TRUE(recent->isEnabled());
+    ASSERT_EQ(recent->actions().size(), 8);
+    EXPECT_EQ(recent->actions()[0]->text(), QStringLiteral("&1 s10.kurvilo"));
+
+    // A fresh program remembers them; an item opens its file.
+    CloseProgramWindows();
+    OpenProgramWindows(session);
+    FormMain->show();
+    QApplication::processEvents();
+    recent = Control<QMenu>(FormKS, "ZuletztGeoeffnet");
+    ASSERT_EQ(recent->actions().size(), 8);
+    Control<QAction>(FormKS, "ZuletztGeoeffnet3")->trigger();
+    EXPECT_EQ(FormMain->SessionPath(), want[2]);
+    EXPECT_TRUE(ShownDialogs().empty());
+    EXPECT_EQ(TFormMain::RecentFiles().first(), want[2]);
+
+    // A file that is gone: one box naming it, and it leaves the list.
+    ASSERT_TRUE(QFile::remove(want[5]));
+    const TSession kept = session;
+    Control<QAction>(FormKS, "ZuletztGeoeffnet6")->trigger();
+    ASSERT_EQ(ShownDialogs().size(), 1u);
+    EXPECT_TRUE(ShownDialogs()[0].text.contains(QStringLiteral("s5.kurvilo")))
+        << ShownDialogs()[0].text.toStdString();
+    EXPECT_TRUE(session == kept);
+    EXPECT_FALSE(TFormMain::RecentFiles().contains(want[5]));
+    EXPECT_EQ(Control<QMenu>(FormKS, "ZuletztGeoeffnet")->actions().size(), 7);
+}
+
+TEST_F(SessionWindows, MenuItemsRunTheFileDialogs) {
+    DrawF();
+    AnswerNextFileDialogs({Path("menue")});
+    Control<QAction>(FormKS, "SitzungSpeichernUnter")->trigger();
+    EXPECT_EQ(FileDialogCount(), 1);
+    EXPECT_TRUE(QFileInfo::exists(Path("menue.kurvilo")));
+    // "speichern" now writes to that file without asking.
+    DrawF();
+    Control<QAction>(FormKS, "SitzungSpeichern")->trigger();
+    EXPECT_EQ(FileDialogCount(), 1);
+    EXPECT_FALSE(FormMain->Modified());
+    // "öffnen" cancelled changes nothing; chosen, it opens.
+    FormKS->DrawAxes();
+    const TSession kept = session;
+    Control<QAction>(FormKS, "SitzungOeffnen")->trigger();
+    EXPECT_TRUE(session == kept);
+    AnswerNextFileDialogs({Path("menue.kurvilo")});
+    Control<QAction>(FormKS, "SitzungOeffnen")->trigger();
+    EXPECT_EQ(session.Picture.Graphs.size(), 2u);
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+} // namespace

@@ -4,12 +4,12 @@
 #include "fields/TTermEdit.h"
 #include "log/TFormProtokoll.h"
 #include "model/LogEntry.h"
+#include "toolkit/Ansi.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
 #include "toolkit/Locale.h"
-#include "toolkit/Ansi.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -21,10 +21,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSettings>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -195,6 +196,14 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
         const QPoint p = e->position().toPoint();
         Image1DragDrop(e->source(), p.x(), p.y());
     };
+    image1_->OnPaintOverlay = [this](QPainter& p) {
+        for (const auto& paint : overlays_)
+            if (paint) {
+                p.save();
+                paint(p);
+                p.restore();
+            }
+    };
 
     // A window larger than every screen shows no more of the picture, but its bitmap and
     // the window system's copy of the window would take memory without bound.
@@ -324,7 +333,8 @@ void TFormKS::DrawContents(const TDisplayList& list) {
     for (const TPictureText& t : list.Texts) {
         // The pixel the text was dropped on: its world point was computed from that pixel.
         const double px = static_cast<double>(t.X) * frame_.ScaleX + frame_.OffsetX;
-        const double py = static_cast<double>(frame_.OffsetY) - static_cast<double>(t.Y) * frame_.ScaleY;
+        const double py =
+            static_cast<double>(frame_.OffsetY) - static_cast<double>(t.Y) * frame_.ScaleY;
         if (!(std::fabs(px) < 1e6 && std::fabs(py) < 1e6)) continue;
         c.TextOut(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)), t.Text);
         session_.Picture.Texts.push_back(t);
@@ -620,4 +630,9 @@ void TFormKS::Image1DragDrop(QObject* Source, int X, int Y) {
 void TFormKS::ButtonKopierenClick() {
     // setImage replaces everything the clipboard held.
     QGuiApplication::clipboard()->setImage(image1_->Bitmap());
+}
+
+void TFormKS::SetOverlay(TOverlayLayer layer, std::function<void(QPainter&)> paint) {
+    overlays_[static_cast<int>(layer)] = std::move(paint);
+    image1_->RepaintOverlay();
 }

@@ -14,6 +14,7 @@
 #include <functional>
 
 class QAction;
+class QPainter;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -29,6 +30,9 @@ class TTermEdit;
 // `labelOnly`. An empty list or an index beyond it gives the empty text.
 QString DropText(const QStringList& entries, const QList<int>& selectedIndices, bool labelOnly);
 
+// The layers painted over the picture, never into its bitmap, in this order.
+enum class TOverlayLayer { Preview, Points, Arrows, Trace };
+
 class TFormKS : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +42,11 @@ public:
 
     // Creation: ranges from the four fields, then the scale (nothing is drawn).
     void FormCreate();
+
+    // Sets the painter of one overlay layer (an empty function removes it) and repaints the
+    // picture; "Kopieren", the log and the display list never see overlays. The painter's
+    // origin is the bitmap's top-left pixel; Frame() maps world to pixels.
+    void SetOverlay(TOverlayLayer layer, std::function<void(QPainter&)> paint);
     // The bitmap takes the picture's size (as far as a screen can show it); then DrawAxes.
     void FormResize();
     // "Neu zeichnen": ranges from the four fields, then DrawAxes. The sender is not used.
@@ -111,6 +120,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::function<void(QPainter&)> overlays_[4];
     TSession& session_;
     // The last point given to PointVisible was visible: the next visible one continues the
     // line.

@@ -101,6 +101,11 @@ void TImage::paintEvent(QPaintEvent*) {
     // The painter is clipped to the region that needs the repaint.
     QPainter p(this);
     p.drawImage(Origin(), bitmap_);
+    if (OnPaintOverlay) {
+        p.translate(Origin());
+        p.setClipRect(QRect(QPoint(0, 0), bitmap_.size()), Qt::IntersectClip);
+        Guarded([&] { OnPaintOverlay(p); });
+    }
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {

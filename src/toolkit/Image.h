@@ -15,6 +15,7 @@
 class QDragMoveEvent;
 class QDropEvent;
 class QMenu;
+class QPainter;
 
 // The longest side a picture's bitmap may have.
 constexpr int kMaxBitmapSide = 8192;
@@ -61,6 +62,10 @@ public:
     std::function<bool(QDragMoveEvent*)> OnDragOver;
     // An accepted drag is dropped on the control.
     std::function<void(QDropEvent*)> OnDragDrop;
+    // Paints over the bitmap after it is shown, never into it (previews, marks, arrows): the
+    // painter's origin is the bitmap's top-left pixel. RepaintOverlay() asks for it again.
+    std::function<void(QPainter&)> OnPaintOverlay;
+    void RepaintOverlay() { update(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -11,17 +11,19 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QMenuBar>
-#include <functional>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QTimer>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -119,13 +121,38 @@ TEST_F(PlotWindow, LayoutAndDefaults) {
     EXPECT_EQ(Image()->geometry(), QRect(89, 0, 402, 432));
     EXPECT_EQ(Bitmap().size(), QSize(402, 432));
     EXPECT_EQ(Fields(), QStringList({"-5", "5", "-5", "5"}));
-    EXPECT_EQ(Control<QPushButton>(form.get(), "BuKSAktualisieren")->text(), QStringLiteral("Neu zeichnen"));
-    EXPECT_EQ(Control<QPushButton>(form.get(), "ButtonKopieren")->text(), QStringLiteral("Kopieren"));
-    EXPECT_EQ(Control<QAction>(form.get(), "Standardwerte1")->text(), QStringLiteral("Standardwerte"));
-    EXPECT_EQ(Control<QAction>(form.get(), "BereichVerdoppeln")->text(), QStringLiteral("Bereich verdoppeln"));
+    EXPECT_EQ(Control<QPushButton>(form.get(), "BuKSAktualisieren")->text(),
+              QStringLiteral("Neu zeichnen"));
+    EXPECT_EQ(Control<QPushButton>(form.get(), "ButtonKopieren")->text(),
+              QStringLiteral("Kopieren"));
+    EXPECT_EQ(Control<QAction>(form.get(), "Standardwerte1")->text(),
+              QStringLiteral("Standardwerte"));
+    EXPECT_EQ(Control<QAction>(form.get(), "BereichVerdoppeln")->text(),
+              QStringLiteral("Bereich verdoppeln"));
     EXPECT_FALSE(form->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(form->Frame().OffsetX, 201.0f);
     EXPECT_EQ(form->Frame().OffsetY, 216.0f);
+}
+
+TEST_F(PlotWindow, OverlaysShowOnTheScreenButNeverInTheBitmap) {
+    const QImage before = Bitmap().copy();
+    std::vector<TOverlayLayer> order;
+    auto layer = [&](TOverlayLayer l, QColor c) {
+        form->SetOverlay(l, [&order, l, c](QPainter& p) {
+            order.push_back(l);
+            p.fillRect(QRect(10, 10, 5, 5), c);
+        });
+    };
+    layer(TOverlayLayer::Trace, Qt::green); // set first, painted last
+    layer(TOverlayLayer::Preview, Qt::red);
+    const QImage shown = Image()->grab().toImage();
+    EXPECT_EQ(order, (std::vector<TOverlayLayer>{TOverlayLayer::Preview, TOverlayLayer::Trace}));
+    EXPECT_EQ(QColor(shown.pixel(12, 12)), QColor(Qt::green));
+    EXPECT_EQ(Bitmap(), before) << "the bitmap, and so \"Kopieren\", stays as it was";
+    form->SetOverlay(TOverlayLayer::Trace, {});
+    form->SetOverlay(TOverlayLayer::Preview, {});
+    EXPECT_EQ(Image()->grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(12, 12),
+              before.pixel(12, 12));
 }
 
 TEST_F(PlotWindow, CloseRequestIsRefused) {
@@ -231,7 +258,8 @@ TEST_F(PlotWindow, WideRangeLabelsInScientificNotation) {
     for (const int v : {-4, -1, 1, 4}) {
         const QString t = FormatGeneral(v * 100, 2, 3);
         EXPECT_EQ(t, QString::number(v) + QStringLiteral("E002"));
-        EXPECT_TRUE(TextAtPixel(t, form->Frame().PixelX(v * 100.0f) - c.TextWidth(t) / 2, 224)) << v;
+        EXPECT_TRUE(TextAtPixel(t, form->Frame().PixelX(v * 100.0f) - c.TextWidth(t) / 2, 224))
+            << v;
     }
 }
 
@@ -763,7 +791,6 @@ TEST_F(PlotWindow, ResizeKeepsTheRangesAndFollowsTheSize) {
     EXPECT_EQ(Ranges().XAnf, -5.0f);
 }
 
-
 // ---------------------------------------------------------------------------------------
 // The menu bar and "Graphen beim Zoomen behalten"
 
@@ -784,8 +811,10 @@ TEST_F(PlotWindow, MenuBarAboveThePictureWithItsItems) {
     };
     for (const auto& [name, text] : items)
         EXPECT_EQ(Control<QAction>(form.get(), name)->text(), QString::fromUtf8(text)) << name;
-    EXPECT_EQ(Control<QAction>(form.get(), "SitzungOeffnen")->shortcut(), QKeySequence(QKeySequence::Open));
-    EXPECT_EQ(Control<QAction>(form.get(), "SitzungSpeichern")->shortcut(), QKeySequence(QKeySequence::Save));
+    EXPECT_EQ(Control<QAction>(form.get(), "SitzungOeffnen")->shortcut(),
+              QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(Control<QAction>(form.get(), "SitzungSpeichern")->shortcut(),
+              QKeySequence(QKeySequence::Save));
     EXPECT_EQ(Control<QAction>(form.get(), "SitzungSpeichernUnter")->shortcut(),
               QKeySequence(QKeySequence::SaveAs));
     // Nothing opened yet: no recent files.
@@ -794,7 +823,6 @@ TEST_F(PlotWindow, MenuBarAboveThePictureWithItsItems) {
     Control<QAction>(form.get(), "SitzungOeffnen")->trigger();
     EXPECT_TRUE(ShownDialogs().empty());
 }
-
 
 class KeepGraphs : public PlotWindow {
 protected:
@@ -808,7 +836,8 @@ protected:
         session.Picture.Texts.push_back({QStringLiteral("a)"), 1.0f, 2.0f});
         const TFrame& fr = form->Frame();
         Image()->Canvas().TextOut(int(std::lround(1.0 * fr.ScaleX + fr.OffsetX)),
-                                  int(std::lround(fr.OffsetY - 2.0 * fr.ScaleY)), QStringLiteral("a)"));
+                                  int(std::lround(fr.OffsetY - 2.0 * fr.ScaleY)),
+                                  QStringLiteral("a)"));
     }
     // What a fresh picture of the same frame and size shows with the same graphs and text.
     QImage Expected() {
@@ -825,7 +854,8 @@ protected:
         // A text lies at the pixel nearest its world point.
         const TFrame& fr = fresh.Frame();
         image->Canvas().TextOut(int(std::lround(1.0 * fr.ScaleX + fr.OffsetX)),
-                                int(std::lround(fr.OffsetY - 2.0 * fr.ScaleY)), QStringLiteral("a)"));
+                                int(std::lround(fr.OffsetY - 2.0 * fr.ScaleY)),
+                                QStringLiteral("a)"));
         image->Canvas().Flush();
         return image->Bitmap().copy();
     }
@@ -862,12 +892,14 @@ TEST_F(KeepGraphs, OnEveryRedrawDrawsTheGraphsAndTextsInTheNewFrame) {
     const std::pair<const char*, std::function<void()>> redraws[] = {
         {"Standardwerte", [&] { form->Standardwerte1Click(); }},
         {"Bereich verdoppeln", [&] { form->BereichVerdoppelnClick(); }},
-        {"Neu zeichnen", [&] {
+        {"Neu zeichnen",
+         [&] {
              SetFields("-3", "4", "-2", "6");
              form->BuKSAktualisierenClick();
          }},
         {"Größe", [&] { form->resize(form->width() + 37, form->height() - 20); }},
-        {"Zoom", [&] {
+        {"Zoom",
+         [&] {
              form->Image1MouseDown(Qt::LeftButton, Qt::NoModifier, 100, 100);
              form->Image1MouseMove(Qt::NoModifier, 200, 200);
              form->Image1MouseUp(Qt::LeftButton, Qt::NoModifier, 300, 300);
@@ -882,7 +914,8 @@ TEST_F(KeepGraphs, OnEveryRedrawDrawsTheGraphsAndTextsInTheNewFrame) {
         const QImage want = Expected();
         EXPECT_TRUE(Bitmap() == want) << what << ": " << PictureDiff(Bitmap(), want);
         ASSERT_EQ(session.Picture.Graphs.size(), 2u) << what;
-        EXPECT_EQ(session.Picture.Graphs[1], (TPictureGraph{"x", clRed, TPenMode::pmCopy, 3})) << what;
+        EXPECT_EQ(session.Picture.Graphs[1], (TPictureGraph{"x", clRed, TPenMode::pmCopy, 3}))
+            << what;
         ASSERT_EQ(session.Picture.Texts.size(), 1u) << what;
         EXPECT_EQ(session.Picture.Ranges, Ranges()) << what;
         EXPECT_TRUE(ShownDialogs().empty()) << what;

@@ -22,7 +22,6 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 TFormKS* FormKS = nullptr;
@@ -118,8 +117,9 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     setTabOrder(buKSAktualisieren_, buttonKopieren_);
 
     image1_ = new TImage(this);
-    // The picture's own font: the old toolkit's default font of a bitmap canvas.
-    image1_->Canvas().Font = VclFont(QStringLiteral("MS Sans Serif"), -11);
+    image1_->Canvas().Font = PictureFont();
+    surface_ = std::make_unique<TCanvasSurface>(image1_->Canvas(), frame_);
+    renderer_ = std::make_unique<TPictureRenderer>(*surface_, frame_);
     popupMenu1_ = new QMenu(this);
     standardwerte1_ = popupMenu1_->addAction(QStringLiteral("Standardwerte"));
     bereichVerdoppeln_ = popupMenu1_->addAction(QStringLiteral("Bereich verdoppeln"));
@@ -268,95 +268,14 @@ void TFormKS::UpdateScale() {
     frame_.UpdateScale(image1_->BitmapWidth(), image1_->BitmapHeight());
 }
 
-bool TFormKS::PointVisible(float x, float y) {
-    if (frame_.InsideMargin(x, y)) {
-        // The first visible point after invisible ones starts a new piece here.
-        if (!lastPointVisible_) image1_->Canvas().MoveTo(frame_.PixelX(x), frame_.PixelY(y));
-        lastPointVisible_ = true;
-        return true;
-    }
-    lastPointVisible_ = false;
-    return false;
-}
-
-void TFormKS::MoveToWorld(float x, float y) {
-    if (PointVisible(x, y)) image1_->Canvas().MoveTo(frame_.PixelX(x), frame_.PixelY(y));
-}
-
-void TFormKS::LineToWorld(float x, float y) {
-    if (PointVisible(x, y)) image1_->Canvas().LineTo(frame_.PixelX(x), frame_.PixelY(y));
-}
-
-void TFormKS::TextCentredAt(const QString& text, float x, float y) {
-    TCanvas& c = image1_->Canvas();
-    c.TextOut(frame_.PixelX(x) - c.TextWidth(text) / 2, frame_.PixelY(y), text);
-}
-
-void TFormKS::TextAt(const QString& text, float x, float y) {
-    image1_->Canvas().TextOut(frame_.PixelX(x), frame_.PixelY(y), text);
-}
-
-void TFormKS::SetGridPen() {
-    TPen& p = image1_->Canvas().Pen;
-    p.Style = TPenStyle::psDot;
-    p.Color = clGray;
-    p.Width = 1;
-}
-
-void TFormKS::SetAxisPen() {
-    TPen& p = image1_->Canvas().Pen;
-    p.Style = TPenStyle::psSolid;
-    p.Color = clBlack;
-    p.Width = 1;
-}
-
 void TFormKS::DrawAxes() {
-    UpdateScale();
     session_.Picture.Clear(frame_.Ranges());
-    TCanvas& c = image1_->Canvas();
-    c.Brush.Color = clWhite;
-    c.Pen.Style = TPenStyle::psSolid;
-    c.Pen.Mode = TPenMode::pmCopy;
-    SetAxisPen();
-    c.Rectangle(0, 0, image1_->BitmapWidth(), image1_->BitmapHeight());
-
-    const TFrame& f = frame_;
-    // Vertical grid with the x ticks and labels.
-    WalkGridValues(f.XAnf, f.XEnd, f.StepX, [&](float g) {
-        SetGridPen();
-        MoveToWorld(g, f.YAnf);
-        LineToWorld(g, f.YEnd);
-        SetAxisPen();
-        MoveToWorld(g, ToFloat(-f.StepY / 10.0));
-        LineToWorld(g, ToFloat(f.StepY / 10.0));
-        // A value that the running sum brings close to zero is the origin: no label.
-        if (std::fabs(2.0 * g) > f.StepX)
-            TextCentredAt(FormatGeneral(g, 2, 3), g, ToFloat(-f.StepY / 5.0));
-    });
-    // Horizontal grid with the y ticks and labels.
-    WalkGridValues(f.YAnf, f.YEnd, f.StepY, [&](float g) {
-        SetGridPen();
-        MoveToWorld(f.XAnf, g);
-        LineToWorld(f.XEnd, g);
-        SetAxisPen();
-        MoveToWorld(ToFloat(-f.StepX / 10.0), g);
-        LineToWorld(ToFloat(f.StepX / 10.0), g);
-        if (std::fabs(2.0 * g) > f.StepY)
-            TextAt(FormatGeneral(g, 2, 3), ToFloat(f.StepX / 5.0), ToFloat(g + f.StepY / 10.0));
-    });
-    MoveToWorld(f.XAnf, 0);
-    LineToWorld(f.XEnd, 0);
-    MoveToWorld(0, f.YAnf);
-    LineToWorld(0, f.YEnd);
+    renderer_->DrawFrame(image1_->BitmapWidth(), image1_->BitmapHeight());
 }
 
 void TFormKS::DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width) {
     if (!Edit) return;
-    TPen& pen = image1_->Canvas().Pen;
-    pen.Color = Color;
-    pen.Mode = Mode;
-    pen.Width = Width;
-    WalkGraphSamples(frame_.XAnf, frame_.XEnd, [&](float x, bool firstPhase) {
+    renderer_->DrawGraph(Color, Mode, Width, [&](float x, float& y) {
         const double v = Edit->ValueAt(x);
         // A text that does not parse has been reported by the field at the first sample;
         // no later sample could give a value.
@@ -365,11 +284,7 @@ void TFormKS::DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width)
             return TSampleResult::Stop;
         if (!Edit->TermOk()) return TSampleResult::Invalid;
         // A value beyond the float range becomes an infinity: an invisible point.
-        const float y = ToFloat(v);
-        if (firstPhase)
-            MoveToWorld(x, y);
-        else
-            LineToWorld(x, y);
+        y = ToFloat(v);
         return TSampleResult::Valid;
     });
     const TTermStatus status = Edit->Tree().Status();
@@ -483,7 +398,7 @@ void TFormKS::Image1DragDrop(QObject* Source, int X, int Y) {
         selected.append(list->row(item));
     const QString text = DropText(list->Entries(), selected, list->DragLabelOnly());
     if (text.isEmpty()) return;
-    image1_->Canvas().TextOut(X, Y, text);
+    surface_->TextAtPixel(text, X, Y);
     session_.Picture.Texts.push_back({text, PixelToWorldX(X), PixelToWorldY(Y)});
 }
 

@@ -18,6 +18,8 @@ double RoundStep(double v);
 // The ranges of a frame with the default values -5 ... 5 on both axes.
 struct TRanges {
     float XAnf = -5, XEnd = 5, YAnf = -5, YEnd = 5;
+
+    bool operator==(const TRanges&) const = default;
 };
 
 // Whether a frame can be built on the ranges: each end finite, each end above its start, and

@@ -47,6 +47,8 @@ struct TDisplayList {
 
     // An empty picture of the frame `ranges`.
     void Clear(const TRanges& ranges);
+
+    bool operator==(const TDisplayList&) const = default;
 };
 
 class TSession {
@@ -85,4 +87,6 @@ public:
     // Removes the entries at the given indexes (any order, out-of-range ones ignored); the
     // letter stays.
     void RemoveLogEntries(const std::vector<int>& indexes);
+
+    bool operator==(const TSession&) const = default;
 };

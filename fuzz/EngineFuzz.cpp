@@ -89,7 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!compare) continue;
             TReference ref{params, mode == TAngleMode::Deg, x};
             double expected = ref.Value(tree.Root());
-            if (ref.Inexact) continue;
             const char* message = ref.Message;
             TTermStatus expectedStatus = *message ? TTermStatus::EvalError : TTermStatus::Ok;
             if (ref.Fault) {

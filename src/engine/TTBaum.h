@@ -1,13 +1,22 @@
 // The term engine: turns a term text such as "x^3-2*x+1" into a tree of TKnoten once and
 // then gives the tree's value for any x. Standard C++ only; every text is a std::string of
 // Windows-1252 bytes, positions count bytes from 1.
+//
+// The work is done in three stages, internal to the engine: TermParser (text -> tree),
+// TermCompiler (tree -> flat program of steps) and TermEvaluator (runs the program). Callers
+// need only this header, Functions.h (the function names) and PowerRule.h (the power rule).
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace engine {
+struct TStep; // one step of the compiled program (internal)
+}
 
 enum class TNodeKind : std::uint8_t {
     Constant = 0,
@@ -52,7 +61,8 @@ public:
 class TKnoten final {
 public:
     TKnoten(TNodeKind kind, double number, std::unique_ptr<TKnoten> left = nullptr,
-            std::unique_ptr<TKnoten> right = nullptr) noexcept;
+            std::unique_ptr<TKnoten> right = nullptr) noexcept
+        : Kind(kind), Number(number), Left(std::move(left)), Right(std::move(right)) {}
     ~TKnoten();
     TKnoten(const TKnoten&) = delete;
     TKnoten& operator=(const TKnoten&) = delete;
@@ -80,8 +90,8 @@ public:
     // ErrorPos(); a literal beyond the range of a double throws EOverflow and leaves the tree
     // Empty (GetTerm() already gives the new text).
     void SetTerm(const std::string& text);
-    const std::string& GetTerm() const { return FTermText; }
-    bool IsOk() const { return FStatus == TTermStatus::Ok; }
+    const std::string& GetTerm() const { return termText_; }
+    bool IsOk() const { return status_ == TTermStatus::Ok; }
     // Sets the parameter named by letter (A B C D P Q R S T U V W E, either case); any other
     // letter is ignored.
     void SetParameter(char letter, double value);
@@ -90,31 +100,22 @@ public:
     // ErrorText().
     double Evaluate(double x) noexcept;
 
-    TTermStatus Status() const { return FStatus; }
-    const std::string& ErrorText() const { return *FErrorText; }
-    int ErrorPos() const { return FErrorPos; }
-    TAngleMode AngleMode() const { return FAngleMode; }
-    void SetAngleMode(TAngleMode mode) { FAngleMode = mode; }
-    const TKnoten* Root() const { return FRoot.get(); }
-
-    // One step of the flat program that SetTerm compiles from the tree (internal).
-    struct TStep {
-        std::uint8_t Op;
-        std::uint32_t Arg; // parameter index, integral exponent or jump target
-        double Value;      // immediate operand
-    };
+    TTermStatus Status() const { return status_; }
+    const std::string& ErrorText() const { return *errorText_; }
+    int ErrorPos() const { return errorPos_; }
+    TAngleMode AngleMode() const { return angleMode_; }
+    void SetAngleMode(TAngleMode mode) { angleMode_ = mode; }
+    const TKnoten* Root() const { return root_.get(); }
 
 private:
-    void Compile();
+    double paramValues_[14] = {}; // index 1..13 as the letters "ABCDPQRSTUVWE"
+    TAngleMode angleMode_ = TAngleMode::Rad;
+    std::unique_ptr<TKnoten> root_;
+    TTermStatus status_ = TTermStatus::Empty;
+    std::string termText_;
+    const std::string* errorText_;
+    int errorPos_ = 0;
 
-    double FParamValues[14] = {}; // index 1..13 as the letters "ABCDPQRSTUVWE"
-    TAngleMode FAngleMode = TAngleMode::Rad;
-    std::unique_ptr<TKnoten> FRoot;
-    TTermStatus FStatus = TTermStatus::Empty;
-    std::string FTermText;
-    const std::string* FErrorText;
-    int FErrorPos = 0;
-
-    std::vector<TStep> FProgram;
-    std::vector<double> FStack;
+    std::vector<engine::TStep> program_; // compiled from root_ by SetTerm
+    std::vector<double> stack_;          // the cells program_ needs
 };

@@ -89,9 +89,7 @@ void TTermEdit::CheckTerm() {
     }
     errorMsg_ = FromAnsi(tree_->ErrorText());
     MessageBeep(MB_ICONASTERISK);
-    const QString message = QuoteInput(shown) + QStringLiteral("\r\n") +
-                            QStringLiteral("ist kein gültiger mathematischer Term:") +
-                            QStringLiteral("\r\n\n") + errorMsg_;
+    const QString message = TermErrorMessage(shown, errorMsg_);
     const int pos = tree_->ErrorPos();
     if (MessageDlg(message, TMsgDlgType::mtError, mbOK | mbCancel) != mrOk) return;
     ++returningFocus;

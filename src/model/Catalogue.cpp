@@ -1,9 +1,11 @@
 #include "model/Catalogue.h"
 
 #include "engine/Functions.h"
+#include "engine/TTBaum.h"
 #include "toolkit/Locale.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -17,6 +19,48 @@ using P = TInputPanel;
 using A = TAmountRule;
 using N = TNeutralRule;
 
+// ---- Images of points and the rule in words, shared by the rows ----
+
+TPointImages One(double x, double y) {
+    return {1, {{{x, y}, {}}}};
+}
+
+// f(a*x): every x divided by a. With a = 0, g is the constant f(0): only the point on the
+// y-axis keeps an image, every other point vanishes.
+TPointImages XFactorImage(TPlanePoint p, double a, const TValueAt&) {
+    if (a == 0) return p.X == 0 ? One(0, p.Y) : TPointImages{};
+    return One(p.X / a, p.Y);
+}
+
+QString XFactorRule(double a, const QString& aText) {
+    if (a == 0) return QStringLiteral("Der Graph wird zur waagrechten Geraden durch P(0 | f(0)).");
+    return QStringLiteral("Aus jedem Punkt P(x | y) von f wird P'(x : ") + aText +
+           QStringLiteral(" | y).");
+}
+
+TPointImages YFactorImage(TPlanePoint p, double a, const TValueAt&) {
+    return One(p.X, a * p.Y);
+}
+
+QString YFactorRule(double, const QString& aText) {
+    return QStringLiteral("Aus jedem Punkt P(x | y) von f wird P'(x | ") + aText +
+           QStringLiteral("·y).");
+}
+
+// The image of (x | f(x)) from h's value at x by `combine`; none where h is undefined or
+// `combine` gives none.
+template <class C> TPointImages WithH(TPlanePoint p, const TValueAt& h, C combine) {
+    const std::optional<double> hx = h(p.X);
+    if (!hx) return {};
+    const std::optional<double> y = combine(p.Y, *hx);
+    return y ? One(p.X, *y) : TPointImages{};
+}
+
+// "Aus jedem Punkt P(x | y) von f wird P'(" + image + ")."
+QString PointRule(const QString& image) {
+    return QStringLiteral("Aus jedem Punkt P(x | y) von f wird P'(") + image + QStringLiteral(").");
+}
+
 // One row per change, in catalogue order.
 const std::array<TChangeRow, ChangeKindCount> Rows{{
     {K::NachOben, 0, 0, u"Verschieben nach oben", P::Amount, A::Shift, N::AmountZero,
@@ -24,97 +68,159 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      [](const QString& f, const QString& a, const QString&) {
          return f + QStringLiteral(" + ") + a;
      },
-     [](const QString& a) { return QStringLiteral("f(x) + ") + a; }},
+     [](const QString& a) { return QStringLiteral("f(x) + ") + a; },
+     [](TPlanePoint p, double a, const TValueAt&) { return One(p.X, p.Y + a); },
+     [](double, const QString& a) { return PointRule(QStringLiteral("x | y + ") + a); }},
     {K::NachUnten, 0, 1, u"Verschieben nach unten", P::Amount, A::Shift, N::AmountZero,
      u"Schaubild-nach-unten.bmp", "nach-unten",
      [](const QString& f, const QString& a, const QString&) {
          return f + QStringLiteral(" - ") + a;
      },
-     [](const QString& a) { return QStringLiteral("f(x) - ") + a; }},
+     [](const QString& a) { return QStringLiteral("f(x) - ") + a; },
+     [](TPlanePoint p, double a, const TValueAt&) { return One(p.X, p.Y - a); },
+     [](double, const QString& a) { return PointRule(QStringLiteral("x | y - ") + a); }},
     {K::YStrecken, 0, 2, u"Strecken (in y-Richtung)", P::Amount, A::FactorAboveOne, N::AmountOne,
      u"Schaubild-y-strecken.bmp", "y-strecken",
      [](const QString& f, const QString& a, const QString&) {
          return a + QStringLiteral(" * (") + f + QStringLiteral(")");
      },
-     [](const QString& a) { return a + QStringLiteral(" * f(x)"); }},
+     [](const QString& a) { return a + QStringLiteral(" * f(x)"); }, YFactorImage, YFactorRule},
     {K::YStauchen, 0, 3, u"Stauchen (in y-Richtung)", P::Amount, A::FactorBelowOne, N::AmountOne,
      u"Schaubild-y-stauchen.bmp", "y-stauchen",
      [](const QString& f, const QString& a, const QString&) {
          return a + QStringLiteral(" * (") + f + QStringLiteral(")");
      },
-     [](const QString& a) { return a + QStringLiteral(" * f(x)"); }},
+     [](const QString& a) { return a + QStringLiteral(" * f(x)"); }, YFactorImage, YFactorRule},
     {K::SpiegelnXAchse, 0, 4, u"Spiegeln an der x-Achse", P::None, A::None, N::Never,
      u"Schaubild-spiegeln-x-achse.bmp", "spiegeln-x-achse",
      [](const QString& f, const QString&, const QString&) {
          return QStringLiteral("- (") + f + QStringLiteral(")");
      },
-     [](const QString&) { return QStringLiteral("-f(x)"); }},
+     [](const QString&) { return QStringLiteral("-f(x)"); },
+     [](TPlanePoint p, double, const TValueAt&) { return One(p.X, -p.Y); },
+     [](double, const QString&) { return PointRule(QStringLiteral("x | -y")); }},
     {K::NachRechts, 1, 0, u"Verschieben nach rechts", P::Amount, A::Shift, N::AmountZero,
      u"Schaubild-nach-rechts.bmp", "nach-rechts",
      [](const QString& f, const QString& a, const QString&) {
          return WithX(f, QStringLiteral("(x-") + a + QStringLiteral(")"));
      },
-     [](const QString& a) { return QStringLiteral("f(x-") + a + QStringLiteral(")"); }},
+     [](const QString& a) { return QStringLiteral("f(x-") + a + QStringLiteral(")"); },
+     [](TPlanePoint p, double a, const TValueAt&) { return One(p.X + a, p.Y); },
+     [](double, const QString& a) {
+         return PointRule(QStringLiteral("x + ") + a + QStringLiteral(" | y"));
+     }},
     {K::NachLinks, 1, 1, u"Verschieben nach links", P::Amount, A::Shift, N::AmountZero,
      u"Schaubild-nach-links.bmp", "nach-links",
      [](const QString& f, const QString& a, const QString&) {
          return WithX(f, QStringLiteral("(x+") + a + QStringLiteral(")"));
      },
-     [](const QString& a) { return QStringLiteral("f(x+") + a + QStringLiteral(")"); }},
+     [](const QString& a) { return QStringLiteral("f(x+") + a + QStringLiteral(")"); },
+     [](TPlanePoint p, double a, const TValueAt&) { return One(p.X - a, p.Y); },
+     [](double, const QString& a) {
+         return PointRule(QStringLiteral("x - ") + a + QStringLiteral(" | y"));
+     }},
     {K::XStrecken, 1, 2, u"Strecken in x-Richtung", P::Amount, A::FactorBelowOne, N::AmountOne,
      u"Schaubild-x-strecken.bmp", "x-strecken",
      [](const QString& f, const QString& a, const QString&) {
          return WithX(f, QStringLiteral("(") + a + QStringLiteral("*x)"));
      },
-     [](const QString& a) { return QStringLiteral("f(") + a + QStringLiteral("*x)"); }},
+     [](const QString& a) { return QStringLiteral("f(") + a + QStringLiteral("*x)"); },
+     XFactorImage, XFactorRule},
     {K::XStauchen, 1, 3, u"Stauchen in x-Richtung", P::Amount, A::FactorAboveOne, N::AmountOne,
      u"Schaubild-x-stauchen.bmp", "x-stauchen",
      [](const QString& f, const QString& a, const QString&) {
          return WithX(f, QStringLiteral("(") + a + QStringLiteral("*x)"));
      },
-     [](const QString& a) { return QStringLiteral("f(") + a + QStringLiteral("*x)"); }},
+     [](const QString& a) { return QStringLiteral("f(") + a + QStringLiteral("*x)"); },
+     XFactorImage, XFactorRule},
     {K::SpiegelnYAchse, 1, 4, u"Spiegeln an der y-Achse", P::None, A::None, N::Never,
      u"Schaubild-spiegeln-y-achse.bmp", "spiegeln-y-achse",
      [](const QString& f, const QString&, const QString&) {
          return WithX(f, QStringLiteral("(-x)"));
      },
-     [](const QString&) { return QStringLiteral("f(-x)"); }},
+     [](const QString&) { return QStringLiteral("f(-x)"); },
+     [](TPlanePoint p, double, const TValueAt&) { return One(-p.X, p.Y); },
+     [](double, const QString&) { return PointRule(QStringLiteral("-x | y")); }},
     {K::Betrag, 2, 0, u"untere hochspiegeln", P::None, A::None, N::Never, u"Schaubild-Betrag.bmp",
      "betrag",
      [](const QString& f, const QString&, const QString&) {
          return QStringLiteral("abs(") + f + QStringLiteral(")");
      },
-     [](const QString&) { return QStringLiteral("abs(f(x)) = |f(x)|"); }},
+     [](const QString&) { return QStringLiteral("abs(f(x)) = |f(x)|"); },
+     [](TPlanePoint p, double, const TValueAt&) { return One(p.X, std::fabs(p.Y)); },
+     [](double, const QString&) {
+         return QStringLiteral("Punkte unterhalb der x-Achse werden an ihr nach oben gespiegelt, "
+                               "die anderen bleiben.");
+     }},
     {K::RechtsDoppelt, 2, 1, u"rechte linksspiegeln", P::None, A::None, N::Never,
      u"Schaubild-rechts-doppelt.bmp", "rechts-doppelt",
      [](const QString& f, const QString&, const QString&) {
          return WithX(f, QStringLiteral("abs(x)"));
      },
-     [](const QString&) { return QStringLiteral("f(abs(x)) = f(|x|)"); }},
+     [](const QString&) { return QStringLiteral("f(abs(x)) = f(|x|)"); },
+     [](TPlanePoint p, double, const TValueAt&) {
+         if (p.X > 0) return TPointImages{2, {{{p.X, p.Y}, {-p.X, p.Y}}}};
+         return p.X == 0 ? One(0, p.Y) : TPointImages{};
+     },
+     [](double, const QString&) {
+         return QStringLiteral(
+             "Der Graph rechts der y-Achse bleibt und wird an ihr nach links gespiegelt.");
+     }},
     {K::Summe, 3, 0, u"Summe f + h", P::SecondFunction, A::None, N::EmptyH, u"Schaubild-Summe.bmp",
      "summe",
      [](const QString& f, const QString&, const QString& h) {
          return f + QStringLiteral(" + (") + h + QStringLiteral(")");
      },
-     [](const QString&) { return QStringLiteral("f(x) + h(x)"); }},
+     [](const QString&) { return QStringLiteral("f(x) + h(x)"); },
+     [](TPlanePoint p, double, const TValueAt& h) {
+         return WithH(p, h, [](double y, double hx) { return std::optional<double>(y + hx); });
+     },
+     [](double, const QString&) {
+         return QStringLiteral(
+             "Zu jedem Punkt P(x | f(x)) wird h(x) addiert: P'(x | f(x) + h(x)).");
+     }},
     {K::Differenz, 3, 1, u"Differenz f - h", P::SecondFunction, A::None, N::EmptyH,
      u"Schaubild-Differenz.bmp", "differenz",
      [](const QString& f, const QString&, const QString& h) {
          return f + QStringLiteral(" - (") + h + QStringLiteral(")");
      },
-     [](const QString&) { return QStringLiteral("f(x) - h(x)"); }},
+     [](const QString&) { return QStringLiteral("f(x) - h(x)"); },
+     [](TPlanePoint p, double, const TValueAt& h) {
+         return WithH(p, h, [](double y, double hx) { return std::optional<double>(y - hx); });
+     },
+     [](double, const QString&) {
+         return QStringLiteral(
+             "Von jedem Punkt P(x | f(x)) wird h(x) subtrahiert: P'(x | f(x) - h(x)).");
+     }},
     {K::Produkt, 3, 2, u"Produkt f * h", P::SecondFunction, A::None, N::EmptyH,
      u"Schaubild-Produkt.bmp", "produkt",
      [](const QString& f, const QString&, const QString& h) {
          return QStringLiteral("(") + f + QStringLiteral(") * (") + h + QStringLiteral(")");
      },
-     [](const QString&) { return QStringLiteral("f(x) * h(x)"); }},
+     [](const QString&) { return QStringLiteral("f(x) * h(x)"); },
+     [](TPlanePoint p, double, const TValueAt& h) {
+         return WithH(p, h, [](double y, double hx) { return std::optional<double>(y * hx); });
+     },
+     [](double, const QString&) {
+         return QStringLiteral(
+             "Jeder Punkt P(x | f(x)) wird mit h(x) multipliziert: P'(x | f(x)·h(x)).");
+     }},
     {K::Quotient, 3, 3, u"Quotient f / h", P::SecondFunction, A::None, N::EmptyH,
      u"Schaubild-Quotient.bmp", "quotient",
      [](const QString& f, const QString&, const QString& h) {
          return QStringLiteral("(") + f + QStringLiteral(") / (") + h + QStringLiteral(")");
      },
-     [](const QString&) { return QStringLiteral("f(x) / h(x)"); }},
+     [](const QString&) { return QStringLiteral("f(x) / h(x)"); },
+     [](TPlanePoint p, double, const TValueAt& h) {
+         // Where h is 0 for the engine, g is undefined.
+         return WithH(p, h, [](double y, double hx) {
+             return std::fabs(hx) < TTBaum::Epsilon ? std::nullopt : std::optional<double>(y / hx);
+         });
+     },
+     [](double, const QString&) {
+         return QStringLiteral(
+             "Jeder Punkt P(x | f(x)) wird durch h(x) dividiert: P'(x | f(x) : h(x)).");
+     }},
 }};
 
 struct TGroupRow {
@@ -199,7 +305,10 @@ QString AmountText(float amount) {
     return text;
 }
 
-bool IsNeutralChange(TChangeKind kind, float amount, const QString& h) {
+namespace {
+
+// The neutral rule of `kind` for the amount and whether h is empty.
+bool NeutralByRule(TChangeKind kind, float amount, bool hEmpty) {
     const TChangeRow* row = ChangeRow(kind);
     switch (row ? row->Neutral : TNeutralRule::Never) {
     case TNeutralRule::AmountZero:
@@ -207,11 +316,39 @@ bool IsNeutralChange(TChangeKind kind, float amount, const QString& h) {
     case TNeutralRule::AmountOne:
         return amount == 1.0f;
     case TNeutralRule::EmptyH:
-        return h.isEmpty();
+        return hEmpty;
     case TNeutralRule::Never:
         break;
     }
     return false;
+}
+
+} // namespace
+
+bool IsNeutralChange(TChangeKind kind, float amount, const QString& h) {
+    return NeutralByRule(kind, amount, h.isEmpty());
+}
+
+TPointImages PointImages(TChangeKind kind, float amount, TPlanePoint p, const TValueAt& h) {
+    const TChangeRow* row = ChangeRow(kind);
+    if (!row) return {};
+    if (NeutralByRule(kind, amount, !h)) return One(p.X, p.Y);
+    TPointImages images = row->Image(p, static_cast<double>(amount), h);
+    int kept = 0;
+    for (int i = 0; i < images.Count; ++i) {
+        const TPlanePoint& q = images.Points[static_cast<std::size_t>(i)];
+        if (std::isfinite(q.X) && std::isfinite(q.Y))
+            images.Points[static_cast<std::size_t>(kept++)] = q;
+    }
+    images.Count = kept;
+    return images;
+}
+
+QString RuleSentence(TChangeKind kind, float amount, const QString& h) {
+    const TChangeRow* row = ChangeRow(kind);
+    if (!row) return {};
+    if (IsNeutralChange(kind, amount, h)) return QString::fromUtf16(kNeutralRuleSentence);
+    return row->Rule(static_cast<double>(amount), AmountText(amount));
 }
 
 QString BuildConcreteTerm(TChangeKind kind, const QString& f, const QString& a, const QString& h) {

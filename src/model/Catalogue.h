@@ -6,7 +6,9 @@
 // wires the results to its widgets and tests need no window.
 
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // The changes in catalogue order: the palette's groups "Einfache Änderung " (NachOben ..
@@ -60,6 +62,26 @@ enum class TNeutralRule : std::uint8_t {
 // The input panel of the main window the change needs.
 enum class TInputPanel : std::uint8_t { None = 0, Amount = 1, SecondFunction = 2 };
 
+// A point of the plane, (X | Y).
+struct TPlanePoint {
+    double X = 0;
+    double Y = 0;
+    friend bool operator==(const TPlanePoint&, const TPlanePoint&) = default;
+};
+
+// Where a point of f goes under a change: Count is 0 when the point vanishes (it has no
+// image on g: a point left of the y-axis under "rechte linksspiegeln", a point where h is
+// undefined), 1 for the usual single image, 2 when the point stays and gains a mirror image
+// ("rechte linksspiegeln" right of the y-axis). Points[0 .. Count-1] are the images.
+struct TPointImages {
+    int Count = 0;
+    std::array<TPlanePoint, 2> Points{};
+};
+
+// The value of a second function at x, none where it is undefined. An empty function stands
+// for an empty h.
+using TValueAt = std::function<std::optional<double>(double x)>;
+
 // The row of one change.
 struct TChangeRow {
     TChangeKind Kind;
@@ -75,6 +97,12 @@ struct TChangeRow {
     QString (*Concrete)(const QString& f, const QString& a, const QString& h);
     // The abstract formula of g; only the amount text counts.
     QString (*Abstract)(const QString& a);
+    // The images of the point p of f for the amount a, with h for the changes with two
+    // functions (h is never empty here: an empty h is the neutral change).
+    TPointImages (*Image)(TPlanePoint p, double a, const TValueAt& h);
+    // The rule in words for the amount a and its amount text aText, for a change that is not
+    // neutral.
+    QString (*Rule)(double a, const QString& aText);
 };
 
 // The row of `kind`; null for a value outside the catalogue.
@@ -96,6 +124,22 @@ QString AmountText(float amount);
 
 // True when the change leaves f unchanged, by the change's neutral rule.
 bool IsNeutralChange(TChangeKind kind, float amount, const QString& h);
+
+// ---- Where the points go ---------------------------------------------------------------
+
+// What happens to every point under a neutral change.
+inline constexpr char16_t kNeutralRuleSentence[] = u"Der Graph bleibt, wie er ist.";
+
+// The images of the point p of f under `kind` with the stored amount and h's values (an empty
+// h for the changes with two functions is the neutral change, as an empty h field is). Under a
+// neutral change p stays where it is. An image with a coordinate that is not finite is no
+// image. None for a value outside the catalogue.
+TPointImages PointImages(TChangeKind kind, float amount, TPlanePoint p, const TValueAt& h = {});
+
+// The rule of the change in words, with the amount in its amount text: "Aus jedem Punkt
+// P(x | y) von f wird P'(x + 2 | y)." for "Verschieben nach rechts" by 2; kNeutralRuleSentence
+// for a neutral change (by IsNeutralChange with h's text); empty outside the catalogue.
+QString RuleSentence(TChangeKind kind, float amount, const QString& h = {});
 
 // ---- Term texts ------------------------------------------------------------------------
 

@@ -21,3 +21,9 @@ QString QuoteInput(const QString& text) {
     out.append(QLatin1Char('"'));
     return out;
 }
+
+QString TermErrorMessage(const QString& input, const QString& engineError) {
+    return QuoteInput(input) + QStringLiteral("\r\n") +
+           QStringLiteral("ist kein gültiger mathematischer Term:") + QStringLiteral("\r\n\n") +
+           engineError;
+}

@@ -12,3 +12,8 @@ inline constexpr int kQuotedInputLength = 80;
 // cut in half, and line breaks and other control characters read as blanks, so that the
 // quote stays on one line.
 QString QuoteInput(const QString& text);
+
+// The term field's message for a text that is no valid term: the quoted input, "ist kein
+// gültiger mathematischer Term:" and the engine's error text, with the field's line breaks
+// ("\r\n" after the quote, "\r\n\n" before the error text).
+QString TermErrorMessage(const QString& input, const QString& engineError);

@@ -546,6 +546,38 @@ def case_menus(s, k):
     check_eq(code, 0, "exit code after Beenden")
 
 
+def finds_its_data(s, program, cwd, sep):
+    """The program started from a folder without data shows the picture of the change and
+    the help text, and ends with its main window."""
+    s.program = program
+    s.start_program(cwd=cwd)
+    k = Kurvilo(s, sep)
+    pic = s.picture(k.change_picture_rect())
+    red = sum(1 for y in range(pic.height) for x in range(pic.width)
+              if pic.pixel(x, y)[0] > 180 and max(pic.pixel(x, y)[1:]) < 90)
+    check(red > 30, "the main window shows no picture of the change (red pixels: %d)" % red)
+    k.menu("Info", 1)
+    help_win = s.window(HELP_TITLE)
+    time.sleep(0.5)
+    rect = s.geometry(help_win)
+    check(s.find_text("RichEdit1", SMALL, rect, 0.95) is None,
+          "the installed program does not find Hilfe.rtf")
+    s.wait_text(HELP_HEADING, HELP_HEADING_FONT, rect, min_score=0.95)
+    s.close_window(help_win)
+    s.wait_windows([HELP_TITLE], gone=True)
+    s.close_window(k.win[MAIN_TITLE])
+    check_eq(s.proc.wait(timeout=10), 0, "exit code after closing the main window")
+
+
+def case_unpacked(s, args, sep):
+    """A program installed elsewhere (the Debian package unpacked by tests/packaging) finds
+    its data: --program names it, the current folder has no data."""
+    import tempfile
+
+    with tempfile.TemporaryDirectory(prefix="kurvilo-home-") as home:
+        finds_its_data(s, args.program, home, sep)
+
+
 def case_installed(s, args, sep):
     """`cmake --install` to a fresh prefix: the program, its data, the desktop entry and the
     icon land in their places; the program started as the desktop entry says, from a folder
@@ -574,7 +606,8 @@ def case_installed(s, args, sep):
                  "change pictures installed")
         icon = os.path.join(prefix, "share", "icons", "hicolor", "scalable", "apps", "kurvilo.svg")
         check(os.path.isfile(icon), "no icon at " + icon)
-        entry_path = os.path.join(prefix, "share", "applications", "kurvilo.desktop")
+        entry_path = os.path.join(prefix, "share", "applications",
+                                  "io.github.kurvilo.Kurvilo.desktop")
         with open(entry_path, encoding="utf-8") as f:
             lines = f.read().splitlines()
         check_eq(lines[0], "[Desktop Entry]", "first line of the desktop entry")
@@ -584,29 +617,17 @@ def case_installed(s, args, sep):
         check_eq(entry.get("Terminal"), "false", "desktop entry Terminal")
         check(entry.get("Name"), "desktop entry without Name")
         command = shlex.split(entry["Exec"])
-        check_eq(command, [exe], "desktop entry Exec")
+        check_eq(command, [exe, "%f"], "desktop entry Exec")
+        for path in (("metainfo", "io.github.kurvilo.Kurvilo.metainfo.xml"),
+                     ("mime", "packages", "kurvilo.xml"),
+                     ("icons", "hicolor", "scalable", "mimetypes", "application-x-kurvilo.svg")):
+            check(os.path.isfile(os.path.join(prefix, "share", *path)),
+                  "not installed: share/" + "/".join(path))
 
         # Started as the menu starts it: from the home folder, where no data lies.
         home = os.path.join(root, "home")
         os.makedirs(home)
-        s.program = command[0]
-        s.start_program(cwd=home)
-        k = Kurvilo(s, sep)
-        pic = s.picture(k.change_picture_rect())
-        red = sum(1 for y in range(pic.height) for x in range(pic.width)
-                  if pic.pixel(x, y)[0] > 180 and max(pic.pixel(x, y)[1:]) < 90)
-        check(red > 30, "the main window shows no picture of the change (red pixels: %d)" % red)
-        k.menu("Info", 1)
-        help_win = s.window(HELP_TITLE)
-        time.sleep(0.5)
-        rect = s.geometry(help_win)
-        check(s.find_text("RichEdit1", SMALL, rect, 0.95) is None,
-              "the installed program does not find Hilfe.rtf")
-        s.wait_text(HELP_HEADING, HELP_HEADING_FONT, rect, min_score=0.95)
-        s.close_window(help_win)
-        s.wait_windows([HELP_TITLE], gone=True)
-        s.close_window(k.win[MAIN_TITLE])
-        check_eq(s.proc.wait(timeout=10), 0, "exit code after closing the main window")
+        finds_its_data(s, command[0], home, sep)
 
         # Uninstall: every installed file goes, and the data folder with them.
         r = subprocess.run(["cmake", "-DKURVILO_MANIFEST=" + manifest, "-P",
@@ -623,6 +644,35 @@ def case_installed(s, args, sep):
         elif os.path.exists(manifest):
             os.remove(manifest)
         shutil.rmtree(root, ignore_errors=True)
+
+
+def case_screenshot(s, k):
+    """The picture for software centres: f(x) = x^3-x and f shifted to the right by 2, drawn
+    and logged, the four windows cut out of the screen (packaging/screenshot.png is one such
+    picture; `make screenshot` renews it)."""
+    k.type_f("x^3-x")
+    k.press("Originalfunktion zeichnen", MAIN, MAIN_TITLE)
+    k.menu("Niveau", 3)  # the group "x - Ersetzen" as well
+    k.press("Verschieben nach rechts", PALETTE, PALETTE_TITLE)
+    k.scroll_right(40)
+    k.expect_label("g(x) = f(x-2)")
+    label = k.find("g(x) = f(x-2)", MAIN_BOLD, MAIN_TITLE)
+    k.press("zeichnen", MAIN, MAIN_TITLE,
+            pick=lambda hits: min((h for h in hits if h[1] > label[1] + 20), key=lambda h: h[0]))
+    time.sleep(0.5)
+    rects = [k.rect(t) for t in (MAIN_TITLE, PALETTE_TITLE, PLOT_TITLE, LOG_TITLE)]
+    margin = 8
+    x0 = max(0, min(r[0] for r in rects) - margin)
+    y0 = max(0, min(r[1] for r in rects) - margin)
+    x1 = min(harness.SCREEN_W, max(r[0] + r[2] for r in rects) + margin)
+    y1 = min(harness.SCREEN_H, max(r[1] + r[3] for r in rects) + margin)
+    path = s.shot(os.path.join(s.artifacts, "screenshot.png"), (x0, y0, x1 - x0, y1 - y0))
+    with open(path, "rb") as f:
+        pic = harness.decode_png(f.read())
+    check(pic.count(RED) > 100 and pic.count(BLUE) > 100,
+          "the screenshot shows no graphs of f and g")
+    print("screenshot: %s (%d x %d)" % (path, pic.width, pic.height))
+    s.check_alive()
 
 
 def scroll_arrow(k):
@@ -701,10 +751,11 @@ def case_close_during_drag(s, k):
 
 
 # Cases that start the program themselves.
-OWN_START = {"installed": case_installed}
+OWN_START = {"installed": case_installed, "unpacked": case_unpacked}
 
 CASES = {
     "road": case_road,
+    "screenshot": case_screenshot,
     "zoom": case_zoom,
     "copy_picture": case_copy_picture,
     "copy_log": case_copy_log,
@@ -712,6 +763,7 @@ CASES = {
     "invalid_term": case_invalid_term,
     "menus": case_menus,
     "installed": None,
+    "unpacked": None,
     "drop_label": case_drop_label,
     "held_arrow": case_held_arrow,
     "close_during_box": case_close_during_box,

@@ -23,16 +23,14 @@ struct TExpected {
     double Value;
     TTermStatus Status;
     std::string Message;
-    bool Compared; // false for a power beyond 64 factors, which Evaluate forms by squaring
 };
 
 TExpected Walk(const TTBaum& tree, const double* params, double x) {
-    if (!tree.Root()) return {0, TTermStatus::Ok, "", true};
+    if (!tree.Root()) return {0, TTermStatus::Ok, ""};
     node_rules::TReference walk{params, tree.AngleMode() == TAngleMode::Deg, x};
     const double v = walk.Value(tree.Root());
-    if (walk.Fault) return {0, TTermStatus::EvalError, walk.Message, !walk.Inexact};
-    return {v, *walk.Message ? TTermStatus::EvalError : TTermStatus::Ok, walk.Message,
-            !walk.Inexact};
+    if (walk.Fault) return {0, TTermStatus::EvalError, walk.Message};
+    return {v, *walk.Message ? TTermStatus::EvalError : TTermStatus::Ok, walk.Message};
 }
 
 // Random terms of the whole language: every function and operator, brackets, signs, x, the
@@ -102,11 +100,9 @@ const std::vector<double>& AwkwardXs() {
     return xs;
 }
 
-// Returns false where the point is not compared (a power beyond 64 factors).
-bool ExpectAgrees(TTBaum& tree, const double* params, double x, const std::string& term) {
+void ExpectAgrees(TTBaum& tree, const double* params, double x, const std::string& term) {
     const TExpected expected = Walk(tree, params, x);
     const double v = tree.Evaluate(x);
-    if (!expected.Compared) return false;
     const std::string where = term + " at x = " + std::to_string(x) +
                               (tree.AngleMode() == TAngleMode::Deg ? " (deg)" : "");
     // 0 and -0 count as the same value.
@@ -115,7 +111,6 @@ bool ExpectAgrees(TTBaum& tree, const double* params, double x, const std::strin
             << where << ": " << v << " instead of " << expected.Value;
     EXPECT_EQ(tree.Status(), expected.Status) << where;
     EXPECT_EQ(tree.ErrorText(), expected.Message) << where;
-    return true;
 }
 
 void SetParameters(TTBaum& tree, double* params) {
@@ -176,7 +171,7 @@ TEST(EngineReference, PlotTermsAgreeWithTheNodeRules) {
             for (double x : AwkwardXs())
                 ExpectAgrees(tree, params, x, term);
             for (int i = 0; i <= 1000; ++i)
-                ASSERT_TRUE(ExpectAgrees(tree, params, -5 + i * 0.01, term)) << term;
+                ExpectAgrees(tree, params, -5 + i * 0.01, term);
         }
         if (HasFailure()) return; // one term's report is enough
     }
@@ -184,7 +179,7 @@ TEST(EngineReference, PlotTermsAgreeWithTheNodeRules) {
 
 TEST(EngineReference, RandomTermsAgreeWithTheNodeRules) {
     TTermMaker maker(20240611);
-    int checked = 0, points = 0;
+    int checked = 0;
     for (int i = 0; i < 4000; ++i) {
         const std::string term = maker.Term(1 + i % 5);
         TTBaum tree;
@@ -199,13 +194,12 @@ TEST(EngineReference, RandomTermsAgreeWithTheNodeRules) {
         for (TAngleMode mode : {TAngleMode::Rad, TAngleMode::Deg}) {
             tree.SetAngleMode(mode);
             for (double x : AwkwardXs())
-                points += ExpectAgrees(tree, params, x, term);
+                ExpectAgrees(tree, params, x, term);
         }
         ++checked;
         if (HasFailure()) return;
     }
     EXPECT_GT(checked, 3900);
-    EXPECT_GT(points, checked * 2 * int(AwkwardXs().size()) * 9 / 10);
 }
 
 TEST(EngineReference, NonFiniteParametersAgreeWithTheNodeRules) {
@@ -217,7 +211,7 @@ TEST(EngineReference, NonFiniteParametersAgreeWithTheNodeRules) {
             params[1] = a;
             tree.SetParameter('A', a);
             for (double x : AwkwardXs())
-                ASSERT_TRUE(ExpectAgrees(tree, params, x, term));
+                ExpectAgrees(tree, params, x, term);
         }
     }
 }

@@ -3,6 +3,7 @@
 // the compiled evaluation program is checked. Shared by the engine fuzz target and the engine
 // tests. Recursive, so only for trees of moderate depth.
 
+#include "engine/PowerRule.h"
 #include "engine/TTBaum.h"
 
 #include <cmath>
@@ -14,14 +15,12 @@ inline bool Finite(double v) {
 }
 
 // The node rules, walked recursively. `Fault` ends the walk; `Message` keeps the last failing
-// check; `Inexact` marks a power with an integral exponent beyond 64 in magnitude, which the
-// engine forms by squaring rather than by the repeated product.
+// check.
 struct TReference {
     const double* Params;
     bool Degrees;
     double X;
     bool Fault = false;
-    bool Inexact = false;
     const char* Message = "";
 
     double Check(double v) {
@@ -33,26 +32,12 @@ struct TReference {
         return 0;
     }
 
+    // The engine's one power rule: the walk differs from Evaluate in how it goes over the
+    // tree, not in the rule itself.
     double Power(double b, double e) {
-        if (!(std::fabs(e) < 9223372036854775808.0)) return Check(INFINITY);
-        const double n = std::nearbyint(e);
-        if (std::fabs(e - n) >= TTBaum::Epsilon) {
-            if (b <= 0) return Check(INFINITY);
-            return Check(std::exp(e * std::log(b)));
-        }
-        const double m = std::fabs(n);
-        if (m > 64) Inexact = true;
-        double p = 1;
-        for (double i = 0; i < m && i < 64; ++i) {
-            p = p * b;
-            if (!Finite(p)) return Check(p);
-        }
-        if (m > 64) p = std::pow(b, m); // not compared
-        if (n < 0) {
-            if (p == 0) return Check(INFINITY);
-            p = 1 / p;
-        }
-        return Check(p);
+        double value = 0;
+        if (!engine::PowerRule(b, e, value)) Fault = true;
+        return value;
     }
 
     double Value(const TKnoten* node) {

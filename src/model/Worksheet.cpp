@@ -61,10 +61,11 @@ QFont PageFont(qreal points, bool bold = false) {
 
 } // namespace
 
-QString WorksheetRule(const TSession& session) {
+QStringList WorksheetRule(const TSession& session) {
     const TRebuildResult r =
         RebuildNewFunctionTexts(session.Change, session.Amount, session.F, session.H);
-    return ChangeItemCaption(session.Change) + QStringLiteral(": ") + r.AbstractCaption;
+    return {ChangeItemCaption(session.Change) + QStringLiteral(": ") + r.AbstractCaption,
+            RuleSentence(session.Change, session.Amount, session.H)};
 }
 
 TColor LogEntryColor(const TDisplayList& picture, const QString& entry) {
@@ -136,9 +137,12 @@ bool WriteWorksheet(QPagedPaintDevice& device, const TSession& session, bool asT
     p.drawText(QPointF(0, y + bodyMetrics.ascent()), QStringLiteral("Änderung"));
     y += bodyMetrics.height() * 1.3;
     p.setFont(body);
-    p.drawText(QPointF(0, y + bodyMetrics.ascent()),
-               bodyMetrics.elidedText(WorksheetRule(session), Qt::ElideRight, pageWidth));
-    y += bodyMetrics.height() * 2;
+    for (const QString& line : WorksheetRule(session)) {
+        p.drawText(QPointF(0, y + bodyMetrics.ascent()),
+                   bodyMetrics.elidedText(line, Qt::ElideRight, pageWidth));
+        y += bodyMetrics.height() * 1.35;
+    }
+    y += bodyMetrics.height() * 0.65;
 
     // The log lines in their graphs' colours; as a task the letter with a line to fill in.
     if (!session.Log.isEmpty()) {

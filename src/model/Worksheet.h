@@ -13,9 +13,10 @@
 
 class QPagedPaintDevice;
 
-// The rule in words of the session's change, as the main window shows it abstractly, for
-// example "Verschieben nach rechts: g(x) = f(x - 2)".
-QString WorksheetRule(const TSession& session);
+// The rule of the session's change: its name with g as the main window shows it abstractly
+// ("Verschieben nach rechts: g(x) = f(x-2)"), then the rule in words ("Aus jedem Punkt
+// P(x | y) von f wird P'(x + 2 | y).").
+QStringList WorksheetRule(const TSession& session);
 
 // The colour a log entry is drawn in on the worksheet: the colour of the picture's last graph
 // of the entry's term; black when the picture has none.

@@ -174,7 +174,10 @@ TEST_F(PictureExport, SvgHoldsTheGraphsAsPathsAndTheTextsAsText) {
 
 TEST(Worksheet, RuleAndColoursOfTheLog) {
     TSession s = ExampleSession();
-    EXPECT_EQ(WorksheetRule(s), QStringLiteral("Verschieben nach rechts: g(x) = f(x-2)"));
+    EXPECT_EQ(WorksheetRule(s),
+              (QStringList{QStringLiteral("Verschieben nach rechts: g(x) = f(x-2)"),
+                           RuleSentence(TChangeKind::NachRechts, 2)}));
+    EXPECT_TRUE(WorksheetRule(s).last().startsWith(QStringLiteral("Aus jedem Punkt")));
     EXPECT_EQ(LogEntryColor(s.Picture, s.Log.at(0)), clBlue);
     EXPECT_EQ(LogEntryColor(s.Picture, s.Log.at(1)), clRed);
     EXPECT_EQ(LogEntryColor(s.Picture, QStringLiteral("c) f(x) = 7")), clBlack);
@@ -211,7 +214,8 @@ TEST_F(WorksheetPdf, OneA4PageWithSelectableLogAndRule) {
     ASSERT_TRUE(WriteWorksheetPdf(path, ExampleSession(), false, &error)) << error.toStdString();
     const QString text = Text(path);
     for (const char* want : {"Kurvilo – Arbeitsblatt", "a) f(x) = x^3-x", "b) f(x) = (x-2)^3-(x-2)",
-                             "Verschieben nach rechts: g(x) = f(x-2)"})
+                             "Verschieben nach rechts: g(x) = f(x-2)",
+                             "Aus jedem Punkt P(x | y) von f wird P'(x + 2 | y)."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << want << "\n" << text.toStdString();
     const QString info = QString::fromUtf8(RunTool("pdfinfo", {path}));
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();

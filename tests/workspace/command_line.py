@@ -151,7 +151,7 @@ def case_export_kinds(program, tmp):
     text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
                           check=True).stdout.decode("utf-8")
     for want in ["Kurvilo – Arbeitsblatt", "a) f(x) = x^3-x", "b) f(x) = (x-2)^3-(x-2)",
-                 "Verschieben nach rechts: g(x) = f(x-2)"]:
+                 "Verschieben nach rechts: g(x) = f(x-2)", "Aus jedem Punkt P(x | y) von f wird"]:
         check(want in text, "pdftotext lacks %r:\n%s" % (want, text))
     subprocess.run(["pdftoppm", "-r", "30", "-png", "-singlefile", pdf,
                     os.path.join(tmp, "seite")], check=True)

@@ -32,6 +32,34 @@ TCommandLine Failure(const QString& reason) {
     return line;
 }
 
+// Qt's own options of every GUI program ("-platform offscreen", "-style=fusion", "-reverse"):
+// left to the application object, which reads them from argv.
+QStringList WithoutQtOptions(const QStringList& arguments) {
+    static const QStringList withValue = {
+        QStringLiteral("platform"), QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"), QStringLiteral("display"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"), QStringLiteral("session"), QStringLiteral("style"),
+        QStringLiteral("stylesheet"), QStringLiteral("geometry")};
+    static const QStringList alone = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                      QStringLiteral("nograb"), QStringLiteral("dograb")};
+    QStringList kept;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments.at(i);
+        // Qt takes them with one dash only; "--" ends the options.
+        if (i > 0 && a.startsWith(QLatin1Char('-')) && !a.startsWith(QStringLiteral("--"))) {
+            const QString name = a.mid(1).section(QLatin1Char('='), 0, 0);
+            if (alone.contains(name)) continue;
+            if (withValue.contains(name)) {
+                if (!a.contains(QLatin1Char('='))) ++i;
+                continue;
+            }
+        }
+        kept.append(a);
+    }
+    return kept;
+}
+
 } // namespace
 
 QString ProgramVersion() {
@@ -68,7 +96,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     parser.addPositionalArgument(QStringLiteral("DATEI"), QString());
 
     const QString hint = QStringLiteral(" (kurvilo --help zeigt, wie Kurvilo aufgerufen wird)");
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(WithoutQtOptions(arguments))) {
         if (!parser.unknownOptionNames().isEmpty()) {
             const QString name = parser.unknownOptionNames().first();
             return Failure(QStringLiteral("Unbekannte Option \"%1%2\".")
@@ -77,7 +105,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                            hint);
         }
         // The other refusal of the parser: an option at the end without its value.
-        const QString last = arguments.isEmpty() ? QString() : arguments.last();
+        const QStringList own = WithoutQtOptions(arguments);
+        const QString last = own.isEmpty() ? QString() : own.last();
         return Failure(QStringLiteral("Nach %1 fehlt die Angabe.").arg(last) + hint);
     }
     TCommandLine line;

@@ -41,6 +41,10 @@ TEST(CommandLine, WhatEachCallAsksFor) {
     EXPECT_EQ(line.OutputPath, QStringLiteral("bild.SVG"));
 
     EXPECT_EQ(Parse({"--export", "blatt.pdf", "s.kurvilo"}).Mode, TCommandLineMode::Export);
+    // Qt's own options stay Qt's.
+    line = Parse({"-platform", "offscreen", "-style=fusion", "-reverse", "stunde.kurvilo"});
+    EXPECT_EQ(line.Mode, TCommandLineMode::Run);
+    EXPECT_EQ(line.SessionPath, QStringLiteral("stunde.kurvilo"));
     for (const auto& args : {std::initializer_list<const char*>{"--help"}, {"-h"},
                              {"--export", "x.png", "--help"}})
         EXPECT_EQ(Parse(args).Mode, TCommandLineMode::Help);

@@ -2,7 +2,9 @@
 # Prints the figures of a release build: bench/run.sh <build dir>  (make bench)
 #  - every benchmark program of <build dir>/bench (bench_*): the term engine, the plot, the
 #    plot window resized far beyond the screen (time and memory),
-#    and the log window's "Neu zeichnen" with 100 entries (bench_log_redraw, offscreen);
+#    the log window's "Neu zeichnen" with 100 entries (bench_log_redraw, offscreen) and the
+#    display list's redraw of 300 graphs at 1920 x 1080 (bench_picture_redraw);
+#  - `kurvilo --export` of a PNG, an SVG and a PDF as a whole process (bench/export_process.py);
 #  - the whole program, measured from outside under its own Xvfb (bench/startup.py): time
 #    from process start until the four start windows are shown, and resident memory after
 #    start-up.
@@ -17,6 +19,13 @@ for program in "$build"/bench/bench_*; do
   echo "=== $(basename "$program")"
   "$program" || status=1
 done
+
+echo "=== kurvilo --export as a whole process (offscreen)"
+if [ -x "$build/src/workspace/kurvilo" ] && command -v python3 >/dev/null; then
+  python3 "$here/export_process.py" "$build/src/workspace/kurvilo" --runs 11 || status=1
+else
+  echo "skipped: the program and python3 are needed" >&2
+fi
 
 echo "=== start-up of the program (Xvfb)"
 program="$build/src/workspace/kurvilo"

@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ make cmake ninja-build pkg-config
-  qt6-base-dev libxcb1-dev
+  qt6-base-dev qt6-svg-dev libxcb1-dev
+  poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation

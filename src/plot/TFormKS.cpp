@@ -1,5 +1,6 @@
 #include "plot/TFormKS.h"
 
+#include "engine/TTBaum.h"
 #include "fields/TFloatEdit.h"
 #include "fields/TTermEdit.h"
 #include "log/TFormProtokoll.h"
@@ -27,7 +28,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 TFormKS* FormKS = nullptr;
@@ -132,8 +132,9 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     setTabOrder(buKSAktualisieren_, buttonKopieren_);
 
     image1_ = new TImage(body_);
-    // The picture's own font: the old toolkit's default font of a bitmap canvas.
-    image1_->Canvas().Font = VclFont(QStringLiteral("MS Sans Serif"), -11);
+    image1_->Canvas().Font = PictureFont();
+    surface_ = std::make_unique<TCanvasSurface>(image1_->Canvas(), frame_);
+    renderer_ = std::make_unique<TPictureRenderer>(*surface_, frame_);
     popupMenu1_ = new QMenu(this);
     standardwerte1_ = popupMenu1_->addAction(QStringLiteral("Standardwerte"));
     bereichVerdoppeln_ = popupMenu1_->addAction(QStringLiteral("Bereich verdoppeln"));
@@ -318,25 +319,21 @@ void TFormKS::RedrawFrame() {
 }
 
 void TFormKS::DrawContents(const TDisplayList& list) {
-    if (!replayEdit_) {
-        replayEdit_ = new TTermEdit(this);
-        replayEdit_->hide();
-    }
     for (const TPictureGraph& g : list.Graphs) {
-        // The tree takes the term here, so that the field never has a box to show.
-        replayEdit_->SetLayoutText(g.Term);
-        replayEdit_->Tree().SetTerm(ToAnsi(g.Term));
-        if (!replayEdit_->TermOk()) continue;
-        DrawGraph(replayEdit_, g.Color, g.Mode, g.Width);
+        // A term that cannot be read draws nothing and is not kept; no box is shown.
+        TTBaum tree;
+        try {
+            tree.SetTerm(ToAnsi(g.Term));
+        } catch (const EOverflow&) {
+            continue;
+        }
+        if (tree.Status() == TTermStatus::Empty || tree.Status() == TTermStatus::SyntaxError)
+            continue;
+        renderer_->DrawGraph(g);
+        session_.Picture.Graphs.push_back(g);
     }
-    TCanvas& c = image1_->Canvas();
     for (const TPictureText& t : list.Texts) {
-        // The pixel the text was dropped on: its world point was computed from that pixel.
-        const double px = static_cast<double>(t.X) * frame_.ScaleX + frame_.OffsetX;
-        const double py =
-            static_cast<double>(frame_.OffsetY) - static_cast<double>(t.Y) * frame_.ScaleY;
-        if (!(std::fabs(px) < 1e6 && std::fabs(py) < 1e6)) continue;
-        c.TextOut(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)), t.Text);
+        renderer_->DrawText(t);
         session_.Picture.Texts.push_back(t);
     }
 }
@@ -408,95 +405,14 @@ void TFormKS::UpdateScale() {
     frame_.UpdateScale(image1_->BitmapWidth(), image1_->BitmapHeight());
 }
 
-bool TFormKS::PointVisible(float x, float y) {
-    if (frame_.InsideMargin(x, y)) {
-        // The first visible point after invisible ones starts a new piece here.
-        if (!lastPointVisible_) image1_->Canvas().MoveTo(frame_.PixelX(x), frame_.PixelY(y));
-        lastPointVisible_ = true;
-        return true;
-    }
-    lastPointVisible_ = false;
-    return false;
-}
-
-void TFormKS::MoveToWorld(float x, float y) {
-    if (PointVisible(x, y)) image1_->Canvas().MoveTo(frame_.PixelX(x), frame_.PixelY(y));
-}
-
-void TFormKS::LineToWorld(float x, float y) {
-    if (PointVisible(x, y)) image1_->Canvas().LineTo(frame_.PixelX(x), frame_.PixelY(y));
-}
-
-void TFormKS::TextCentredAt(const QString& text, float x, float y) {
-    TCanvas& c = image1_->Canvas();
-    c.TextOut(frame_.PixelX(x) - c.TextWidth(text) / 2, frame_.PixelY(y), text);
-}
-
-void TFormKS::TextAt(const QString& text, float x, float y) {
-    image1_->Canvas().TextOut(frame_.PixelX(x), frame_.PixelY(y), text);
-}
-
-void TFormKS::SetGridPen() {
-    TPen& p = image1_->Canvas().Pen;
-    p.Style = TPenStyle::psDot;
-    p.Color = clGray;
-    p.Width = 1;
-}
-
-void TFormKS::SetAxisPen() {
-    TPen& p = image1_->Canvas().Pen;
-    p.Style = TPenStyle::psSolid;
-    p.Color = clBlack;
-    p.Width = 1;
-}
-
 void TFormKS::DrawAxes() {
-    UpdateScale();
     session_.Picture.Clear(frame_.Ranges());
-    TCanvas& c = image1_->Canvas();
-    c.Brush.Color = clWhite;
-    c.Pen.Style = TPenStyle::psSolid;
-    c.Pen.Mode = TPenMode::pmCopy;
-    SetAxisPen();
-    c.Rectangle(0, 0, image1_->BitmapWidth(), image1_->BitmapHeight());
-
-    const TFrame& f = frame_;
-    // Vertical grid with the x ticks and labels.
-    WalkGridValues(f.XAnf, f.XEnd, f.StepX, [&](float g) {
-        SetGridPen();
-        MoveToWorld(g, f.YAnf);
-        LineToWorld(g, f.YEnd);
-        SetAxisPen();
-        MoveToWorld(g, ToFloat(-f.StepY / 10.0));
-        LineToWorld(g, ToFloat(f.StepY / 10.0));
-        // A value that the running sum brings close to zero is the origin: no label.
-        if (std::fabs(2.0 * g) > f.StepX)
-            TextCentredAt(FormatGeneral(g, 2, 3), g, ToFloat(-f.StepY / 5.0));
-    });
-    // Horizontal grid with the y ticks and labels.
-    WalkGridValues(f.YAnf, f.YEnd, f.StepY, [&](float g) {
-        SetGridPen();
-        MoveToWorld(f.XAnf, g);
-        LineToWorld(f.XEnd, g);
-        SetAxisPen();
-        MoveToWorld(ToFloat(-f.StepX / 10.0), g);
-        LineToWorld(ToFloat(f.StepX / 10.0), g);
-        if (std::fabs(2.0 * g) > f.StepY)
-            TextAt(FormatGeneral(g, 2, 3), ToFloat(f.StepX / 5.0), ToFloat(g + f.StepY / 10.0));
-    });
-    MoveToWorld(f.XAnf, 0);
-    LineToWorld(f.XEnd, 0);
-    MoveToWorld(0, f.YAnf);
-    LineToWorld(0, f.YEnd);
+    renderer_->DrawFrame(image1_->BitmapWidth(), image1_->BitmapHeight());
 }
 
 void TFormKS::DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width) {
     if (!Edit) return;
-    TPen& pen = image1_->Canvas().Pen;
-    pen.Color = Color;
-    pen.Mode = Mode;
-    pen.Width = Width;
-    WalkGraphSamples(frame_.XAnf, frame_.XEnd, [&](float x, bool firstPhase) {
+    renderer_->DrawGraph(Color, Mode, Width, [&](float x, float& y) {
         const double v = Edit->ValueAt(x);
         // A text that does not parse has been reported by the field at the first sample;
         // no later sample could give a value.
@@ -505,11 +421,7 @@ void TFormKS::DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width)
             return TSampleResult::Stop;
         if (!Edit->TermOk()) return TSampleResult::Invalid;
         // A value beyond the float range becomes an infinity: an invisible point.
-        const float y = ToFloat(v);
-        if (firstPhase)
-            MoveToWorld(x, y);
-        else
-            LineToWorld(x, y);
+        y = ToFloat(v);
         return TSampleResult::Valid;
     });
     const TTermStatus status = Edit->Tree().Status();
@@ -623,7 +535,7 @@ void TFormKS::Image1DragDrop(QObject* Source, int X, int Y) {
         selected.append(list->row(item));
     const QString text = DropText(list->Entries(), selected, list->DragLabelOnly());
     if (text.isEmpty()) return;
-    image1_->Canvas().TextOut(X, Y, text);
+    surface_->TextAtPixel(text, X, Y);
     session_.Picture.Texts.push_back({text, PixelToWorldX(X), PixelToWorldY(Y)});
 }
 

@@ -4,6 +4,7 @@
 // the picture.
 
 #include "model/Frame.h"
+#include "model/PictureRenderer.h"
 #include "model/Session.h"
 #include "toolkit/Canvas.h"
 
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QPainter;
@@ -56,15 +58,6 @@ public:
     void UpdateScale();
     float PixelToWorldX(int px) const { return frame_.PixelToWorldX(px); }
     float PixelToWorldY(int py) const { return frame_.PixelToWorldY(py); }
-    // Visible within the frame enlarged by one step; moves the pen to the point when the
-    // previous point was not visible.
-    bool PointVisible(float x, float y);
-    void MoveToWorld(float x, float y);
-    void LineToWorld(float x, float y);
-    void TextCentredAt(const QString& text, float x, float y);
-    void TextAt(const QString& text, float x, float y);
-    void SetGridPen();
-    void SetAxisPen();
     // Clears the picture and draws the empty frame for the current ranges.
     void DrawAxes();
     // The graph of Edit's term over the x range as a polyline of about 200 samples.
@@ -122,9 +115,6 @@ protected:
 private:
     std::function<void(QPainter&)> overlays_[4];
     TSession& session_;
-    // The last point given to PointVisible was visible: the next visible one continues the
-    // line.
-    bool lastPointVisible_ = false;
 
     void LayOut();
     // The window grows no wider than the panel and the largest bitmap, and no higher than
@@ -150,9 +140,12 @@ private:
     QMenu *menuDatei_ = nullptr, *menuZuletzt_ = nullptr, *menuAnsicht_ = nullptr;
     QAction *sitzungOeffnen_ = nullptr, *sitzungSpeichern_ = nullptr,
             *sitzungSpeichernUnter_ = nullptr, *graphenBehalten_ = nullptr;
-    TTermEdit* replayEdit_ = nullptr; // hidden: holds one graph's term while it is redrawn
 
     TFrame frame_; // XAnf..StepY as 32-bit floats
+    // The picture's drawing on the bitmap, shared with every other rendering of the
+    // session's display list.
+    std::unique_ptr<TCanvasSurface> surface_;
+    std::unique_ptr<TPictureRenderer> renderer_;
 
     // Zoom band state.
     bool mouseIsDown_ = false;

@@ -5,12 +5,13 @@
 #include "model/Catalogue.h"
 #include "model/LogEntry.h"
 #include "model/SessionFile.h"
-#include "toolkit/Ansi.h"
 #include "plot/TFormKS.h"
+#include "toolkit/Ansi.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
+#include "workspace/CommandLine.h"
 #include "workspace/TFormAend.h"
 #include "workspace/TFormHilfe.h"
 
@@ -18,8 +19,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
-#include <QTimer>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,7 +27,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -37,7 +38,8 @@ TFormMain* FormMain = nullptr;
 
 QString AuthorText() {
     return QStringLiteral("Kurvilo – Funktionen verändern und verstehen\r\n\r\n"
-                          "Version 4.1 (20.12.2007)");
+                          "Version ") +
+           ProgramVersion() + QStringLiteral(" (20.12.2007)");
 }
 
 QString KnownLimitsText() {
@@ -58,7 +60,7 @@ QString KnownLimitsText() {
 
 namespace {
 
-const QString kProgramTitle = QStringLiteral("Kurvilo 4.1");
+const QString kProgramTitle = QStringLiteral("Kurvilo ") + ProgramVersion();
 const QString kRecentKey = QStringLiteral("Sitzung/ZuletztGeoeffnet");
 const QString kFolderKey = QStringLiteral("Sitzung/Ordner");
 
@@ -573,7 +575,8 @@ bool TFormMain::Modified() const {
 
 void TFormMain::UpdateTitle() {
     QString title = kProgramTitle;
-    if (!sessionPath_.isEmpty()) title += QStringLiteral(" – ") + QFileInfo(sessionPath_).fileName();
+    if (!sessionPath_.isEmpty())
+        title += QStringLiteral(" – ") + QFileInfo(sessionPath_).fileName();
     if (Modified()) title += QStringLiteral(" *");
     if (title == shownTitle_) return;
     shownTitle_ = title;
@@ -613,7 +616,8 @@ void TFormMain::LoadSession(const TSession& session) {
     FormAend->ArrangeGroups();
     // The terms as a form loads them, no box (the reader has checked them); the trees take
     // them at once, so that drawing uses them.
-    for (const auto& [field, term] : {std::pair{termEditOriginal_, in.F}, std::pair{termEditFktH_, in.H}}) {
+    for (const auto& [field, term] :
+         {std::pair{termEditOriginal_, in.F}, std::pair{termEditFktH_, in.H}}) {
         field->SetLayoutText(term);
         field->Tree().SetTerm(ToAnsi(term));
     }

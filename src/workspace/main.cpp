@@ -3,10 +3,16 @@
 
 #include "model/Session.h"
 #include "toolkit/Errors.h"
+#include "workspace/CommandLine.h"
 #include "workspace/ProgramWindows.h"
 #include "workspace/TFormMain.h"
 
 int main(int argc, char** argv) {
+    // Help, version, errors of the command line and the export end here, without a window.
+    QString sessionPath;
+    int status = 0;
+    if (HandleCommandLine(argc, argv, &sessionPath, &status)) return status;
+
     TApplication app(argc, argv); // installs the font substitutions too
     TApplication::setApplicationName(QStringLiteral("Kurvilo"));
     // The palette, the plot and the log are windows of their own that only hide when they
@@ -21,6 +27,8 @@ int main(int argc, char** argv) {
         // The pupil starts in the main window, not in the window shown last.
         FormMain->raise();
         FormMain->activateWindow();
+        // A file named on the command line: shown, or refused with one box.
+        if (!sessionPath.isEmpty()) FormMain->OpenSession(sessionPath);
         result = TApplication::exec();
     }
     CloseProgramWindows();

@@ -765,8 +765,30 @@ def case_close_during_drag(s, k):
         s.xdo("mouseup", 1, check=False)
 
 
+def case_open_at_start(s, args, sep):
+    """A session file named on the command line opens at start: its name in the title, its
+    log in the log window, its graph on the picture."""
+    path = os.path.join(s.artifacts, "Start.kurvilo")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('{"format": "kurvilo-sitzung", "version": 1, "f": "x^2", "h": "", '
+                '"change": "nach-rechts", "position": 40, "levels": ["einfache-aenderung", '
+                '"x-ersetzen"], "ranges": {"x": [-5, 5], "y": [-5, 5]}, '
+                '"log": ["a) f(x) = x^2"], "picture": {"graphs": '
+                '[{"term": "x^2", "color": "#0000ff", "width": 1}], "texts": []}}')
+    title = MAIN_TITLE + " – Start.kurvilo"
+    s.start_program(cwd=args.source_dir, args=[path], main_title=title)
+    win = s.wait_windows([title, PLOT_TITLE])
+    time.sleep(0.5)
+    plot = s.picture(s.geometry(win[PLOT_TITLE]))
+    blue = plot.count((0, 0, 255), tol=40)
+    check(blue > 100, "the opened session's graph is not on the picture (blue pixels: %d)" % blue)
+    s.close_window(win[title])
+    check_eq(s.proc.wait(timeout=10), 0, "exit code after closing the main window")
+
+
 # Cases that start the program themselves.
-OWN_START = {"installed": case_installed, "unpacked": case_unpacked}
+OWN_START = {"installed": case_installed, "unpacked": case_unpacked,
+             "open_at_start": case_open_at_start}
 
 CASES = {
     "road": case_road,
@@ -779,6 +801,7 @@ CASES = {
     "menus": case_menus,
     "installed": None,
     "unpacked": None,
+    "open_at_start": None,
     "drop_label": case_drop_label,
     "held_arrow": case_held_arrow,
     "close_during_box": case_close_during_box,

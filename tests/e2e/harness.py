@@ -325,13 +325,13 @@ class Session:
             self.env["LC_ALL"] = self.lang
         return self
 
-    def start_program(self, cwd=None, wait=True):
+    def start_program(self, cwd=None, wait=True, args=(), main_title="Kurvilo 4.1"):
         self.log_file = open(self.log_path, "wb")
-        self.proc = subprocess.Popen([self.program], cwd=cwd or self.source_dir, env=self.env,
-                                     stdout=self.log_file, stderr=subprocess.STDOUT,
-                                     start_new_session=True)
+        self.proc = subprocess.Popen([self.program, *args], cwd=cwd or self.source_dir,
+                                     env=self.env, stdout=self.log_file,
+                                     stderr=subprocess.STDOUT, start_new_session=True)
         if wait:
-            self.wait_windows(["Kurvilo 4.1", "Änderung", "Koordinatensystem", "Protokoll"])
+            self.wait_windows([main_title, "Änderung", "Koordinatensystem", "Protokoll"])
             time.sleep(0.3)  # let the first paint and the start-up settle
         return self
 

@@ -1,0 +1,35 @@
+#pragma once
+// Writing a session's picture and worksheet to files: PNG (the bitmap at any size), SVG (the
+// picture as vectors) and PDF (the worksheet). Every file is written through a temporary
+// file that replaces the target only when everything was written, so a failure leaves no
+// file behind (and an old one whole). Errors come back as the German text of the box.
+
+#include "model/Session.h"
+
+#include <QSize>
+#include <QString>
+#include <optional>
+
+enum class TExportKind { Png, Svg, Pdf };
+
+// The kind of file an output name asks for, by its ending (.png, .svg, .pdf in any case).
+std::optional<TExportKind> ExportKindOf(const QString& path);
+// The message for an output name of no known kind.
+QString UnknownExportKindMessage(const QString& path);
+
+// The longest side of an exported picture.
+inline constexpr int kMaxExportSide = 8192;
+
+// "BREITExHÖHE" (for example "800x600"), each side 1..kMaxExportSide; none for anything else.
+std::optional<QSize> ParseExportSize(const QString& text);
+
+bool WritePicturePng(const QString& path, const TDisplayList& picture, QSize size,
+                     QString* error);
+bool WritePictureSvg(const QString& path, const TDisplayList& picture, QSize size,
+                     QString* error);
+bool WriteWorksheetPdf(const QString& path, const TSession& session, bool asTask,
+                       QString* error);
+
+// The file `path` of the kind its ending names: the picture at `size` or the worksheet. An
+// unknown ending is refused with its message.
+bool ExportSession(const QString& path, const TSession& session, QSize size, QString* error);

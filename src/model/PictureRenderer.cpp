@@ -1,0 +1,307 @@
+#include "model/PictureRenderer.h"
+
+#include "engine/TTBaum.h"
+#include "toolkit/Ansi.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Locale.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+QFont PictureFont() {
+    // The old toolkit's default font of a bitmap canvas.
+    return VclFont(QStringLiteral("MS Sans Serif"), -11);
+}
+
+// ---- TCanvasSurface ---------------------------------------------------------------------
+
+void TCanvasSurface::MoveTo(float x, float y) {
+    canvas_.MoveTo(frame_.PixelX(x), frame_.PixelY(y));
+}
+
+void TCanvasSurface::LineTo(float x, float y) {
+    canvas_.LineTo(frame_.PixelX(x), frame_.PixelY(y));
+}
+
+void TCanvasSurface::TextCentredAt(const QString& text, float x, float y) {
+    canvas_.TextOut(frame_.PixelX(x) - canvas_.TextWidth(text) / 2, frame_.PixelY(y), text);
+}
+
+void TCanvasSurface::TextAt(const QString& text, float x, float y) {
+    canvas_.TextOut(frame_.PixelX(x), frame_.PixelY(y), text);
+}
+
+namespace {
+
+// The nearest pixel of a world position's exact pixel coordinate, limited as PixelX is.
+int NearestPixel(double p) {
+    if (!(p < kPixelLimit)) return static_cast<int>(kPixelLimit);
+    if (p < -kPixelLimit) return -static_cast<int>(kPixelLimit);
+    return static_cast<int>(std::lround(p));
+}
+
+double ExactPixelX(const TFrame& f, float x) {
+    return static_cast<double>(x) * f.ScaleX + f.OffsetX;
+}
+
+double ExactPixelY(const TFrame& f, float y) {
+    return static_cast<double>(f.OffsetY) - static_cast<double>(y) * f.ScaleY;
+}
+
+} // namespace
+
+void TCanvasSurface::PlacedTextAt(const QString& text, float x, float y) {
+    canvas_.TextOut(NearestPixel(ExactPixelX(frame_, x)), NearestPixel(ExactPixelY(frame_, y)),
+                    text);
+}
+
+// ---- TPainterSurface --------------------------------------------------------------------
+
+namespace {
+
+double Limited(double p) {
+    if (!(p < kPixelLimit)) return kPixelLimit;
+    return std::max(p, -kPixelLimit);
+}
+
+// The pen of a vector line as the bitmap draws it: dotted 3 on 3 off and dashed 18 on 6 off
+// for the thin pen, wider pens solid, round ends.
+QPen VectorPen(const TPen& pen) {
+    QPen p(ToQColor(pen.Color));
+    p.setWidthF(std::max(pen.Width, 1));
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::RoundJoin);
+    if (pen.Width <= 1 && pen.Style != TPenStyle::psSolid) {
+        p.setCapStyle(Qt::FlatCap);
+        p.setDashPattern(pen.Style == TPenStyle::psDot ? QList<qreal>{3, 3}
+                                                       : QList<qreal>{18, 6});
+    }
+    return p;
+}
+
+} // namespace
+
+TPainterSurface::TPainterSurface(QPainter& painter, const TFrame& frame)
+    : TPictureSurface(frame), painter_(painter), font_(PictureFont()) {
+    pathPen_ = pen_;
+}
+
+TPainterSurface::~TPainterSurface() {
+    Finish();
+}
+
+QPointF TPainterSurface::Point(float x, float y) const {
+    return {Limited(ExactPixelX(frame_, x)), Limited(ExactPixelY(frame_, y))};
+}
+
+void TPainterSurface::Finish() {
+    if (path_.isEmpty()) return;
+    painter_.strokePath(path_, VectorPen(pathPen_));
+    path_ = QPainterPath();
+}
+
+void TPainterSurface::Rectangle(int l, int t, int r, int b) {
+    Finish();
+    if (r <= l || b <= t) return;
+    // The border's pixels lie inside l..r-1: its line runs through their centres.
+    painter_.fillRect(QRectF(l, t, r - l, b - t), ToQColor(brush_.Color));
+    painter_.setPen(VectorPen(pen_));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(QRectF(l + 0.5, t + 0.5, r - l - 1, b - t - 1));
+}
+
+void TPainterSurface::MoveTo(float x, float y) {
+    position_ = Point(x, y);
+}
+
+void TPainterSurface::LineTo(float x, float y) {
+    const QPointF to = Point(x, y);
+    if (!(pen_ == pathPen_)) {
+        Finish();
+        pathPen_ = pen_;
+    }
+    if (path_.isEmpty() || path_.currentPosition() != position_) path_.moveTo(position_);
+    path_.lineTo(to);
+    position_ = to;
+}
+
+void TPainterSurface::Text(const QString& text, QPointF topLeft) {
+    Finish();
+    if (text.isEmpty()) return;
+    const QFontMetricsF fm(font_, painter_.device());
+    painter_.fillRect(QRectF(topLeft, QSizeF(fm.horizontalAdvance(text), fm.height())),
+                      ToQColor(brush_.Color));
+    painter_.setFont(font_);
+    painter_.setPen(QColor(Qt::black));
+    painter_.drawText(topLeft + QPointF(0, fm.ascent()), text);
+}
+
+void TPainterSurface::TextCentredAt(const QString& text, float x, float y) {
+    const QFontMetricsF fm(font_, painter_.device());
+    Text(text, Point(x, y) - QPointF(fm.horizontalAdvance(text) / 2, 0));
+}
+
+void TPainterSurface::TextAt(const QString& text, float x, float y) {
+    Text(text, Point(x, y));
+}
+
+void TPainterSurface::PlacedTextAt(const QString& text, float x, float y) {
+    Text(text, Point(x, y));
+}
+
+// ---- TPictureRenderer -------------------------------------------------------------------
+
+bool TPictureRenderer::PointVisible(float x, float y) {
+    if (frame_.InsideMargin(x, y)) {
+        // The first visible point after invisible ones starts a new piece here.
+        if (!lastPointVisible_) surface_.MoveTo(x, y);
+        lastPointVisible_ = true;
+        return true;
+    }
+    lastPointVisible_ = false;
+    return false;
+}
+
+void TPictureRenderer::MoveToWorld(float x, float y) {
+    if (PointVisible(x, y)) surface_.MoveTo(x, y);
+}
+
+void TPictureRenderer::LineToWorld(float x, float y) {
+    if (PointVisible(x, y)) surface_.LineTo(x, y);
+}
+
+void TPictureRenderer::SetGridPen() {
+    TPen& p = surface_.Pen();
+    p.Style = TPenStyle::psDot;
+    p.Color = clGray;
+    p.Width = 1;
+}
+
+void TPictureRenderer::SetAxisPen() {
+    TPen& p = surface_.Pen();
+    p.Style = TPenStyle::psSolid;
+    p.Color = clBlack;
+    p.Width = 1;
+}
+
+void TPictureRenderer::DrawFrame(int width, int height) {
+    frame_.UpdateScale(width, height);
+    surface_.Brush().Color = clWhite;
+    surface_.Pen().Style = TPenStyle::psSolid;
+    surface_.Pen().Mode = TPenMode::pmCopy;
+    SetAxisPen();
+    surface_.Rectangle(0, 0, width, height);
+
+    const TFrame& f = frame_;
+    // Vertical grid with the x ticks and labels.
+    WalkGridValues(f.XAnf, f.XEnd, f.StepX, [&](float g) {
+        SetGridPen();
+        MoveToWorld(g, f.YAnf);
+        LineToWorld(g, f.YEnd);
+        SetAxisPen();
+        MoveToWorld(g, ToFloat(-f.StepY / 10.0));
+        LineToWorld(g, ToFloat(f.StepY / 10.0));
+        // A value that the running sum brings close to zero is the origin: no label.
+        if (std::fabs(2.0 * g) > f.StepX)
+            surface_.TextCentredAt(FormatGeneral(g, 2, 3), g, ToFloat(-f.StepY / 5.0));
+    });
+    // Horizontal grid with the y ticks and labels.
+    WalkGridValues(f.YAnf, f.YEnd, f.StepY, [&](float g) {
+        SetGridPen();
+        MoveToWorld(f.XAnf, g);
+        LineToWorld(f.XEnd, g);
+        SetAxisPen();
+        MoveToWorld(ToFloat(-f.StepX / 10.0), g);
+        LineToWorld(ToFloat(f.StepX / 10.0), g);
+        if (std::fabs(2.0 * g) > f.StepY)
+            surface_.TextAt(FormatGeneral(g, 2, 3), ToFloat(f.StepX / 5.0),
+                            ToFloat(g + f.StepY / 10.0));
+    });
+    MoveToWorld(f.XAnf, 0);
+    LineToWorld(f.XEnd, 0);
+    MoveToWorld(0, f.YAnf);
+    LineToWorld(0, f.YEnd);
+    surface_.Finish();
+}
+
+void TPictureRenderer::DrawGraph(TColor color, TPenMode mode, int width,
+                                 const TGraphValue& value) {
+    TPen& pen = surface_.Pen();
+    pen.Color = color;
+    pen.Mode = mode;
+    pen.Width = width;
+    WalkGraphSamples(frame_.XAnf, frame_.XEnd, [&](float x, bool firstPhase) {
+        float y = 0;
+        const TSampleResult r = value(x, y);
+        if (r != TSampleResult::Valid) return r;
+        if (firstPhase)
+            MoveToWorld(x, y);
+        else
+            LineToWorld(x, y);
+        return TSampleResult::Valid;
+    });
+    surface_.Finish();
+}
+
+void TPictureRenderer::DrawGraph(const TPictureGraph& graph) {
+    TTBaum tree;
+    try {
+        tree.SetTerm(ToAnsi(graph.Term));
+    } catch (const EOverflow&) {
+        return; // a number literal beyond the double range: no graph
+    }
+    DrawGraph(graph.Color, graph.Mode, graph.Width, [&](float x, float& y) {
+        const double v = tree.Evaluate(x);
+        const TTermStatus status = tree.Status();
+        if (status == TTermStatus::Empty || status == TTermStatus::SyntaxError)
+            return TSampleResult::Stop;
+        if (!tree.IsOk()) return TSampleResult::Invalid;
+        // A value beyond the float range becomes an infinity: an invisible point.
+        y = ToFloat(v);
+        return TSampleResult::Valid;
+    });
+}
+
+void TPictureRenderer::DrawText(const TPictureText& text) {
+    surface_.PlacedTextAt(text.Text, text.X, text.Y);
+    surface_.Finish();
+}
+
+void TPictureRenderer::Draw(const TDisplayList& list, int width, int height) {
+    frame_.SetRanges(list.Ranges);
+    DrawFrame(width, height);
+    for (const TPictureGraph& g : list.Graphs)
+        DrawGraph(g);
+    for (const TPictureText& t : list.Texts)
+        DrawText(t);
+}
+
+// ---- The two renderings of a list -------------------------------------------------------
+
+QImage RenderPictureImage(const TDisplayList& list, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    image.fill(Qt::white);
+    TCanvas canvas(&image);
+    canvas.Font = PictureFont();
+    TFrame frame;
+    TCanvasSurface surface(canvas, frame);
+    TPictureRenderer(surface, frame).Draw(list, size.width(), size.height());
+    canvas.Flush();
+    return image;
+}
+
+void PaintPicture(QPainter& painter, const TDisplayList& list, QSize size) {
+    painter.save();
+    painter.setClipRect(QRect(QPoint(0, 0), size), Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    {
+        TFrame frame;
+        TPainterSurface surface(painter, frame);
+        TPictureRenderer(surface, frame).Draw(list, size.width(), size.height());
+    }
+    painter.restore();
+}

@@ -1,0 +1,156 @@
+#pragma once
+// The one drawing of the picture: the frame (border, grid, ticks, labels, axes), graphs
+// sampled over the x range and texts, in world coordinates through a TFrame. It draws onto a
+// surface: a bitmap through TCanvas (the window's picture, "Kopieren", PNG at any size) or a
+// vector device through QPainter (SVG, the worksheet's PDF and print page). The display list
+// of a session is drawn by the same code as the window draws its picture, so that both give
+// the same pixels.
+
+#include "model/Frame.h"
+#include "model/Session.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/PaintTypes.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainterPath>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+class QPainter;
+
+// The picture's size at the window's design size.
+inline constexpr QSize kPictureDesignSize{402, 432};
+
+// The font of the picture's labels and texts.
+QFont PictureFont();
+
+// What the picture is drawn on. Positions are world coordinates, mapped by the frame given to
+// the surface; Pen() and Brush() are the current settings that the next calls use.
+class TPictureSurface {
+public:
+    explicit TPictureSurface(const TFrame& frame) : frame_(frame) {}
+    virtual ~TPictureSurface() = default;
+    TPictureSurface(const TPictureSurface&) = delete;
+    TPictureSurface& operator=(const TPictureSurface&) = delete;
+
+    virtual TPen& Pen() = 0;
+    virtual TBrush& Brush() = 0;
+    // Border with the pen, inside with the brush; pixels l..r-1 and t..b-1.
+    virtual void Rectangle(int l, int t, int r, int b) = 0;
+    virtual void MoveTo(float x, float y) = 0;
+    // A line from the pen position to (x, y), which becomes the pen position.
+    virtual void LineTo(float x, float y) = 0;
+    // The text on a box of the brush colour: horizontally centred on x, or beginning at x;
+    // its top at y.
+    virtual void TextCentredAt(const QString& text, float x, float y) = 0;
+    virtual void TextAt(const QString& text, float x, float y) = 0;
+    // A text of the display list (a dropped log entry) with its top-left corner at the world
+    // point, which the drop took from a pixel: the nearest pixel, so that the text stands
+    // where it was dropped.
+    virtual void PlacedTextAt(const QString& text, float x, float y) = 0;
+    // Ends what is still pending (a vector path that is being collected).
+    virtual void Finish() {}
+
+    const TFrame& Frame() const { return frame_; }
+
+protected:
+    const TFrame& frame_;
+};
+
+// A bitmap through a TCanvas: pixels as the frame's PixelX / PixelY give them.
+class TCanvasSurface final : public TPictureSurface {
+public:
+    TCanvasSurface(TCanvas& canvas, const TFrame& frame) : TPictureSurface(frame), canvas_(canvas) {}
+
+    TPen& Pen() override { return canvas_.Pen; }
+    TBrush& Brush() override { return canvas_.Brush; }
+    void Rectangle(int l, int t, int r, int b) override { canvas_.Rectangle(l, t, r, b); }
+    void MoveTo(float x, float y) override;
+    void LineTo(float x, float y) override;
+    void TextCentredAt(const QString& text, float x, float y) override;
+    void TextAt(const QString& text, float x, float y) override;
+    void PlacedTextAt(const QString& text, float x, float y) override;
+    // A text at a pixel (where a drop happened).
+    void TextAtPixel(const QString& text, int px, int py) { canvas_.TextOut(px, py, text); }
+
+private:
+    TCanvas& canvas_;
+};
+
+// A vector device through QPainter, in the picture's pixel units (the painter's transform
+// maps them onto the device): lines of one pen become one path, texts stay texts.
+class TPainterSurface final : public TPictureSurface {
+public:
+    TPainterSurface(QPainter& painter, const TFrame& frame);
+    ~TPainterSurface() override;
+
+    TPen& Pen() override { return pen_; }
+    TBrush& Brush() override { return brush_; }
+    void Rectangle(int l, int t, int r, int b) override;
+    void MoveTo(float x, float y) override;
+    void LineTo(float x, float y) override;
+    void TextCentredAt(const QString& text, float x, float y) override;
+    void TextAt(const QString& text, float x, float y) override;
+    void PlacedTextAt(const QString& text, float x, float y) override;
+    void Finish() override;
+
+private:
+    QPointF Point(float x, float y) const;
+    void Text(const QString& text, QPointF topLeft);
+
+    QPainter& painter_;
+    QFont font_;
+    TPen pen_;
+    TBrush brush_;
+    QPointF position_;
+    // The lines collected since the pen last changed, drawn with pathPen_.
+    QPainterPath path_;
+    TPen pathPen_;
+};
+
+// A graph's value at x: Valid with the value in y, Invalid where the term is undefined, Stop
+// when the term cannot be evaluated at all.
+using TGraphValue = std::function<TSampleResult(float x, float& y)>;
+
+class TPictureRenderer {
+public:
+    // Draws on `surface`, whose frame is `frame`: DrawFrame updates the frame's scale.
+    TPictureRenderer(TPictureSurface& surface, TFrame& frame) : surface_(surface), frame_(frame) {}
+
+    // The frame's scale for a picture of width x height, then the white picture with its
+    // border, grid, ticks, labels and axes.
+    void DrawFrame(int width, int height);
+    // The graph as a polyline through its samples over the x range (about 200).
+    void DrawGraph(TColor color, TPenMode mode, int width, const TGraphValue& value);
+    // The graph of the list: its term parsed and evaluated without any box; a term that does
+    // not parse draws nothing.
+    void DrawGraph(const TPictureGraph& graph);
+    void DrawText(const TPictureText& text);
+    // The whole list on a picture of width x height: frame on the list's ranges, the graphs,
+    // then the texts.
+    void Draw(const TDisplayList& list, int width, int height);
+
+    // Visible within the frame enlarged by one step; moves the pen to the point when the
+    // previous point was not visible.
+    bool PointVisible(float x, float y);
+    void MoveToWorld(float x, float y);
+    void LineToWorld(float x, float y);
+    void SetGridPen();
+    void SetAxisPen();
+
+private:
+    TPictureSurface& surface_;
+    TFrame& frame_;
+    // The last point given to PointVisible was visible: the next visible one continues the
+    // line.
+    bool lastPointVisible_ = false;
+};
+
+// The display list on a bitmap (RGB32) of `size`, as the window draws it at that size.
+QImage RenderPictureImage(const TDisplayList& list, QSize size);
+// The display list as vectors into the rectangle of `painter`'s current coordinates from
+// (0, 0) to `size`, clipped there: the frame computed for `size` picture pixels.
+void PaintPicture(QPainter& painter, const TDisplayList& list, QSize size);

@@ -1,0 +1,184 @@
+#include "model/Worksheet.h"
+
+#include "engine/TTBaum.h"
+#include "model/Catalogue.h"
+#include "model/LogEntry.h"
+#include "model/PictureRenderer.h"
+#include "toolkit/Ansi.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+QString TermOf(const QString& entry) {
+    return LogEntryTerm(entry).trimmed();
+}
+
+const TPictureGraph* LastGraphOf(const TDisplayList& picture, const QString& term) {
+    for (auto it = picture.Graphs.rbegin(); it != picture.Graphs.rend(); ++it)
+        if (it->Term.trimmed() == term) return &*it;
+    return nullptr;
+}
+
+// Where a label of the graph of `term` stands: the last sample that lies well inside the
+// frame (not at its right or top edge, where the label would leave the picture).
+std::optional<std::pair<float, float>> LabelPoint(const TRanges& r, const QString& term) {
+    TTBaum tree;
+    try {
+        tree.SetTerm(ToAnsi(term));
+    } catch (const EOverflow&) {
+        return std::nullopt;
+    }
+    if (!tree.IsOk()) return std::nullopt;
+    const double w = static_cast<double>(r.XEnd) - r.XAnf;
+    const double h = static_cast<double>(r.YEnd) - r.YAnf;
+    std::optional<std::pair<float, float>> point;
+    WalkGraphSamples(r.XAnf, r.XEnd, [&](float x, bool) {
+        const double y = tree.Evaluate(x);
+        if (!tree.IsOk()) return TSampleResult::Invalid;
+        if (x <= r.XAnf + 0.9 * w && y >= r.YAnf + 0.05 * h && y <= r.YEnd - 0.1 * h)
+            point = std::pair{x, ToFloat(y)};
+        return TSampleResult::Valid;
+    });
+    return point;
+}
+
+// A font of the page in points.
+QFont PageFont(qreal points, bool bold = false) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace
+
+QStringList WorksheetRule(const TSession& session) {
+    const TRebuildResult r =
+        RebuildNewFunctionTexts(session.Change, session.Amount, session.F, session.H);
+    return {ChangeItemCaption(session.Change) + QStringLiteral(": ") + r.AbstractCaption,
+            RuleSentence(session.Change, session.Amount, session.H)};
+}
+
+TColor LogEntryColor(const TDisplayList& picture, const QString& entry) {
+    const TPictureGraph* g = LastGraphOf(picture, TermOf(entry));
+    return g ? g->Color : clBlack;
+}
+
+TDisplayList WorksheetPicture(const TSession& session, bool asTask) {
+    TDisplayList list = session.Picture;
+    if (!asTask) return list;
+    for (TPictureText& t : list.Texts) {
+        const QString label = LogEntryLabel(t.Text);
+        if (!label.isEmpty()) t.Text = label;
+    }
+    for (const QString& entry : session.Log) {
+        const QString label = LogEntryLabel(entry);
+        if (label.isEmpty() || !LastGraphOf(list, TermOf(entry))) continue;
+        const bool labelled = std::any_of(list.Texts.begin(), list.Texts.end(),
+                                          [&](const TPictureText& t) { return t.Text == label; });
+        if (labelled) continue;
+        if (const auto p = LabelPoint(list.Ranges, TermOf(entry)))
+            list.Texts.push_back({label, p->first, p->second});
+    }
+    return list;
+}
+
+bool WriteWorksheet(QPagedPaintDevice& device, const TSession& session, bool asTask,
+                    const QDate& date) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(18, 15, 18, 15), QPageLayout::Millimeter));
+    QPainter p;
+    if (!p.begin(&device)) return false;
+    // Device units per millimetre; the painter's origin is the top-left of the margins.
+    const qreal mm = device.logicalDpiX() / 25.4;
+    const qreal pageWidth = device.width();
+    const qreal pageHeight = device.height();
+    qreal y = 0;
+
+    // Title and date.
+    const QFont title = PageFont(18, true);
+    const QFontMetricsF titleMetrics(title, &device);
+    p.setFont(title);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(0, y + titleMetrics.ascent()), QStringLiteral("Kurvilo – Arbeitsblatt"));
+    const QFont body = PageFont(11);
+    const QFontMetricsF bodyMetrics(body, &device);
+    const QString dateText = QLocale(QLocale::German, QLocale::Germany).toString(date, QStringLiteral("d. MMMM yyyy"));
+    p.setFont(body);
+    p.drawText(QPointF(pageWidth - bodyMetrics.horizontalAdvance(dateText),
+                       y + titleMetrics.ascent()),
+               dateText);
+    y += titleMetrics.height() + 2 * mm;
+    p.drawLine(QPointF(0, y), QPointF(pageWidth, y));
+    y += 6 * mm;
+
+    // The picture as vectors, in its design proportions.
+    const QSize design = kPictureDesignSize;
+    const qreal pictureWidth = std::min<qreal>(120 * mm, pageWidth);
+    const qreal scale = pictureWidth / design.width();
+    p.save();
+    p.translate((pageWidth - pictureWidth) / 2, y);
+    p.scale(scale, scale);
+    PaintPicture(p, WorksheetPicture(session, asTask), design);
+    p.restore();
+    y += design.height() * scale + 8 * mm;
+
+    // The rule of the change.
+    p.setFont(PageFont(11, true));
+    p.drawText(QPointF(0, y + bodyMetrics.ascent()), QStringLiteral("Änderung"));
+    y += bodyMetrics.height() * 1.3;
+    p.setFont(body);
+    for (const QString& line : WorksheetRule(session)) {
+        p.drawText(QPointF(0, y + bodyMetrics.ascent()),
+                   bodyMetrics.elidedText(line, Qt::ElideRight, pageWidth));
+        y += bodyMetrics.height() * 1.35;
+    }
+    y += bodyMetrics.height() * 0.65;
+
+    // The log lines in their graphs' colours; as a task the letter with a line to fill in.
+    if (!session.Log.isEmpty()) {
+        p.setFont(PageFont(11, true));
+        p.setPen(Qt::black);
+        p.drawText(QPointF(0, y + bodyMetrics.ascent()), QStringLiteral("Protokoll"));
+        y += bodyMetrics.height() * 1.3;
+    }
+    const qreal lineHeight = bodyMetrics.height() * (asTask ? 1.9 : 1.35);
+    const int room = std::max(0, static_cast<int>((pageHeight - y) / lineHeight));
+    const int n = static_cast<int>(session.Log.size());
+    // What does not fit on the page is counted in a last line.
+    const int shown = n <= room ? n : std::max(0, room - 1);
+    p.setFont(body);
+    for (int i = 0; i < shown; ++i) {
+        const QString& entry = session.Log.at(i);
+        const qreal baseline = y + bodyMetrics.ascent();
+        p.setPen(ToQColor(LogEntryColor(session.Picture, entry)));
+        if (asTask) {
+            const QString label = LogEntryLabel(entry);
+            const QString lead = (label.isEmpty() ? QString() : label + QLatin1Char(' ')) +
+                                 QStringLiteral("f(x) =");
+            p.drawText(QPointF(0, baseline), lead);
+            const qreal from = bodyMetrics.horizontalAdvance(lead) + 2 * mm;
+            p.setPen(QPen(Qt::black, 0.25 * mm));
+            p.drawLine(QPointF(from, baseline + 0.5 * mm), QPointF(pageWidth, baseline + 0.5 * mm));
+        } else {
+            p.drawText(QPointF(0, baseline),
+                       bodyMetrics.elidedText(entry, Qt::ElideRight, pageWidth));
+        }
+        y += lineHeight;
+    }
+    if (shown < n) {
+        p.setPen(Qt::black);
+        p.drawText(QPointF(0, y + bodyMetrics.ascent()),
+                   QStringLiteral("… und %1 weitere Einträge").arg(n - shown));
+    }
+    return p.end();
+}

@@ -1,0 +1,203 @@
+#include "workspace/CommandLine.h"
+
+#include "model/PictureExport.h"
+#include "model/PictureRenderer.h"
+#include "model/SessionFile.h"
+#include "toolkit/Dialogs.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <cstdio>
+
+#ifndef KURVILO_VERSION
+#error "KURVILO_VERSION comes from the project's version in CMake"
+#endif
+
+namespace {
+
+const QString kExport = QStringLiteral("export");
+const QString kSize = QStringLiteral("size");
+
+void Print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+TCommandLine Failure(const QString& reason) {
+    TCommandLine line;
+    line.Mode = TCommandLineMode::Error;
+    line.Error = reason;
+    return line;
+}
+
+// Qt's own options of every GUI program ("-platform offscreen", "-style=fusion", "-reverse"):
+// left to the application object, which reads them from argv.
+QStringList WithoutQtOptions(const QStringList& arguments) {
+    static const QStringList withValue = {
+        QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+        QStringLiteral("display"),       QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowicon"),   QStringLiteral("qwindowtitle"),
+        QStringLiteral("session"),       QStringLiteral("style"),
+        QStringLiteral("stylesheet"),    QStringLiteral("geometry")};
+    static const QStringList alone = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                      QStringLiteral("nograb"), QStringLiteral("dograb")};
+    QStringList kept;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments.at(i);
+        // Qt takes them with one dash only; "--" ends the options.
+        if (i > 0 && a.startsWith(QLatin1Char('-')) && !a.startsWith(QStringLiteral("--"))) {
+            const QString name = a.mid(1).section(QLatin1Char('='), 0, 0);
+            if (alone.contains(name)) continue;
+            if (withValue.contains(name)) {
+                if (!a.contains(QLatin1Char('='))) ++i;
+                continue;
+            }
+        }
+        kept.append(a);
+    }
+    return kept;
+}
+
+} // namespace
+
+QString ProgramVersion() {
+    return QStringLiteral(KURVILO_VERSION);
+}
+
+QString CommandLineHelp() {
+    return QStringLiteral(
+        "Aufruf:\n"
+        "  kurvilo [DATEI.kurvilo]                öffnet die Sitzung\n"
+        "  kurvilo --export AUSGABE DATEI.kurvilo [--size BREITExHÖHE]\n"
+        "                                         schreibt AUSGABE, ohne ein Fenster zu zeigen\n"
+        "                                         (.png, .svg: das Bild; .pdf: das Arbeitsblatt)\n"
+        "  kurvilo --help | --version\n"
+        "\n"
+        "Optionen:\n"
+        "  --export AUSGABE      schreibt das Bild (.png, .svg) oder das Arbeitsblatt (.pdf)\n"
+        "                        der Sitzung DATEI.kurvilo in die Datei AUSGABE\n"
+        "  --size BREITExHÖHE    die Größe des Bildes in Pixeln, zum Beispiel 800x600\n"
+        "                        (ohne Angabe 402x432, wie im Fenster \"Koordinatensystem\")\n"
+        "  -h, --help            zeigt diese Hilfe\n"
+        "  -v, --version         zeigt die Version\n");
+}
+
+TCommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption exportOption(kExport, QString(), QStringLiteral("AUSGABE"));
+    const QCommandLineOption sizeOption(kSize, QString(), QStringLiteral("BREITExHÖHE"));
+    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption versionOption(
+        QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOptions({exportOption, sizeOption, helpOption, versionOption});
+    parser.addPositionalArgument(QStringLiteral("DATEI"), QString());
+
+    const QString hint = QStringLiteral(" (kurvilo --help zeigt, wie Kurvilo aufgerufen wird)");
+    if (!parser.parse(WithoutQtOptions(arguments))) {
+        if (!parser.unknownOptionNames().isEmpty()) {
+            const QString name = parser.unknownOptionNames().first();
+            return Failure(
+                QStringLiteral("Unbekannte Option \"%1%2\".")
+                    .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name) +
+                hint);
+        }
+        // The other refusal of the parser: an option at the end without its value.
+        const QStringList own = WithoutQtOptions(arguments);
+        const QString last = own.isEmpty() ? QString() : own.last();
+        return Failure(QStringLiteral("Nach %1 fehlt die Angabe.").arg(last) + hint);
+    }
+    TCommandLine line;
+    if (parser.isSet(helpOption)) {
+        line.Mode = TCommandLineMode::Help;
+        return line;
+    }
+    if (parser.isSet(versionOption)) {
+        line.Mode = TCommandLineMode::Version;
+        return line;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return Failure(
+            QStringLiteral("Kurvilo öffnet eine Sitzung, nicht %1 Dateien.").arg(files.size()) +
+            hint);
+    line.SessionPath = files.isEmpty() ? QString() : files.first();
+    if (!parser.isSet(exportOption)) {
+        if (parser.isSet(sizeOption))
+            return Failure(QStringLiteral("--size gilt nur zusammen mit --export.") + hint);
+        return line;
+    }
+
+    line.Mode = TCommandLineMode::Export;
+    line.OutputPath = parser.value(exportOption);
+    if (line.OutputPath.isEmpty())
+        return Failure(QStringLiteral("Nach --export fehlt der Name der Ausgabedatei.") + hint);
+    if (line.SessionPath.isEmpty())
+        return Failure(QStringLiteral("Zu --export gehört eine Sitzung: "
+                                      "kurvilo --export AUSGABE DATEI.kurvilo"));
+    const std::optional<TExportKind> kind = ExportKindOf(line.OutputPath);
+    if (!kind) return Failure(UnknownExportKindMessage(line.OutputPath));
+    line.Size = kPictureDesignSize;
+    if (parser.isSet(sizeOption)) {
+        const QString text = parser.value(sizeOption);
+        if (*kind == TExportKind::Pdf)
+            return Failure(QStringLiteral("--size gilt nur für Bilder (.png, .svg); das "
+                                          "Arbeitsblatt (.pdf) hat die Größe A4."));
+        const std::optional<QSize> size = ParseExportSize(text);
+        if (!size)
+            return Failure(QStringLiteral("Die Größe \"%1\" ist keine Angabe BREITExHÖHE mit "
+                                          "Seiten von 1 bis %2 Pixeln, zum Beispiel 800x600.")
+                               .arg(text)
+                               .arg(kMaxExportSide));
+        line.Size = *size;
+    }
+    return line;
+}
+
+bool RunExport(const TCommandLine& line, QString* error) {
+    TSession session;
+    if (!ReadSessionFile(line.SessionPath, session, error)) return false;
+    return ExportSession(line.OutputPath, session, line.Size, error);
+}
+
+bool HandleCommandLine(int argc, char** argv, QString* sessionPath, int* status) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const TCommandLine line = ParseCommandLine(arguments);
+    switch (line.Mode) {
+    case TCommandLineMode::Run:
+        if (sessionPath) *sessionPath = line.SessionPath;
+        return false;
+    case TCommandLineMode::Help:
+        Print(stdout, CommandLineHelp());
+        *status = 0;
+        return true;
+    case TCommandLineMode::Version:
+        Print(stdout, QStringLiteral("Kurvilo %1\n").arg(ProgramVersion()));
+        *status = 0;
+        return true;
+    case TCommandLineMode::Error:
+        Print(stderr, line.Error + QLatin1Char('\n'));
+        *status = 1;
+        return true;
+    case TCommandLineMode::Export:
+        break;
+    }
+    // No window is shown: no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Kurvilo"));
+    QString error;
+    if (RunExport(line, &error)) {
+        *status = 0;
+    } else {
+        Print(stderr, error + QLatin1Char('\n'));
+        *status = 1;
+    }
+    return true;
+}

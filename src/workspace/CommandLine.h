@@ -1,0 +1,44 @@
+#pragma once
+// The program's command line:
+//
+//   kurvilo [DATEI.kurvilo]                    opens the session
+//   kurvilo --export AUSGABE DATEI.kurvilo     writes AUSGABE without showing a window
+//           [--size BREITExHÖHE]               (.png, .svg: the picture; .pdf: the worksheet)
+//   kurvilo --help | --version
+//
+// An export runs on a QGuiApplication alone (the offscreen platform unless another is set),
+// so it works without a display. Failures print the German reason to stderr and end with 1.
+
+#include "model/Session.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// The program's version, from the project's version in CMake.
+QString ProgramVersion();
+
+enum class TCommandLineMode { Run, Export, Help, Version, Error };
+
+struct TCommandLine {
+    TCommandLineMode Mode = TCommandLineMode::Run;
+    QString SessionPath; // Run: the session to open (may be empty); Export: the session read
+    QString OutputPath;  // Export
+    QSize Size;          // Export: the picture's size
+    QString Error;       // Error: the German reason
+};
+
+// The German help text (--help).
+QString CommandLineHelp();
+
+// Reads the arguments (the first one is the program).
+TCommandLine ParseCommandLine(const QStringList& arguments);
+
+// The export of a parsed command line, on a running QGuiApplication: reads the session and
+// writes the output. False with the reason in `error`.
+bool RunExport(const TCommandLine& line, QString* error);
+
+// Everything of the command line that is no normal run: help, version, errors and the
+// export (with its own QGuiApplication). True when the program ends here with `status`;
+// false for a normal run, with the session to open at start in `sessionPath`.
+bool HandleCommandLine(int argc, char** argv, QString* sessionPath, int* status);

@@ -1,0 +1,230 @@
+"""The real program's command line as a process, without a display.
+
+    python3 command_line.py CASE PROGRAM
+
+Cases: help, version, export_kinds (PNG, SVG and PDF of one session read back), refusals
+(each bad call: a German message on stderr, exit code 1, no output file), no_display (the
+export with neither DISPLAY nor QT_QPA_PLATFORM set). Exit 0 when the case holds.
+"""
+
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+import zlib
+
+SESSION = {
+    "format": "kurvilo-sitzung",
+    "version": 1,
+    "f": "x^3-x",
+    "h": "",
+    "change": "nach-rechts",
+    "position": 40,
+    "levels": ["einfache-aenderung", "x-ersetzen"],
+    "ranges": {"x": [-5, 5], "y": [-5, 5]},
+    "log": ["a) f(x) = x^3-x", "b) f(x) = (x-2)^3-(x-2)"],
+    "picture": {
+        "graphs": [{"term": "x^3-x", "color": "#0000ff", "width": 1},
+                   {"term": "(x-2)^3-(x-2)", "color": "#ff0000", "width": 3}],
+        "texts": [{"text": "b)", "x": 2.5, "y": 3.0}],
+    },
+}
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def run(program, args, env=None, timeout=60):
+    r = subprocess.run([program] + args, capture_output=True, timeout=timeout,
+                       env=env if env is not None else os.environ.copy())
+    return r.returncode, r.stdout.decode("utf-8", "replace"), r.stderr.decode("utf-8", "replace")
+
+
+def png_pixels(path):
+    """Width, height and the rows of RGB triples of an 8-bit RGB or RGBA PNG."""
+    with open(path, "rb") as f:
+        data = f.read()
+    check(data[:8] == b"\x89PNG\r\n\x1a\n", "%s is no PNG" % path)
+    pos, idat, width = 8, b"", None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, color = struct.unpack(">IIBB", body[:10])
+            check(depth == 8 and color in (2, 6), "unexpected PNG format %d/%d" % (depth, color))
+            channels = 3 if color == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, prev, i = [], bytearray(stride), 0
+    for _ in range(height):
+        kind, line = raw[i], bytearray(raw[i + 1:i + 1 + stride])
+        i += 1 + stride
+        for x in range(stride):
+            a = line[x - channels] if x >= channels else 0
+            b = prev[x]
+            c = prev[x - channels] if x >= channels else 0
+            if kind == 1:
+                line[x] = (line[x] + a) & 0xFF
+            elif kind == 2:
+                line[x] = (line[x] + b) & 0xFF
+            elif kind == 3:
+                line[x] = (line[x] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
+        rows.append([tuple(line[x:x + 3]) for x in range(0, stride, channels)])
+        prev = line
+    return width, height, rows
+
+
+def write_session(folder, session=None):
+    path = os.path.join(folder, "stunde.kurvilo")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(session or SESSION, f)
+    return path
+
+
+def case_help(program, tmp):
+    code, out, err = run(program, ["--help"])
+    check(code == 0, "--help ended with %d: %s" % (code, err))
+    for want in ["kurvilo [DATEI.kurvilo]", "kurvilo --export AUSGABE DATEI.kurvilo",
+                 "--size BREITExHÖHE", "kurvilo --help | --version", "das Arbeitsblatt"]:
+        check(want in out, "--help lacks %r:\n%s" % (want, out))
+
+
+def case_version(program, tmp):
+    code, out, err = run(program, ["--version"])
+    check(code == 0 and out == "Kurvilo 4.1\n", "--version gave %d %r %r" % (code, out, err))
+
+
+def case_export_kinds(program, tmp):
+    session = write_session(tmp)
+    png = os.path.join(tmp, "bild.png")
+    code, _, err = run(program, ["--export", png, session])
+    check(code == 0, "PNG export failed: %s" % err)
+    width, height, rows = png_pixels(png)
+    check((width, height) == (402, 432), "PNG is %dx%d" % (width, height))
+    check(rows[0][0] == (0, 0, 0) and rows[431][401] == (0, 0, 0), "no black border")
+    check(rows[20][201] == (0, 0, 0), "no y axis at the centre column")
+    red = sum(1 for row in rows for p in row if p == (255, 0, 0))
+    blue = sum(1 for row in rows for p in row if p == (0, 0, 255))
+    check(red > 300 and blue > 100, "graphs missing: %d red, %d blue pixels" % (red, blue))
+
+    code, _, err = run(program, ["--export", os.path.join(tmp, "gross.png"), session,
+                                 "--size", "640x360"])
+    check(code == 0, "PNG export at a size failed: %s" % err)
+    check(png_pixels(os.path.join(tmp, "gross.png"))[:2] == (640, 360), "wrong size")
+
+    svg = os.path.join(tmp, "bild.svg")
+    code, _, err = run(program, ["--export", svg, session, "--size", "800x600"])
+    check(code == 0, "SVG export failed: %s" % err)
+    root = ET.parse(svg).getroot()
+    ns = "{http://www.w3.org/2000/svg}"
+    check(root.get("viewBox") == "0 0 800 600", "viewBox %r" % root.get("viewBox"))
+    strokes = {}
+    for group in root.iter(ns + "g"):
+        for child in group:
+            if child.tag == ns + "path":
+                strokes[group.get("stroke")] = strokes.get(group.get("stroke"), 0) + 1
+    check(strokes.get("#ff0000") == 1 and strokes.get("#0000ff") == 1,
+          "graphs as paths: %r" % strokes)
+    texts = [t.text for t in root.iter(ns + "text")]
+    check("b)" in texts and "-4" in texts, "texts: %r" % texts)
+
+    pdf = os.path.join(tmp, "blatt.pdf")
+    code, _, err = run(program, ["--export", pdf, session])
+    check(code == 0, "PDF export failed: %s" % err)
+    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
+                          check=True).stdout.decode("utf-8")
+    for want in ["Kurvilo – Arbeitsblatt", "a) f(x) = x^3-x", "b) f(x) = (x-2)^3-(x-2)",
+                 "Verschieben nach rechts: g(x) = f(x-2)", "Aus jedem Punkt P(x | y) von f wird"]:
+        check(want in text, "pdftotext lacks %r:\n%s" % (want, text))
+    subprocess.run(["pdftoppm", "-r", "30", "-png", "-singlefile", pdf,
+                    os.path.join(tmp, "seite")], check=True)
+    width, height, _ = png_pixels(os.path.join(tmp, "seite.png"))
+    check(abs(width / height - 210 / 297) < 0.01, "page is not A4: %dx%d" % (width, height))
+
+
+def case_refusals(program, tmp):
+    session = write_session(tmp)
+    broken = os.path.join(tmp, "kaputt.kurvilo")
+    with open(broken, "w") as f:
+        f.write("{ kein json")
+    os.makedirs(os.path.join(tmp, "anders"))
+    other = write_session(os.path.join(tmp, "anders"), dict(SESSION, format="etwas-anderes"))
+    blocker = os.path.join(tmp, "datei")
+    with open(blocker, "w") as f:
+        f.write("x")
+    cases = [
+        (["--export", os.path.join(tmp, "bild.jpg"), session], "hat keine bekannte Endung"),
+        (["--export", os.path.join(tmp, "bild.png"), session, "--size", "0x7"], "Die Größe \"0x7\""),
+        (["--export", os.path.join(tmp, "bild.png"), session, "--size", "groß"], "Die Größe"),
+        (["--export", os.path.join(tmp, "bild.png"), broken], "ist keine Kurvilo-Sitzung"),
+        (["--export", os.path.join(tmp, "bild.svg"), other], "ist keine Kurvilo-Sitzung"),
+        (["--export", os.path.join(tmp, "bild.png"), os.path.join(tmp, "fehlt.kurvilo")],
+         "fehlt.kurvilo"),
+        (["--export", os.path.join(tmp, "fehlt", "bild.png"), session],
+         "kann nicht geschrieben werden"),
+        (["--export", os.path.join(blocker, "blatt.pdf"), session], "kann nicht geschrieben werden"),
+        (["--export", os.path.join(tmp, "bild.png")], "Zu --export gehört eine Sitzung"),
+        (["--unbekannt"], "Unbekannte Option"),
+    ]
+    locked = os.path.join(tmp, "gesperrt")
+    os.mkdir(locked)
+    os.chmod(locked, 0o500)
+    if not os.access(locked, os.W_OK):  # root may write anyway
+        cases.append((["--export", os.path.join(locked, "bild.png"), session],
+                      "kann nicht geschrieben werden"))
+    before = sorted(os.listdir(tmp))
+    for args, want in cases:
+        code, out, err = run(program, args)
+        check(code == 1, "%r ended with %d" % (args, code))
+        check(want in err, "%r: stderr lacks %r:\n%s" % (args, want, err))
+        check(sorted(os.listdir(tmp)) == before, "%r left %r" % (args, sorted(os.listdir(tmp))))
+        check(os.listdir(locked) == [], "%r wrote into the locked folder" % (args,))
+    os.chmod(locked, 0o700)
+
+
+def case_no_display(program, tmp):
+    session = write_session(tmp)
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    for name in ["bild.png", "bild.svg", "blatt.pdf"]:
+        out = os.path.join(tmp, name)
+        code, _, err = run(program, ["--export", out, session], env=env)
+        check(code == 0 and os.path.getsize(out) > 0, "%s without a display: %d %s" % (name, code, err))
+
+
+def main():
+    case, program = sys.argv[1], sys.argv[2]
+    tmp = tempfile.mkdtemp(prefix="kurvilo-cli-")
+    try:
+        globals()["case_" + case](program, tmp)
+    except Failure as e:
+        print("FAILED:", e, file=sys.stderr)
+        return 1
+    finally:
+        for root, dirs, _ in os.walk(tmp):
+            for d in dirs:
+                os.chmod(os.path.join(root, d), 0o700)
+        shutil.rmtree(tmp, ignore_errors=True)
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -70,7 +70,8 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      },
      [](const QString& a) { return QStringLiteral("f(x) + ") + a; },
      [](TPlanePoint p, double a, const TValueAt&) { return One(p.X, p.Y + a); },
-     [](double, const QString& a) { return PointRule(QStringLiteral("x | y + ") + a); }},
+     [](double, const QString& a) { return PointRule(QStringLiteral("x | y + ") + a); },
+     u"Der Graph ist senkrecht verschoben, und zwar nach oben."},
     {K::NachUnten, 0, 1, u"Verschieben nach unten", P::Amount, A::Shift, N::AmountZero,
      u"Schaubild-nach-unten.bmp", "nach-unten",
      [](const QString& f, const QString& a, const QString&) {
@@ -78,19 +79,24 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      },
      [](const QString& a) { return QStringLiteral("f(x) - ") + a; },
      [](TPlanePoint p, double a, const TValueAt&) { return One(p.X, p.Y - a); },
-     [](double, const QString& a) { return PointRule(QStringLiteral("x | y - ") + a); }},
+     [](double, const QString& a) { return PointRule(QStringLiteral("x | y - ") + a); },
+     u"Der Graph ist senkrecht verschoben, und zwar nach unten."},
     {K::YStrecken, 0, 2, u"Strecken (in y-Richtung)", P::Amount, A::FactorAboveOne, N::AmountOne,
      u"Schaubild-y-strecken.bmp", "y-strecken",
      [](const QString& f, const QString& a, const QString&) {
          return a + QStringLiteral(" * (") + f + QStringLiteral(")");
      },
-     [](const QString& a) { return a + QStringLiteral(" * f(x)"); }, YFactorImage, YFactorRule},
+     [](const QString& a) { return a + QStringLiteral(" * f(x)"); }, YFactorImage, YFactorRule,
+     u"Der Graph ist in y-Richtung gestreckt: jeder y-Wert wird mit einer Zahl größer als 1 "
+     u"multipliziert."},
     {K::YStauchen, 0, 3, u"Stauchen (in y-Richtung)", P::Amount, A::FactorBelowOne, N::AmountOne,
      u"Schaubild-y-stauchen.bmp", "y-stauchen",
      [](const QString& f, const QString& a, const QString&) {
          return a + QStringLiteral(" * (") + f + QStringLiteral(")");
      },
-     [](const QString& a) { return a + QStringLiteral(" * f(x)"); }, YFactorImage, YFactorRule},
+     [](const QString& a) { return a + QStringLiteral(" * f(x)"); }, YFactorImage, YFactorRule,
+     u"Der Graph ist in y-Richtung gestaucht: jeder y-Wert wird mit einer Zahl zwischen 0 und 1 "
+     u"multipliziert."},
     {K::SpiegelnXAchse, 0, 4, u"Spiegeln an der x-Achse", P::None, A::None, N::Never,
      u"Schaubild-spiegeln-x-achse.bmp", "spiegeln-x-achse",
      [](const QString& f, const QString&, const QString&) {
@@ -98,7 +104,8 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      },
      [](const QString&) { return QStringLiteral("-f(x)"); },
      [](TPlanePoint p, double, const TValueAt&) { return One(p.X, -p.Y); },
-     [](double, const QString&) { return PointRule(QStringLiteral("x | -y")); }},
+     [](double, const QString&) { return PointRule(QStringLiteral("x | -y")); },
+     u"Der Graph ist gespiegelt, und zwar an der x-Achse."},
     {K::NachRechts, 1, 0, u"Verschieben nach rechts", P::Amount, A::Shift, N::AmountZero,
      u"Schaubild-nach-rechts.bmp", "nach-rechts",
      [](const QString& f, const QString& a, const QString&) {
@@ -108,7 +115,8 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      [](TPlanePoint p, double a, const TValueAt&) { return One(p.X + a, p.Y); },
      [](double, const QString& a) {
          return PointRule(QStringLiteral("x + ") + a + QStringLiteral(" | y"));
-     }},
+     },
+     u"Der Graph ist waagrecht verschoben, und zwar nach rechts."},
     {K::NachLinks, 1, 1, u"Verschieben nach links", P::Amount, A::Shift, N::AmountZero,
      u"Schaubild-nach-links.bmp", "nach-links",
      [](const QString& f, const QString& a, const QString&) {
@@ -118,21 +126,24 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      [](TPlanePoint p, double a, const TValueAt&) { return One(p.X - a, p.Y); },
      [](double, const QString& a) {
          return PointRule(QStringLiteral("x - ") + a + QStringLiteral(" | y"));
-     }},
+     },
+     u"Der Graph ist waagrecht verschoben, und zwar nach links."},
     {K::XStrecken, 1, 2, u"Strecken in x-Richtung", P::Amount, A::FactorBelowOne, N::AmountOne,
      u"Schaubild-x-strecken.bmp", "x-strecken",
      [](const QString& f, const QString& a, const QString&) {
          return WithX(f, QStringLiteral("(") + a + QStringLiteral("*x)"));
      },
      [](const QString& a) { return QStringLiteral("f(") + a + QStringLiteral("*x)"); },
-     XFactorImage, XFactorRule},
+     XFactorImage, XFactorRule,
+     u"Der Graph ist in x-Richtung gestreckt: er ist breiter geworden."},
     {K::XStauchen, 1, 3, u"Stauchen in x-Richtung", P::Amount, A::FactorAboveOne, N::AmountOne,
      u"Schaubild-x-stauchen.bmp", "x-stauchen",
      [](const QString& f, const QString& a, const QString&) {
          return WithX(f, QStringLiteral("(") + a + QStringLiteral("*x)"));
      },
      [](const QString& a) { return QStringLiteral("f(") + a + QStringLiteral("*x)"); },
-     XFactorImage, XFactorRule},
+     XFactorImage, XFactorRule,
+     u"Der Graph ist in x-Richtung gestaucht: er ist schmaler geworden."},
     {K::SpiegelnYAchse, 1, 4, u"Spiegeln an der y-Achse", P::None, A::None, N::Never,
      u"Schaubild-spiegeln-y-achse.bmp", "spiegeln-y-achse",
      [](const QString& f, const QString&, const QString&) {
@@ -140,7 +151,8 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      },
      [](const QString&) { return QStringLiteral("f(-x)"); },
      [](TPlanePoint p, double, const TValueAt&) { return One(-p.X, p.Y); },
-     [](double, const QString&) { return PointRule(QStringLiteral("-x | y")); }},
+     [](double, const QString&) { return PointRule(QStringLiteral("-x | y")); },
+     u"Der Graph ist gespiegelt, und zwar an der y-Achse."},
     {K::Betrag, 2, 0, u"untere hochspiegeln", P::None, A::None, N::Never, u"Schaubild-Betrag.bmp",
      "betrag",
      [](const QString& f, const QString&, const QString&) {
@@ -151,7 +163,8 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      [](double, const QString&) {
          return QStringLiteral("Punkte unterhalb der x-Achse werden an ihr nach oben gespiegelt, "
                                "die anderen bleiben.");
-     }},
+     },
+     u"Nur ein Teil des Graphen ist gespiegelt, und zwar an der x-Achse."},
     {K::RechtsDoppelt, 2, 1, u"rechte linksspiegeln", P::None, A::None, N::Never,
      u"Schaubild-rechts-doppelt.bmp", "rechts-doppelt",
      [](const QString& f, const QString&, const QString&) {
@@ -165,7 +178,8 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      [](double, const QString&) {
          return QStringLiteral(
              "Der Graph rechts der y-Achse bleibt und wird an ihr nach links gespiegelt.");
-     }},
+     },
+     u"Nur ein Teil des Graphen ist gespiegelt, und zwar an der y-Achse."},
     {K::Summe, 3, 0, u"Summe f + h", P::SecondFunction, A::None, N::EmptyH, u"Schaubild-Summe.bmp",
      "summe",
      [](const QString& f, const QString&, const QString& h) {
@@ -178,7 +192,8 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      [](double, const QString&) {
          return QStringLiteral(
              "Zu jedem Punkt P(x | f(x)) wird h(x) addiert: P'(x | f(x) + h(x)).");
-     }},
+     },
+     u"g entsteht, indem zu f eine zweite Funktion h addiert wird."},
     {K::Differenz, 3, 1, u"Differenz f - h", P::SecondFunction, A::None, N::EmptyH,
      u"Schaubild-Differenz.bmp", "differenz",
      [](const QString& f, const QString&, const QString& h) {
@@ -191,7 +206,8 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      [](double, const QString&) {
          return QStringLiteral(
              "Von jedem Punkt P(x | f(x)) wird h(x) subtrahiert: P'(x | f(x) - h(x)).");
-     }},
+     },
+     u"g entsteht, indem von f eine zweite Funktion h subtrahiert wird."},
     {K::Produkt, 3, 2, u"Produkt f * h", P::SecondFunction, A::None, N::EmptyH,
      u"Schaubild-Produkt.bmp", "produkt",
      [](const QString& f, const QString&, const QString& h) {
@@ -204,7 +220,8 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      [](double, const QString&) {
          return QStringLiteral(
              "Jeder Punkt P(x | f(x)) wird mit h(x) multipliziert: P'(x | f(x)·h(x)).");
-     }},
+     },
+     u"g entsteht, indem f mit einer zweiten Funktion h multipliziert wird."},
     {K::Quotient, 3, 3, u"Quotient f / h", P::SecondFunction, A::None, N::EmptyH,
      u"Schaubild-Quotient.bmp", "quotient",
      [](const QString& f, const QString&, const QString& h) {
@@ -220,11 +237,13 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      [](double, const QString&) {
          return QStringLiteral(
              "Jeder Punkt P(x | f(x)) wird durch h(x) dividiert: P'(x | f(x) : h(x)).");
-     }},
+     },
+     u"g entsteht, indem f durch eine zweite Funktion h dividiert wird."},
 }};
 
 struct TGroupRow {
     const char16_t* Caption;
+    const char* Id; // the group's name in session files and on the command line
     std::uint32_t Color;
     int ItemCount;
     int DesignedLeft;
@@ -232,10 +251,10 @@ struct TGroupRow {
 };
 
 constexpr std::array<TGroupRow, ChangeGroupCount> Groups{{
-    {u"Einfache Änderung ", 0xFFCACA, 5, 6, K::NachOben},
-    {u"x - Ersetzen", 0xFFBFBF, 5, 156, K::NachRechts},
-    {u"Betrag", 0xFFB5B5, 2, 304, K::Betrag},
-    {u"Zwei Funktionen ", 0xFFAAAA, 4, 456, K::Summe},
+    {u"Einfache Änderung ", "einfache-aenderung", 0xFFCACA, 5, 6, K::NachOben},
+    {u"x - Ersetzen", "x-ersetzen", 0xFFBFBF, 5, 156, K::NachRechts},
+    {u"Betrag", "betrag", 0xFFB5B5, 2, 304, K::Betrag},
+    {u"Zwei Funktionen ", "zwei-funktionen", 0xFFAAAA, 4, 456, K::Summe},
 }};
 
 bool ValidGroup(int group) {
@@ -443,6 +462,11 @@ QString ChangePictureFile(TChangeKind kind) {
     return row ? QString::fromUtf16(row->Picture) : QString();
 }
 
+QString ChangeHintText(TChangeKind kind) {
+    const TChangeRow* row = ChangeRow(kind);
+    return row ? QString::fromUtf16(row->Hint) : QString();
+}
+
 QString ChangeId(TChangeKind kind) {
     const TChangeRow* row = ChangeRow(kind);
     return row ? QString::fromLatin1(row->Id) : QString();
@@ -457,6 +481,17 @@ std::optional<TChangeKind> ChangeKindOfId(const QString& id) {
 QString ChangeGroupCaption(int group) {
     return ValidGroup(group) ? QString::fromUtf16(Groups[static_cast<std::size_t>(group)].Caption)
                              : QString();
+}
+
+QString ChangeGroupId(int group) {
+    return ValidGroup(group) ? QString::fromLatin1(Groups[static_cast<std::size_t>(group)].Id)
+                             : QString();
+}
+
+int ChangeGroupOfId(const QString& id) {
+    for (int g = 0; g < ChangeGroupCount; ++g)
+        if (id == QLatin1String(Groups[static_cast<std::size_t>(g)].Id)) return g;
+    return -1;
 }
 
 std::uint32_t ChangeGroupColor(int group) {

@@ -103,6 +103,9 @@ struct TChangeRow {
     // The rule in words for the amount a and its amount text aText, for a change that is not
     // neutral.
     QString (*Rule)(double a, const QString& aText);
+    // What kind of change it is, or its direction, as a practice hint names it without the
+    // amount: "Der Graph ist waagrecht verschoben, und zwar nach rechts."
+    const char16_t* Hint;
 };
 
 // The row of `kind`; null for a value outside the catalogue.
@@ -194,6 +197,9 @@ QString ChangeItemCaption(TChangeKind kind);
 TInputPanel ChangeInputPanel(TChangeKind kind);
 // The picture file of the change, for example "Schaubild-nach-oben.bmp"; empty outside.
 QString ChangePictureFile(TChangeKind kind);
+// The practice hint that names the kind or direction of the change (TChangeRow::Hint);
+// empty outside.
+QString ChangeHintText(TChangeKind kind);
 // The change's name in session files, for example "nach-oben"; empty outside.
 QString ChangeId(TChangeKind kind);
 // The change with the session name `id`; none for an unknown name.
@@ -202,6 +208,11 @@ std::optional<TChangeKind> ChangeKindOfId(const QString& id);
 // The group's caption ("Einfache Änderung " and "Zwei Funktionen " end in a blank); empty
 // outside 0..3.
 QString ChangeGroupCaption(int group);
+// The group's name in session files and on the command line: "einfache-aenderung",
+// "x-ersetzen", "betrag", "zwei-funktionen"; empty outside 0..3.
+QString ChangeGroupId(int group);
+// The group with the name `id`; -1 for an unknown name.
+int ChangeGroupOfId(const QString& id);
 // The group's background colour as 0x00BBGGRR (the toolkit's TColor); 0 outside 0..3.
 std::uint32_t ChangeGroupColor(int group);
 // The group's bit in the shown groups: 1 << group; 0 outside 0..3.

@@ -22,10 +22,6 @@
 
 namespace {
 
-// The ids of the palette's groups in the file, by group index (the bits of ShownGroups).
-constexpr const char* kLevelIds[ChangeGroupCount] = {"einfache-aenderung", "x-ersetzen", "betrag",
-                                                     "zwei-funktionen"};
-
 // The pen widths the program draws graphs with lie in this range.
 constexpr int kMinGraphWidth = 1, kMaxGraphWidth = 3;
 
@@ -348,10 +344,8 @@ bool TSessionReader::Read(const QJsonObject& root, TSession& s) {
         QString level;
         if (!As(levels.at(i), QStringLiteral("Eintrag %1 von ").arg(i + 1) + Key("levels"), level))
             return false;
-        int group = 0;
-        while (group < ChangeGroupCount && level != QLatin1String(kLevelIds[group]))
-            ++group;
-        if (group == ChangeGroupCount)
+        const int group = ChangeGroupOfId(level);
+        if (group < 0)
             return Fail(QStringLiteral("die Gruppe ") + QuoteInput(level) +
                         QStringLiteral(" gibt es nicht"));
         s.ShownGroups = static_cast<std::uint8_t>(s.ShownGroups | ChangeGroupBit(group));
@@ -451,7 +445,7 @@ QByteArray SessionToJson(const TSession& s) {
         if (!first) out += ", ";
         first = false;
         out += '"';
-        out += kLevelIds[g];
+        out += ChangeGroupId(g).toLatin1();
         out += '"';
     }
     out += "],\n";

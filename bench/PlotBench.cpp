@@ -50,6 +50,10 @@ void BenchSize(int width, int height) {
         FormKS = nullptr;
         return;
     }
+    // The window holds the menu bar and the panel besides the picture: grow it until the
+    // picture has the size asked for.
+    form.resize(form.width() + width - image->width(), form.height() + height - image->height());
+    QApplication::processEvents();
     const int w = image->width(), h = image->height();
 
     std::vector<std::unique_ptr<TTermEdit>> edits;

@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -20,9 +19,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -87,7 +88,7 @@ TFormUeben::TFormUeben(TSession& session, TFormKS& plot)
 
     // The task.
     groupAufgabe_ = new QGroupBox(QStringLiteral("Aufgabe"), this);
-    auto* aufgabe = new QGridLayout(groupAufgabe_);
+    auto* aufgabe = new QVBoxLayout(groupAufgabe_);
     labelAufgabe_ = WrappingLabel(groupAufgabe_);
     labelFunktionen_ = WrappingLabel(groupAufgabe_);
     auto* frage = WrappingLabel(groupAufgabe_);
@@ -104,18 +105,27 @@ TFormUeben::TFormUeben(TSession& session, TFormKS& plot)
     buttonTipp_ = Button(QStringLiteral("&Tipp"), groupAufgabe_);
     labelTipps_ = WrappingLabel(groupAufgabe_);
     buttonNaechsteAufgabe_ = Button(QStringLiteral("&Nächste Aufgabe"), groupAufgabe_);
-    aufgabe->addWidget(labelAufgabe_, 0, 0, 1, 3);
-    aufgabe->addWidget(labelFunktionen_, 1, 0, 1, 3);
-    aufgabe->addWidget(frage, 2, 0, 1, 3);
-    aufgabe->addWidget(buttonAntwortPruefen_, 3, 0, 1, 3, Qt::AlignLeft);
-    aufgabe->addWidget(labelG, 4, 0);
-    aufgabe->addWidget(editTermG_, 4, 1);
-    aufgabe->addWidget(buttonTermPruefen_, 4, 2);
-    aufgabe->addWidget(labelErgebnis_, 5, 0, 1, 3);
-    aufgabe->addWidget(buttonTipp_, 6, 0, 1, 3, Qt::AlignLeft);
-    aufgabe->addWidget(labelTipps_, 7, 0, 1, 3);
-    aufgabe->addWidget(buttonNaechsteAufgabe_, 8, 0, 1, 3, Qt::AlignRight);
-    aufgabe->setColumnStretch(1, 1);
+    auto row = [](std::initializer_list<QWidget*> widgets, bool right = false) {
+        auto* line = new QHBoxLayout;
+        if (right) line->addStretch(1);
+        for (QWidget* w : widgets)
+            line->addWidget(w);
+        if (!right) line->addStretch(1);
+        return line;
+    };
+    aufgabe->addWidget(labelAufgabe_);
+    aufgabe->addWidget(labelFunktionen_);
+    aufgabe->addWidget(frage);
+    aufgabe->addLayout(row({buttonAntwortPruefen_}));
+    auto* termZeile = new QHBoxLayout;
+    termZeile->addWidget(labelG);
+    termZeile->addWidget(editTermG_, 1);
+    termZeile->addWidget(buttonTermPruefen_);
+    aufgabe->addLayout(termZeile);
+    aufgabe->addWidget(labelErgebnis_);
+    aufgabe->addLayout(row({buttonTipp_}));
+    aufgabe->addWidget(labelTipps_);
+    aufgabe->addLayout(row({buttonNaechsteAufgabe_}, true));
     top->addWidget(groupAufgabe_);
 
     // The round's end.
@@ -128,7 +138,7 @@ TFormUeben::TFormUeben(TSession& session, TFormKS& plot)
     textBericht_ = new QPlainTextEdit(groupAuswertung_);
     textBericht_->setReadOnly(true);
     textBericht_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    textBericht_->setMinimumHeight(160);
+    textBericht_->setMinimumSize(560, 200);
     buttonKopieren_ = Button(QStringLiteral("Als Text &kopieren"), groupAuswertung_);
     auswertung->addWidget(labelPunkte_);
     auswertung->addWidget(textBericht_);
@@ -138,7 +148,7 @@ TFormUeben::TFormUeben(TSession& session, TFormKS& plot)
     buttonSchliessen_ = Button(QStringLiteral("&Schließen"), this);
     top->addWidget(buttonSchliessen_, 0, Qt::AlignRight);
     top->addStretch(1);
-    setMinimumWidth(440);
+    setMinimumWidth(460);
 
     const std::pair<QObject*, const char*> names[] = {
         {editRunde_, "EditRunde"},
@@ -188,6 +198,30 @@ TFormUeben::TFormUeben(TSession& session, TFormKS& plot)
     UpdateLevelLabel();
     UpdateButtons();
     editRunde_->setFocus();
+}
+
+void TFormUeben::FitHeight() {
+    // The wrapped texts (hints, remarks) need the more lines the narrower the window is: the
+    // window is never lower than its texts at its width, nor narrower than the round's list.
+    QLayout* l = layout();
+    l->activate();
+    const int wide = std::max(width(), l->minimumSize().width());
+    const int needed = l->totalHeightForWidth(wide);
+    if (needed <= 0) return;
+    setMinimumHeight(needed);
+    if (height() < needed || width() < wide) resize(wide, std::max(height(), needed));
+}
+
+bool TFormUeben::event(QEvent* event) {
+    const bool done = QDialog::event(event);
+    // A text changed its size: the layout has just been done again for it.
+    if (event->type() == QEvent::LayoutRequest) Guarded([&] { FitHeight(); });
+    return done;
+}
+
+void TFormUeben::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (event->oldSize().width() != event->size().width()) Guarded([&] { FitHeight(); });
 }
 
 TFormUeben::~TFormUeben() = default;

@@ -56,6 +56,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // The current task drawn, its labels and fields fresh.
@@ -66,6 +68,7 @@ private:
     void ShowEnd();
     void ShowVerdict(const TAnswerVerdict& verdict);
     void UpdateButtons();
+    void FitHeight();
 
     TSession& session_;
     TFormKS& plot_;

@@ -1,4 +1,5 @@
 #include "plot/TFormKS.h"
+#include "plot/TFormUeben.h"
 
 #include "engine/TTBaum.h"
 #include "fields/TFloatEdit.h"
@@ -167,6 +168,8 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
         {sitzungSpeichernUnter_, "SitzungSpeichernUnter"},
         {menuAnsicht_, "MenuAnsicht"},
         {graphenBehalten_, "GraphenBeimZoomenBehalten"},
+        {menuUeben_, "MenuUeben"},
+        {welcheAenderung_, "WelcheAenderung"},
     };
     for (const auto& [control, name] : names)
         control->setObjectName(QString::fromLatin1(name));
@@ -234,7 +237,11 @@ void TFormKS::UpdateMaximumSize() {
     setMaximumSize(kPanelWidth + bitmap.width(), bitmap.height() + MenuBarHeight());
 }
 
-TFormKS::~TFormKS() = default;
+TFormKS::~TFormKS() {
+    // The dialog draws on this window: it goes while the picture still exists.
+    delete formUeben_;
+    formUeben_ = nullptr;
+}
 
 int TFormKS::MenuBarHeight() const {
     return menuBar_->sizeHint().height();
@@ -269,6 +276,7 @@ void TFormKS::CreateMenuBar() {
             [this, call] { Guarded([&] { call(OnSaveSessionAs); }); });
     connect(graphenBehalten_, &QAction::toggled, this,
             [this](bool on) { Guarded([&] { SetKeepGraphsOnZoom(on); }); });
+    CreatePracticeMenu();
 }
 
 void TFormKS::SetRecentFiles(const QStringList& paths) {
@@ -309,6 +317,10 @@ void TFormKS::ShowDisplayList(const TDisplayList& list) {
 }
 
 void TFormKS::RedrawFrame() {
+    if (practiceGraphs_) {
+        DrawPracticePicture();
+        return;
+    }
     if (!keepGraphsOnZoom_) {
         DrawAxes();
         return;
@@ -547,4 +559,37 @@ void TFormKS::ButtonKopierenClick() {
 void TFormKS::SetOverlay(TOverlayLayer layer, std::function<void(QPainter&)> paint) {
     overlays_[static_cast<int>(layer)] = std::move(paint);
     image1_->RepaintOverlay();
+}
+
+// ---- Practice ("Üben") ----------------------------------------------------------------------
+
+void TFormKS::CreatePracticeMenu() {
+    menuUeben_ = menuBar_->addMenu(QStringLiteral("Ü&ben"));
+    welcheAenderung_ = menuUeben_->addAction(QStringLiteral("&Welche Änderung war es?…"));
+    connect(welcheAenderung_, &QAction::triggered, this,
+            [this] { Guarded([&] { WelcheAenderungClick(); }); });
+}
+
+void TFormKS::WelcheAenderungClick() {
+    if (!formUeben_) formUeben_ = new TFormUeben(session_, *this);
+    formUeben_->show();
+    formUeben_->raise();
+    formUeben_->activateWindow();
+}
+
+void TFormKS::ShowPracticePicture(const std::vector<TPictureGraph>& graphs) {
+    practiceGraphs_ = graphs;
+    DrawPracticePicture();
+}
+
+void TFormKS::DrawPracticePicture() {
+    renderer_->DrawFrame(image1_->BitmapWidth(), image1_->BitmapHeight());
+    for (const TPictureGraph& g : *practiceGraphs_)
+        renderer_->DrawGraph(g);
+}
+
+void TFormKS::EndPracticePicture() {
+    if (!practiceGraphs_) return;
+    practiceGraphs_.reset();
+    ShowDisplayList(session_.Picture);
 }

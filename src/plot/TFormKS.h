@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QPainter;
@@ -24,6 +26,7 @@ class QMenuBar;
 class QPushButton;
 class QScreen;
 class TFloatEdit;
+class TFormUeben;
 class TImage;
 class TTermEdit;
 
@@ -105,6 +108,22 @@ public:
     // them again. No box opens: a term that cannot be read is left out.
     void ShowDisplayList(const TDisplayList& list);
 
+    // ---- Practice ("Üben") ----
+    // "Welche Änderung war es?…": shows the practice dialog (created when first used), not
+    // modal, so that the palette and the amount panel answer its tasks.
+    void WelcheAenderungClick();
+    // The practice dialog; null until it was first opened.
+    TFormUeben* PracticeDialog() const { return formUeben_; }
+    // The picture of a practice task: the empty frame and `graphs` in their pens, drawn by the
+    // renderer without entering the session's picture, and drawn again for every new frame
+    // (zoom, resize, "Neu zeichnen") while it is shown. The pupil's picture stays in the
+    // session as it was, together with what the pupil draws meanwhile.
+    void ShowPracticePicture(const std::vector<TPictureGraph>& graphs);
+    // The pupil's picture (the session's display list with its ranges) comes back; nothing
+    // when no practice picture is shown.
+    void EndPracticePicture();
+    bool PracticePictureShown() const { return practiceGraphs_.has_value(); }
+
 protected:
     // Panel on the left, picture in the rest; then FormResize.
     void resizeEvent(QResizeEvent* event) override;
@@ -133,6 +152,8 @@ private:
     // The graphs and texts of `list` onto the current frame.
     void DrawContents(const TDisplayList& list);
     void CreateMenuBar();
+    void CreatePracticeMenu();
+    void DrawPracticePicture();
 
     bool keepGraphsOnZoom_ = false;
     QMenuBar* menuBar_ = nullptr;
@@ -140,6 +161,12 @@ private:
     QMenu *menuDatei_ = nullptr, *menuZuletzt_ = nullptr, *menuAnsicht_ = nullptr;
     QAction *sitzungOeffnen_ = nullptr, *sitzungSpeichern_ = nullptr,
             *sitzungSpeichernUnter_ = nullptr, *graphenBehalten_ = nullptr;
+
+    QMenu* menuUeben_ = nullptr;
+    QAction* welcheAenderung_ = nullptr;
+    TFormUeben* formUeben_ = nullptr;
+    // The graphs of the practice picture while it is shown.
+    std::optional<std::vector<TPictureGraph>> practiceGraphs_;
 
     TFrame frame_; // XAnf..StepY as 32-bit floats
     // The picture's drawing on the bitmap, shared with every other rendering of the

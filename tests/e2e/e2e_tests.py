@@ -786,6 +786,80 @@ def case_open_at_start(s, args, sep):
     check_eq(s.proc.wait(timeout=10), 0, "exit code after closing the main window")
 
 
+PRACTICE_TITLE = "Welche Änderung war es?"
+SMALL_BOLD = ("Liberation Sans", 11, True)
+ROUND_TOOL = None  # set by main: the round's answers as the model makes them
+
+
+def case_practice_round(s, k):
+    """A whole practice round with real input: "Üben" › "Welche Änderung war es?" opened by
+    the keyboard, round 4711 typed, each task answered by typing g's term (taken from the
+    model for that number and the level shown at start), to the score "10 von 10 richtig";
+    the list copied as text; the pupil's picture back after the dialog closes."""
+    out = s.run([ROUND_TOOL, "4711", "einfache-aenderung"]).stdout.decode("utf-8")
+    terms = [line.split("\t")[4] for line in out.splitlines()]
+    check_eq(len(terms), 10, "tasks on the answer sheet")
+    # The pupil's work before the round: f drawn (blue), in the log.
+    k.press("Originalfunktion zeichnen", MAIN, MAIN_TITLE)
+    time.sleep(0.2)
+    pupil = s.picture(k.plot_origin())
+
+    s.focus(k.win[PLOT_TITLE])
+    s.key("alt+b", "w")
+    dialog = s.window(PRACTICE_TITLE)
+    s.focus(dialog)
+    s.key("alt+r")
+    s.type("4711")
+    s.key("Return")
+    k.win[PRACTICE_TITLE] = dialog
+    k.find("Aufgabe 1 von 10", SMALL, PRACTICE_TITLE)
+    # The task is on the picture: f in blue, g in red; nothing of it in the log.
+    time.sleep(0.3)
+    plot = s.picture(k.plot_origin())
+    check(plot.count(RED, tol=40) > 100, "the task's g is not drawn")
+    check(plot.count(BLUE, tol=40) > 50, "the task's f is not drawn")
+
+    for i, term in enumerate(terms):
+        k.find("Aufgabe %d von 10" % (i + 1), SMALL, PRACTICE_TITLE)
+        if i == 0:
+            # A wrong answer first: the hint button comes alive, one hint is taken.
+            s.key("alt+g")
+            s.type("x")
+            s.key("Return")
+            k.find("Leider nicht richtig.", SMALL, PRACTICE_TITLE)
+            s.key("alt+t")
+            k.find("Tipp 1:", SMALL, PRACTICE_TITLE)
+        s.key("alt+g", "ctrl+a")
+        # (A blank first, so that xdotool does not take "- (sin(x))" for an option; the dialog
+        # reads the term without the blanks around it.)
+        s.type(" " + term if term.startswith("-") else term)
+        s.key("Return")
+        k.find("Richtig!", SMALL, PRACTICE_TITLE)
+        s.key("alt+n")
+    k.find("10 von 10 richtig", SMALL_BOLD, PRACTICE_TITLE)
+
+    s.mark_clipboard()
+    s.key("alt+k")
+    report = s.wait_clipboard("UTF8_STRING").decode("utf-8")
+    lines = report.split("\n")
+    check_eq(lines[:2], ["Runde 4711 (einfache-aenderung)", "10 von 10 richtig"], "report head")
+    check_eq(len(lines), 15, "lines of the report")
+    check(lines[4].endswith("\tg(x) = x: falsch; g(x) = %s: richtig\trichtig\t1" % terms[0]),
+          "first task's line: %r" % lines[4])
+    for i in range(1, 10):
+        check(lines[4 + i].endswith("\tg(x) = %s: richtig\trichtig\t0" % terms[i]),
+              "line of task %d: %r" % (i + 1, lines[4 + i]))
+
+    # Closed: the pupil's picture is back as it was, the log too.
+    s.close_window(dialog)
+    s.wait_windows([PRACTICE_TITLE], gone=True)
+    time.sleep(0.3)
+    plot = s.picture(k.plot_origin())
+    check(plot.rgb == pupil.rgb, "the pupil's picture did not come back after the round")
+    check_eq(k.copy_log(), "a) f(x) = x^3-x\r\n", "the log after the round")
+    s.check_alive()
+
+
 # Cases that start the program themselves.
 OWN_START = {"installed": case_installed, "unpacked": case_unpacked,
              "open_at_start": case_open_at_start}
@@ -806,6 +880,7 @@ CASES = {
     "held_arrow": case_held_arrow,
     "close_during_box": case_close_during_box,
     "close_during_drag": case_close_during_drag,
+    "practice_round": case_practice_round,
 }
 
 
@@ -817,7 +892,10 @@ def main():
     ap.add_argument("--source-dir", required=True)
     ap.add_argument("--artifacts", required=True)
     ap.add_argument("--build-dir", required=True)
+    ap.add_argument("--round-tool")
     args = ap.parse_args()
+    global ROUND_TOOL
+    ROUND_TOOL = args.round_tool
     lang = german_locale()
     sep = "," if lang else "."
 

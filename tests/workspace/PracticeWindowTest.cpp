@@ -1,0 +1,368 @@
+// The practice dialog "Welche Änderung war es?" with the real windows: opened from the plot's
+// menu "Üben" without blocking the palette, each task drawn without its term and outside the
+// pupil's log and picture, answers through the palette and the amount or a typed term, the
+// hints one step at a time, a round to its score and list, and the pupil's picture back after
+// the dialog closes.
+
+#include "WindowsFixture.h"
+
+#include "model/Catalogue.h"
+#include "model/PictureRenderer.h"
+#include "model/Practice.h"
+#include "plot/TFormUeben.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <set>
+
+namespace {
+
+class PracticeWindow : public WindowsTest {
+protected:
+    static QImage Picture() { return Control<TImage>(FormKS, "Image1")->Bitmap().copy(); }
+    static TFormUeben* Dialog() { return FormKS->PracticeDialog(); }
+    static QPushButton* Button(const char* name) { return Control<QPushButton>(Dialog(), name); }
+    static QLineEdit* Field(const char* name) { return Control<QLineEdit>(Dialog(), name); }
+    static QString Text(const char* name) { return Control<QLabel>(Dialog(), name)->text(); }
+
+    static void Open() {
+        Control<QAction>(FormKS, "WelcheAenderung")->trigger();
+        QApplication::processEvents();
+    }
+    // Opens the dialog and starts round `number` (the groups the level menu shows).
+    static void StartRound(const QString& number) {
+        Open();
+        Field("EditRunde")->setText(number);
+        Button("ButtonRundeBeginnen")->click();
+        QApplication::processEvents();
+    }
+    static const TPracticeRound& Round() { return *Dialog()->Round(); }
+    static const TPracticeTask& Task() { return *Round().CurrentTask(); }
+    static void AnswerTerm(const QString& g) {
+        Field("EditTermG")->setText(g);
+        Button("ButtonTermPruefen")->click();
+    }
+    // The task's change, amount and h set as the pupil sets them: the palette, the scroll
+    // bar, the h field.
+    void SetChangeInWindows(const TPracticeTask& t) {
+        Choose(PaletteGroup(kGroupNames[ChangeGroup(t.Change)]), ChangeItemIndex(t.Change));
+        if (HasAmount(t.Change)) MainBar("SbParameter")->setValue(t.Position);
+        if (!t.H.isEmpty()) MainField("TermEditFktH")->SetText(t.H);
+        QApplication::processEvents();
+        ASSERT_EQ(session.Change, t.Change);
+    }
+    static bool HasAmount(TChangeKind kind) {
+        return ChangeInputPanel(kind) == TInputPanel::Amount;
+    }
+    // What the plot shows for a task: the frame, f in blue, h in grey, g in red and wide.
+    static QImage TaskPicture(const TPracticeTask& t, const TRanges& ranges, QSize size) {
+        TDisplayList list;
+        list.Clear(ranges);
+        list.Graphs.push_back({t.F, clBlue, TPenMode::pmCopy, 1});
+        if (!t.H.isEmpty()) list.Graphs.push_back({t.H, clGray, TPenMode::pmCopy, 1});
+        list.Graphs.push_back({t.G, clRed, TPenMode::pmCopy, 3});
+        return RenderPictureImage(list, size);
+    }
+
+    static constexpr const char* kGroupNames[] = {"RadioGroupAenderung", "RadioGroupXErsetzen",
+                                                  "RadioGroupBetrag", "RadioGroupZweiFunktionen"};
+};
+
+TEST_F(PracticeWindow, MenuItemOpensTheDialogOnFirstUseWithoutBlockingTheOtherWindows) {
+    auto* menu = Control<QMenu>(FormKS, "MenuUeben");
+    EXPECT_EQ(menu->title(), QStringLiteral("Ü&ben"));
+    EXPECT_EQ(Control<QAction>(FormKS, "WelcheAenderung")->text(),
+              QStringLiteral("&Welche Änderung war es?…"));
+    // Nothing of the practice exists at start.
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_EQ(FormKS->findChild<TFormUeben*>(), nullptr);
+
+    Open();
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_TRUE(Dialog()->isVisible());
+    EXPECT_FALSE(Dialog()->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Dialog()->windowTitle(), QStringLiteral("Welche Änderung war es?"));
+    EXPECT_EQ(Text("LabelNiveau"), QStringLiteral("Niveau: Einfache Änderung"));
+
+    // The palette and the amount answer while the dialog is open.
+    Choose(PaletteGroup("RadioGroupAenderung"), 2);
+    MainBar("SbParameter")->setValue(60);
+    EXPECT_EQ(ChangeIndex(session.Change), 2);
+    EXPECT_EQ(session.Position, 60);
+
+    // Opened again: the same dialog.
+    TFormUeben* first = Dialog();
+    Dialog()->close();
+    Open();
+    EXPECT_EQ(Dialog(), first);
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+TEST_F(PracticeWindow, LevelMenuGroupsBesideTheNumberMakeTheRound) {
+    MainItem("MenuXErsetzen")->trigger();
+    StartRound(QStringLiteral("4711"));
+    EXPECT_EQ(Text("LabelNiveau"), QStringLiteral("Niveau: Einfache Änderung, x - Ersetzen"));
+    EXPECT_EQ(Text("LabelTitel"), QStringLiteral("Runde 4711 (einfache-aenderung, x-ersetzen)"));
+    // With the built-in functions on the default frame: the round of the teacher's sheet.
+    const TPracticeRound sheet(TRoundSetup{{4711, 0x03}, {}, TRanges{}});
+    EXPECT_EQ(Round().Tasks(), sheet.Tasks());
+    for (const TPracticeTask& t : Round().Tasks())
+        EXPECT_LE(ChangeGroup(t.Change), 1) << ChangeId(t.Change).toStdString();
+}
+
+TEST_F(PracticeWindow, TaskIsDrawnWithoutItsTermAndOutsideTheLogAndThePupilsPicture) {
+    MainButton("ButtonOriginalfunktionZeichnen")->click();
+    const TDisplayList pupilPicture = session.Picture;
+    const QStringList log = LogEntries();
+    ASSERT_EQ(pupilPicture.Graphs.size(), 1u);
+
+    StartRound(QStringLiteral("4711"));
+    const TPracticeTask& t = Task();
+    EXPECT_EQ(Text("LabelAufgabe"), QStringLiteral("Aufgabe 1 von 10"));
+    EXPECT_EQ(Text("LabelFunktionen"), QStringLiteral("f(x) = ") + t.F + QStringLiteral(" (blau)"));
+    // The picture is the task's f and g alone, as the renderer draws them.
+    const QImage shown = Picture();
+    EXPECT_EQ(shown, TaskPicture(t, TRanges{}, shown.size()))
+        << PictureDiff(shown, TaskPicture(t, TRanges{}, shown.size()));
+    EXPECT_GT(PlotPixels(clRed), 100);
+    // Neither the log nor the pupil's picture got the task; no label shows g.
+    EXPECT_EQ(LogEntries(), log);
+    EXPECT_EQ(session.Picture, pupilPicture);
+    for (const QLabel* l : Dialog()->findChildren<QLabel*>())
+        EXPECT_FALSE(l->text().contains(t.G)) << l->objectName().toStdString();
+    EXPECT_FALSE(MainLabel("LabelNeueFkt")->text().contains(t.G));
+
+    // A new frame while the task is shown draws the task again, in the new frame.
+    FormKS->BereichVerdoppelnClick();
+    TRanges doubled{-10, 10, -10, 10};
+    EXPECT_EQ(Picture(), TaskPicture(t, doubled, shown.size()));
+    EXPECT_EQ(session.Picture, pupilPicture);
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+TEST_F(PracticeWindow, RightAnswerThroughThePaletteAndTheAmount) {
+    MainItem("AlleAenderungen")->trigger();
+    StartRound(QStringLiteral("4711"));
+    // Every kind of answer: with an amount, with h, without either (rounds of all groups
+    // hold them all).
+    std::set<TInputPanel> seen;
+    for (int i = 0; i < kPracticeTaskCount; ++i) {
+        const TPracticeTask t = Task();
+        seen.insert(ChangeInputPanel(t.Change));
+        SetChangeInWindows(t);
+        Button("ButtonAntwortPruefen")->click();
+        EXPECT_TRUE(Text("LabelErgebnis").endsWith(QStringLiteral(": Richtig!")))
+            << i << " " << Text("LabelErgebnis").toStdString();
+        EXPECT_TRUE(Round().Records()[static_cast<std::size_t>(i)].Solved) << i;
+        EXPECT_FALSE(Button("ButtonTipp")->isEnabled());
+        Button("ButtonNaechsteAufgabe")->click();
+    }
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_EQ(Text("LabelPunkte"), QStringLiteral("10 von 10 richtig"));
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+TEST_F(PracticeWindow, RightAnswerThroughATypedTermInAnEquivalentForm) {
+    StartRound(QStringLiteral("4711"));
+    ASSERT_EQ(Task().G, QStringLiteral("abs(x)-1 + 2")); // the first task of the sheet
+    AnswerTerm(QStringLiteral("abs(x)+1"));
+    EXPECT_EQ(Text("LabelErgebnis"), QStringLiteral("g(x) = abs(x)+1: Richtig!"));
+    EXPECT_TRUE(Round().Records()[0].Solved);
+    // The palette was not asked: its change is still the one of the start.
+    EXPECT_EQ(session.Change, TChangeKind::NachOben);
+    EXPECT_EQ(session.Position, 0);
+}
+
+TEST_F(PracticeWindow, WrongAnswerThenTheHintsOneByOneOnlyWhenAskedFor) {
+    StartRound(QStringLiteral("4711"));
+    const TPracticeTask t = Task();
+    // No hint before a wrong answer.
+    EXPECT_FALSE(Button("ButtonTipp")->isEnabled());
+    EXPECT_TRUE(Text("LabelTipps").isEmpty());
+
+    AnswerTerm(QStringLiteral("abs(x)+2"));
+    EXPECT_EQ(Text("LabelErgebnis"), QStringLiteral("g(x) = abs(x)+2: Leider nicht richtig."));
+    EXPECT_TRUE(Button("ButtonTipp")->isEnabled());
+    // A wrong answer alone shows no hint.
+    EXPECT_TRUE(Text("LabelTipps").isEmpty());
+
+    QStringList expected;
+    for (int step = 1; step <= kHintSteps; ++step) {
+        Button("ButtonTipp")->click();
+        const TPracticeHint hint = *PracticeHint(t, step);
+        // The last step: the rule of the change in words (where every point goes).
+        expected << (step == kHintSteps ? QStringLiteral("Tipp 3: ") + hint.Rule : hint.Text);
+        EXPECT_EQ(Text("LabelTipps"), expected.join(u'\n')) << step;
+        EXPECT_EQ(Round().Records()[0].HintsUsed, step);
+    }
+    EXPECT_TRUE(expected[0].startsWith(QStringLiteral("Tipp 1: Die Änderung gehört zur Gruppe")));
+    EXPECT_EQ(expected[2],
+              QStringLiteral("Tipp 3: Aus jedem Punkt P(x | y) von f wird P'(x | y + 2)."));
+    EXPECT_FALSE(Button("ButtonTipp")->isEnabled());
+
+    // Solved after the hints: right, with the hints in the list.
+    AnswerTerm(t.G);
+    EXPECT_TRUE(Round().Records()[0].Solved);
+    EXPECT_FALSE(Button("ButtonTipp")->isEnabled());
+}
+
+TEST_F(PracticeWindow, BadInputGetsAGermanMessageAndChangesNothing) {
+    StartRound(QStringLiteral("4711"));
+    const std::vector<TPracticeTask> tasks = Round().Tasks();
+    // A text that is no term: the field's message, nothing recorded, no hint offered.
+    for (const char* bad : {"x+", "sin(", "", "2,,5"}) {
+        AnswerTerm(QString::fromUtf8(bad));
+        EXPECT_FALSE(Text("LabelErgebnis").isEmpty()) << bad;
+        EXPECT_FALSE(Text("LabelErgebnis").contains(QStringLiteral("Richtig"))) << bad;
+        EXPECT_TRUE(Round().Records()[0].Answers.empty()) << bad;
+        EXPECT_FALSE(Button("ButtonTipp")->isEnabled()) << bad;
+    }
+    // A faulty h with a change of two functions: h's message, nothing recorded.
+    MainItem("MenuZweiFunktionen")->trigger();
+    Choose(PaletteGroup("RadioGroupZweiFunktionen"), 0);
+    MainField("TermEditFktH")->SetText(QStringLiteral("x*"));
+    ShownDialogs().clear(); // the h field's own box
+    Button("ButtonAntwortPruefen")->click();
+    EXPECT_FALSE(Text("LabelErgebnis").isEmpty());
+    EXPECT_TRUE(Round().Records()[0].Answers.empty());
+
+    // A round number that cannot be read: a box, and the round that runs goes on.
+    for (const char* bad : {"0", "1000000", "12a", "-5", "4 7"}) {
+        ShownDialogs().clear();
+        Field("EditRunde")->setText(QString::fromUtf8(bad));
+        Button("ButtonRundeBeginnen")->click();
+        ASSERT_EQ(ShownDialogs().size(), 1u) << bad;
+        EXPECT_EQ(ShownDialogs()[0].text, RoundNumberMessage());
+        EXPECT_EQ(Round().Tasks(), tasks) << bad;
+        EXPECT_EQ(Round().Title(), QStringLiteral("Runde 4711 (einfache-aenderung)"));
+    }
+}
+
+TEST_F(PracticeWindow, EmptyNumberStartsARandomRound) {
+    StartRound(QString());
+    const std::optional<std::uint32_t> n = ParseRoundNumber(Field("EditRunde")->text());
+    ASSERT_TRUE(n.has_value());
+    EXPECT_GE(*n, kRandomRoundFirst);
+    EXPECT_LE(*n, kRandomRoundLast);
+    EXPECT_EQ(Round().Setup().Id.Number, *n);
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+TEST_F(PracticeWindow, OwnFunctionOnlyWhenChosen) {
+    MainField("TermEditOriginal")->SetText(QStringLiteral("x^2-3"));
+    StartRound(QStringLiteral("12"));
+    for (const TPracticeTask& t : Round().Tasks())
+        EXPECT_NE(t.F, QStringLiteral("x^2-3"));
+    Control<QCheckBox>(Dialog(), "CheckEigeneFunktion")->setChecked(true);
+    Button("ButtonRundeBeginnen")->click();
+    EXPECT_EQ(Round().Setup().PupilF, QStringLiteral("x^2-3"));
+    EXPECT_EQ(Task().F, QStringLiteral("x^2-3"));
+}
+
+TEST_F(PracticeWindow, RoundPlayedToItsScoreWithTheListCopiedAsText) {
+    MainButton("ButtonOriginalfunktionZeichnen")->click();
+    const QImage pupil = Picture();
+    StartRound(QStringLiteral("4711"));
+    // Seven right (one of them after a wrong answer and a hint), two wrong, one left out.
+    for (int i = 0; i < kPracticeTaskCount; ++i) {
+        if (i == 2) {
+            AnswerTerm(QStringLiteral("x"));
+            Button("ButtonTipp")->click();
+            AnswerTerm(Task().G);
+        } else if (i == 4 || i == 5) {
+            AnswerTerm(QStringLiteral("x"));
+        } else if (i != 9) {
+            AnswerTerm(Task().G);
+        }
+        EXPECT_TRUE(Control<QGroupBox>(Dialog(), "GroupAufgabe")->isVisible());
+        EXPECT_FALSE(Control<QGroupBox>(Dialog(), "GroupAuswertung")->isVisible());
+        Button("ButtonNaechsteAufgabe")->click();
+    }
+    EXPECT_TRUE(Round().Finished());
+    EXPECT_FALSE(Control<QGroupBox>(Dialog(), "GroupAufgabe")->isVisible());
+    EXPECT_TRUE(Control<QGroupBox>(Dialog(), "GroupAuswertung")->isVisible());
+    EXPECT_EQ(Text("LabelPunkte"), QStringLiteral("7 von 10 richtig"));
+    const QString report = Control<QPlainTextEdit>(Dialog(), "TextBericht")->toPlainText();
+    EXPECT_EQ(report, Round().ReportText());
+    EXPECT_TRUE(
+        report.startsWith(QStringLiteral("Runde 4711 (einfache-aenderung)\n7 von 10 richtig\n")));
+    const QStringList lines = report.split(u'\n');
+    ASSERT_EQ(lines.size(), 15); // title, score, empty line, head, ten tasks, end of the last
+
+    EXPECT_TRUE(lines[6].endsWith(QStringLiteral("\tg(x) = x: falsch; g(x) = ") +
+                                  Round().Tasks()[2].G + QStringLiteral(": richtig\trichtig\t1")))
+        << lines[6].toStdString();
+    EXPECT_TRUE(lines[13].endsWith(QStringLiteral("\t–\tnicht beantwortet\t0")));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    Button("ButtonKopieren")->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Round().ReportText());
+    // No more answers, hints or tasks; the pupil's picture is back at the end of the round.
+    EXPECT_FALSE(Button("ButtonAntwortPruefen")->isEnabled());
+    EXPECT_FALSE(Button("ButtonTipp")->isEnabled());
+    EXPECT_FALSE(Button("ButtonNaechsteAufgabe")->isEnabled());
+    EXPECT_FALSE(FormKS->PracticePictureShown());
+    EXPECT_EQ(Picture(), pupil);
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+TEST_F(PracticeWindow, PupilsPictureAndLogComeBackWhenTheDialogCloses) {
+    // The pupil's work: other ranges, f and g drawn.
+    FormKS->BereichVerdoppelnClick();
+    MainField("TermEditOriginal")->SetText(QStringLiteral("x^2-2"));
+    Choose(PaletteGroup("RadioGroupAenderung"), 0);
+    MainBar("SbParameter")->setValue(40);
+    MainButton("ButtonOriginalfunktionZeichnen")->click();
+    MainButton("ButtonNeueFunktionZeichnen")->click();
+    const TDisplayList picture = session.Picture;
+    const QStringList log = LogEntries();
+    const QImage pixels = Picture();
+    ASSERT_EQ(picture.Graphs.size(), 2u);
+    ASSERT_EQ(picture.Ranges.XEnd, 10);
+
+    StartRound(QStringLiteral("99"));
+    EXPECT_NE(Picture(), pixels);
+    // The task is made for the frame the pupil looks at.
+    EXPECT_EQ(Round().Setup().Ranges.XEnd, 10);
+    // The pupil zooms to see the task better and answers with the palette.
+    FormKS->Standardwerte1Click();
+    SetChangeInWindows(Task());
+    Button("ButtonAntwortPruefen")->click();
+    Dialog()->close();
+    QApplication::processEvents();
+
+    EXPECT_FALSE(FormKS->PracticePictureShown());
+    EXPECT_EQ(session.Picture, picture);
+    EXPECT_EQ(LogEntries(), log);
+    EXPECT_EQ(FormKS->Frame().Ranges(), picture.Ranges);
+    EXPECT_EQ(Picture(), pixels) << PictureDiff(Picture(), pixels);
+
+    // Opened again, the round goes on where it was, and closes again without a trace.
+    const int index = Round().CurrentIndex();
+    Open();
+    EXPECT_TRUE(FormKS->PracticePictureShown());
+    EXPECT_EQ(Round().CurrentIndex(), index);
+    EXPECT_NE(Picture(), pixels);
+    Dialog()->reject(); // Escape
+    EXPECT_EQ(Picture(), pixels);
+    EXPECT_EQ(session.Picture, picture);
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+TEST_F(PracticeWindow, WhatThePupilDrawsDuringTheRoundIsKept) {
+    StartRound(QStringLiteral("5"));
+    MainButton("ButtonOriginalfunktionZeichnen")->click();
+    ASSERT_EQ(session.Picture.Graphs.size(), 1u);
+    ASSERT_EQ(LogEntries().size(), 1);
+    Dialog()->close();
+    EXPECT_EQ(session.Picture.Graphs.size(), 1u);
+    EXPECT_EQ(session.Picture.Graphs[0].Term, session.F);
+    EXPECT_EQ(LogEntries().size(), 1);
+}
+
+} // namespace

@@ -6,6 +6,8 @@
 #include "fields/TTermEdit.h"
 #include "log/TFormProtokoll.h"
 #include "model/LogEntry.h"
+#include "plot/PointsView.h"
+#include "plot/ValueTableDialog.h"
 #include "toolkit/Ansi.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
@@ -56,6 +58,8 @@ QString RangeUnusableMessage() {
 
 // Where the remembered choice of "Graphen beim Zoomen behalten" lies.
 const QString kKeepGraphsKey = QStringLiteral("Ansicht/GraphenBeimZoomenBehalten");
+const QString kSpecialPointsKey = QStringLiteral("Ansicht/BesonderePunkte");
+const QString kTrackPointsKey = QStringLiteral("Ansicht/PunkteVerfolgen");
 
 QSettings Settings() {
     return QSettings(QStringLiteral("Kurvilo"), QStringLiteral("Kurvilo"));
@@ -188,6 +192,10 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     };
     image1_->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
         Image1MouseMove(s, x, y);
+        if (trackPoints_) TraceMouse(QPoint(x, y));
+    };
+    image1_->OnMouseLeave = [this] {
+        if (trackPoints_) TraceMouse(std::nullopt);
     };
     image1_->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         Image1MouseUp(b, s, x, y);
@@ -226,6 +234,7 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     // The bitmap exists from the start, so that the scale of FormCreate is the picture's.
     image1_->SetBitmapSize(image1_->width(), image1_->height());
     FormCreate();
+    UpdatePointOverlays();
 }
 
 void TFormKS::WatchScreen(QScreen* screen) {
@@ -276,6 +285,7 @@ void TFormKS::CreateMenuBar() {
             [this, call] { Guarded([&] { call(OnSaveSessionAs); }); });
     connect(graphenBehalten_, &QAction::toggled, this,
             [this](bool on) { Guarded([&] { SetKeepGraphsOnZoom(on); }); });
+    CreatePointsMenu();
     CreatePracticeMenu();
 }
 
@@ -592,4 +602,98 @@ void TFormKS::EndPracticePicture() {
     if (!practiceGraphs_) return;
     practiceGraphs_.reset();
     ShowDisplayList(session_.Picture);
+}
+
+// ---- Points and where they go ---------------------------------------------------------------
+
+void TFormKS::CreatePointsMenu() {
+    pointsView_ = std::make_unique<TPointsView>();
+    pointsView_->Take(session_);
+    // Before "Graphen beim Zoomen behalten", in the order of the menu's design.
+    auto item = [this](const char* text, const char* name) {
+        auto* action = new QAction(QString::fromUtf8(text), menuAnsicht_);
+        action->setObjectName(QString::fromLatin1(name));
+        menuAnsicht_->insertAction(graphenBehalten_, action);
+        return action;
+    };
+    besonderePunkte_ = item("&Besondere Punkte", "BesonderePunkte");
+    punkteVerfolgen_ = item("&Punkte verfolgen", "PunkteVerfolgen");
+    wertetabelle_ = item("&Wertetabelle…", "Wertetabelle");
+    besonderePunkte_->setCheckable(true);
+    punkteVerfolgen_->setCheckable(true);
+    showSpecialPoints_ = Settings().value(kSpecialPointsKey, false).toBool();
+    trackPoints_ = Settings().value(kTrackPointsKey, false).toBool();
+    besonderePunkte_->setChecked(showSpecialPoints_);
+    punkteVerfolgen_->setChecked(trackPoints_);
+    connect(besonderePunkte_, &QAction::toggled, this,
+            [this](bool on) { Guarded([&] { SetShowSpecialPoints(on); }); });
+    connect(punkteVerfolgen_, &QAction::toggled, this,
+            [this](bool on) { Guarded([&] { SetTrackPoints(on); }); });
+    connect(wertetabelle_, &QAction::triggered, this,
+            [this] { Guarded([&] { WertetabelleClick(); }); });
+}
+
+void TFormKS::SetShowSpecialPoints(bool show) {
+    showSpecialPoints_ = show;
+    if (besonderePunkte_->isChecked() != show) besonderePunkte_->setChecked(show);
+    Settings().setValue(kSpecialPointsKey, show);
+    UpdatePointOverlays();
+}
+
+void TFormKS::SetTrackPoints(bool track) {
+    const bool changed = trackPoints_ != track;
+    trackPoints_ = track;
+    if (punkteVerfolgen_->isChecked() != track) punkteVerfolgen_->setChecked(track);
+    Settings().setValue(kTrackPointsKey, track);
+    if (!track) pointsView_->SetMouse(std::nullopt);
+    UpdatePointOverlays();
+    if (changed && OnTrackPointsChanged) OnTrackPointsChanged();
+}
+
+void TFormKS::UpdatePointOverlays() {
+    if (!image1_) return;
+    // The painters read the frame and the bitmap's size when they paint: a new frame or f
+    // needs no new painter.
+    auto layer = [](bool on, auto paint) {
+        return on ? std::function<void(QPainter&)>(paint) : std::function<void(QPainter&)>();
+    };
+    SetOverlay(TOverlayLayer::Points, layer(showSpecialPoints_, [this](QPainter& p) {
+                   pointsView_->PaintPoints(p, frame_, image1_->BitmapWidth(),
+                                            image1_->BitmapHeight());
+               }));
+    SetOverlay(TOverlayLayer::Arrows, layer(trackPoints_, [this](QPainter& p) {
+                   pointsView_->PaintArrows(p, frame_);
+               }));
+    SetOverlay(TOverlayLayer::Trace, layer(trackPoints_, [this](QPainter& p) {
+                   pointsView_->PaintTrace(p, frame_, image1_->BitmapWidth(),
+                                           image1_->BitmapHeight(), session_.Picture);
+               }));
+    // Moves without a pressed button reach the picture only while the trace needs them.
+    image1_->setMouseTracking(trackPoints_);
+}
+
+void TFormKS::PointsChanged() {
+    pointsView_->Take(session_);
+    if (showSpecialPoints_ || trackPoints_) image1_->RepaintOverlay();
+    if (valueTable_ && valueTable_->isVisible()) valueTable_->Refresh();
+}
+
+void TFormKS::TraceMouse(std::optional<QPoint> at) {
+    // While a zoom band is drawn the band alone follows the mouse.
+    if (mouseIsDown_) at.reset();
+    if (at == pointsView_->Mouse()) return;
+    pointsView_->SetMouse(at);
+    image1_->RepaintOverlay();
+}
+
+void TFormKS::WertetabelleClick() {
+    if (!valueTable_) {
+        valueTable_ = new TValueTableDialog(
+            [this] {
+                return TValueTableSource{frame_.XAnf, frame_.XEnd, pointsView_->TableColumns()};
+            },
+            this);
+    }
+    pointsView_->Take(session_);
+    valueTable_->ShowWithStep(frame_.StepX);
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <QPoint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,7 +29,9 @@ class QScreen;
 class TFloatEdit;
 class TFormUeben;
 class TImage;
+class TPointsView;
 class TTermEdit;
+class TValueTableDialog;
 
 // The text that a dropped log entry writes on the picture: the selected entry with the
 // highest index (the first entry when none is selected), or only its label when
@@ -123,6 +126,27 @@ public:
     // when no practice picture is shown.
     void EndPracticePicture();
     bool PracticePictureShown() const { return practiceGraphs_.has_value(); }
+    // ---- Points and where they go (menu "Ansicht") ----
+    // "Besondere Punkte": the special points of f with their coordinates over the picture.
+    // Remembered in the settings, off by default.
+    bool ShowSpecialPoints() const { return showSpecialPoints_; }
+    void SetShowSpecialPoints(bool show);
+    // "Punkte verfolgen": the arrows from f's special points to their images on g, the trace
+    // cross under the mouse and (in the main window) the rule in words. Remembered, off by
+    // default.
+    bool TrackPoints() const { return trackPoints_; }
+    void SetTrackPoints(bool track);
+    // Run after "Punkte verfolgen" was switched (the main window shows or hides the rule).
+    std::function<void()> OnTrackPointsChanged;
+    // f, h, the change or its amount changed in the main window: the point overlays and an
+    // open value table follow.
+    void PointsChanged();
+    // "Wertetabelle…": the dialog (created at its first use) at the frame's grid step.
+    void WertetabelleClick();
+    // The dialog, null before its first use.
+    TValueTableDialog* ValueTableDialog() const { return valueTable_; }
+    // The mouse over the picture for the trace (bitmap pixels); none when it has left.
+    void TraceMouse(std::optional<QPoint> at);
 
 protected:
     // Panel on the left, picture in the rest; then FormResize.
@@ -154,6 +178,15 @@ private:
     void CreateMenuBar();
     void CreatePracticeMenu();
     void DrawPracticePicture();
+    // The items of "Besondere Punkte", "Punkte verfolgen" and "Wertetabelle…".
+    void CreatePointsMenu();
+    // The overlays Points, Arrows and Trace as the two items ask.
+    void UpdatePointOverlays();
+
+    bool showSpecialPoints_ = false, trackPoints_ = false;
+    QAction *besonderePunkte_ = nullptr, *punkteVerfolgen_ = nullptr, *wertetabelle_ = nullptr;
+    std::unique_ptr<TPointsView> pointsView_;
+    TValueTableDialog* valueTable_ = nullptr;
 
     bool keepGraphsOnZoom_ = false;
     QMenuBar* menuBar_ = nullptr;

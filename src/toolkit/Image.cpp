@@ -126,6 +126,13 @@ void TImage::mouseMoveEvent(QMouseEvent* event) {
     });
 }
 
+void TImage::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    Guarded([&] {
+        if (OnMouseLeave) OnMouseLeave();
+    });
+}
+
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
     Guarded([&] {
         const QPoint pos = event->position().toPoint();

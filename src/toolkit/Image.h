@@ -57,6 +57,8 @@ public:
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)> OnMouseDown;
     std::function<void(Qt::KeyboardModifiers, int X, int Y)> OnMouseMove;
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)> OnMouseUp;
+    // The pointer has left the control.
+    std::function<void()> OnMouseLeave;
     // A drag enters or moves over the control: true accepts it (as a copy). Without a
     // callback drags are refused.
     std::function<bool(QDragMoveEvent*)> OnDragOver;
@@ -72,6 +74,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

@@ -35,6 +35,8 @@ void OpenProgramWindows(TSession& session) {
     FormKS->OnSaveSession = [] { FormMain->SitzungSpeichernClick(); };
     FormKS->OnSaveSessionAs = [] { FormMain->SitzungSpeichernUnterClick(); };
     FormKS->SetRecentFiles(TFormMain::RecentFiles());
+    // "Punkte verfolgen" shows the rule in words in the main window.
+    FormKS->OnTrackPointsChanged = [] { FormMain->ShowRuleSentence(); };
 }
 
 void CloseProgramWindows() {

@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -127,6 +128,7 @@ TFormMain::TFormMain(TSession& session, QWidget* parent) : QMainWindow(parent), 
     CreateControls();
     NameControls();
     ConnectHandlers();
+    CreateRuleLabel();
     move(5, 5);
     // 271 x 568 outside; the client area is what the frame of a normal window leaves of it.
     resize(263, 514 + menuBar()->sizeHint().height());
@@ -473,6 +475,8 @@ void TFormMain::RebuildNewFunction() {
     termEditNeu_->SetText(r.NewTerm);
     labelNeueFktAbstrakt_->setText(r.AbstractCaption);
     FitLabel(labelNeueFktAbstrakt_);
+    ShowRuleSentence();
+    if (FormKS) FormKS->PointsChanged();
 }
 
 // ---- The level menu -----------------------------------------------------------------------------
@@ -703,4 +707,35 @@ bool TFormMain::MayEnd() {
     default:
         return false;
     }
+}
+
+// ---- The rule in words ------------------------------------------------------------------------
+
+void TFormMain::CreateRuleLabel() {
+    labelRegel_ = new QLabel(panelNeueFunktion_);
+    labelRegel_->setObjectName(QStringLiteral("LabelRegel"));
+    labelRegel_->setFont(VclFont(QStringLiteral("Arial"), 12));
+    labelRegel_->setWordWrap(true);
+    labelRegel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for three lines, so that the window keeps its height while the rule changes.
+    labelRegel_->setGeometry(labelNeueFktAbstrakt_->x(), 31, 247,
+                             3 * QFontMetrics(labelRegel_->font()).lineSpacing());
+    labelRegel_->hide();
+}
+
+void TFormMain::ShowRuleSentence() {
+    const bool on = FormKS && FormKS->TrackPoints();
+    if (on)
+        labelRegel_->setText(
+            RuleSentence(session_.Change, session_.Amount, termEditFktH_->Text()));
+    labelRegel_->setVisible(on);
+    const int shift = on ? labelRegel_->height() + 2 : 0;
+    if (shift == ruleShift_) return;
+    const int by = shift - ruleShift_;
+    ruleShift_ = shift;
+    for (QWidget* w : std::initializer_list<QWidget*>{labelNeueFkt_, buttonNeueFunktionZeichnen_,
+                                                      buttonZeichnenUndUebernehmen_,
+                                                      buttonAenderungUebernehmen_})
+        w->move(w->x(), w->y() + by);
+    resize(width(), height() + by);
 }

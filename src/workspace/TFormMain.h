@@ -113,6 +113,12 @@ public:
     // the program may end (saved, or discarded).
     bool MayEnd();
 
+    // ---- The rule in words ("Punkte verfolgen" of the plot window's menu "Ansicht") ----
+    // While the item is on, the rule of the selected change with its amount stands under
+    // the abstract g, and the window is taller by the rule's lines; while it is off, the
+    // window is as designed.
+    void ShowRuleSentence();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -174,6 +180,9 @@ private:
     bool TermsReadable();
 
     void CreateMenu();
+    void CreateRuleLabel();
+    QLabel* labelRegel_ = nullptr;
+    int ruleShift_ = 0; // how far the controls under the abstract g are moved down
     void CreateControls();
     void NameControls();
     void ConnectHandlers();

@@ -1,0 +1,172 @@
+#include "model/PointMarks.h"
+
+#include "toolkit/Locale.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Pixels this far off the picture are as good as infinitely far; limiting them keeps the
+// arithmetic finite.
+double Limited(double v) {
+    if (std::isnan(v)) return kPixelLimit;
+    return std::clamp(v, -kPixelLimit, kPixelLimit);
+}
+
+double PixelDistance(QPointF a, QPointF b) {
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+double ColumnToWorld(const TFrame& frame, double column) {
+    return (column - static_cast<double>(frame.OffsetX)) / static_cast<double>(frame.ScaleX);
+}
+
+std::optional<double> Finite(const TValueAt& f, double x) {
+    if (!f) return std::nullopt;
+    std::optional<double> v = f(x);
+    if (v && !std::isfinite(*v)) v.reset();
+    return v;
+}
+
+} // namespace
+
+QString PointLabel(double x, double y) {
+    return QStringLiteral("(") + FormatFixed(x, 2) + QStringLiteral(" | ") + FormatFixed(y, 2) +
+           QStringLiteral(")");
+}
+
+QPointF WorldToPixel(const TFrame& frame, double x, double y) {
+    return {Limited(x * static_cast<double>(frame.ScaleX) + static_cast<double>(frame.OffsetX)),
+            Limited(static_cast<double>(frame.OffsetY) - y * static_cast<double>(frame.ScaleY))};
+}
+
+std::vector<std::optional<QRect>> PlaceLabels(const std::vector<QPoint>& marks,
+                                              const std::vector<QSize>& labelSizes,
+                                              const QRect& area, int markRadius) {
+    constexpr int kGap = 2;
+    const int r = std::max(markRadius, 0);
+    std::vector<QRect> circles;
+    circles.reserve(marks.size());
+    for (const QPoint& m : marks)
+        circles.emplace_back(m.x() - r, m.y() - r, 2 * r + 1, 2 * r + 1);
+
+    std::vector<std::optional<QRect>> placed(marks.size());
+    std::vector<QRect> taken;
+    const std::size_t n = std::min(marks.size(), labelSizes.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const int cx = marks[i].x(), cy = marks[i].y();
+        const int w = labelSizes[i].width(), h = labelSizes[i].height();
+        const int right = cx + r + kGap, left = cx - r - kGap - w;
+        const int above = cy - r - kGap - h, below = cy + r + kGap;
+        const std::array<QPoint, 8> corners{{{right, above},
+                                             {right, below},
+                                             {left, above},
+                                             {left, below},
+                                             {cx - w / 2, above},
+                                             {cx - w / 2, below},
+                                             {right, cy - h / 2},
+                                             {left, cy - h / 2}}};
+        for (const QPoint& corner : corners) {
+            const QRect rect(corner, QSize(w, h));
+            if (!area.contains(rect)) continue;
+            const auto covers = [&rect](const QRect& other) { return rect.intersects(other); };
+            if (std::any_of(taken.begin(), taken.end(), covers) ||
+                std::any_of(circles.begin(), circles.end(), covers))
+                continue;
+            placed[i] = rect;
+            taken.push_back(rect);
+            break;
+        }
+    }
+    return placed;
+}
+
+std::optional<TTraceHit> NearestGraphPoint(const std::vector<TValueAt>& graphs,
+                                           const TFrame& frame, int width, int mouseX,
+                                           int mouseY, int radius) {
+    const QPointF mouse(mouseX, mouseY);
+    const int first = std::max(0, mouseX - radius);
+    const int last = std::min(width - 1, mouseX + radius);
+    std::optional<TTraceHit> best;
+    auto consider = [&](int graph, double x, std::optional<double> y) {
+        if (!y) return;
+        const double d = PixelDistance(WorldToPixel(frame, x, *y), mouse);
+        if (!best || d < best->Distance) best = TTraceHit{graph, x, *y, d};
+    };
+    for (int g = 0; g < static_cast<int>(graphs.size()); ++g) {
+        const TValueAt& f = graphs[static_cast<std::size_t>(g)];
+        if (!f) continue;
+        std::optional<QPointF> previous; // the sample of the column before, in pixels
+        double previousX = 0;
+        for (int c = first; c <= last; ++c) {
+            const double x = ColumnToWorld(frame, c);
+            const std::optional<double> y = Finite(f, x);
+            consider(g, x, y);
+            if (!y) {
+                previous.reset();
+                continue;
+            }
+            const QPointF here = WorldToPixel(frame, x, *y);
+            if (previous) {
+                // The foot of the mouse on the segment between the two samples; the point of
+                // the graph at its x (a steep graph passes the mouse between two columns).
+                const QPointF d = here - *previous;
+                const double len2 = d.x() * d.x() + d.y() * d.y();
+                if (len2 > 0) {
+                    const QPointF m = mouse - *previous;
+                    const double t = (m.x() * d.x() + m.y() * d.y()) / len2;
+                    if (t > 0 && t < 1) {
+                        const double xt = previousX + t * (x - previousX);
+                        consider(g, xt, Finite(f, xt));
+                    }
+                }
+            }
+            previous = here;
+            previousX = x;
+        }
+    }
+    return best;
+}
+
+std::optional<TPlanePoint> OriginOnF(TChangeKind kind, float amount, const TValueAt& f,
+                                     const TValueAt& h, TPlanePoint q, const TFrame& frame,
+                                     int width, double tolerance) {
+    const QPointF target = WorldToPixel(frame, q.X, q.Y);
+    // How far the nearest image of P(x | f(x)) lies from q, in pixels.
+    auto miss = [&](double x) {
+        const std::optional<double> y = Finite(f, x);
+        if (!y) return std::numeric_limits<double>::infinity();
+        const TPointImages images = PointImages(kind, amount, {x, *y}, h);
+        double d = std::numeric_limits<double>::infinity();
+        for (int i = 0; i < images.Count; ++i) {
+            const TPlanePoint& p = images.Points[static_cast<std::size_t>(i)];
+            d = std::min(d, PixelDistance(WorldToPixel(frame, p.X, p.Y), target));
+        }
+        return d;
+    };
+    double bestX = 0, bestMiss = std::numeric_limits<double>::infinity();
+    for (int c = 0; c < width; ++c) {
+        const double x = ColumnToWorld(frame, c);
+        const double d = miss(x);
+        if (d < bestMiss) bestMiss = d, bestX = x;
+    }
+    if (!std::isfinite(bestMiss)) return std::nullopt;
+    // Golden-section search between the neighbouring columns.
+    const double step = 1.0 / static_cast<double>(frame.ScaleX);
+    double a = bestX - step, b = bestX + step;
+    constexpr double kRatio = 0.6180339887498949;
+    for (int i = 0; i < 48; ++i) {
+        const double x1 = b - kRatio * (b - a), x2 = a + kRatio * (b - a);
+        if (miss(x1) < miss(x2))
+            b = x2;
+        else
+            a = x1;
+    }
+    const double refined = (a + b) / 2;
+    if (miss(refined) < bestMiss) bestX = refined, bestMiss = miss(refined);
+    if (bestMiss > tolerance) return std::nullopt;
+    return TPlanePoint{bestX, *Finite(f, bestX)};
+}

@@ -1,0 +1,142 @@
+// What the point overlays show: coordinate labels, label places that never cover each other,
+// the graph point nearest to the mouse and the origin on f of a point of g.
+
+#include "model/PointMarks.h"
+#include "engine/TTBaum.h"
+#include "model/SpecialPoints.h"
+#include "toolkit/Locale.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+
+namespace {
+
+class PointMarksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetDecimalSeparator(u',');
+        frame.UpdateScale(402, 432); // the picture at its design size, -5 ... 5 on both axes
+    }
+    TValueAt Term(const char* term) {
+        auto tree = std::make_shared<TTBaum>(term);
+        return [tree](double x) { return TermValue(*tree, x); };
+    }
+    int Px(double x) const { return static_cast<int>(std::lround(WorldToPixel(frame, x, 0).x())); }
+    int Py(double y) const { return static_cast<int>(std::lround(WorldToPixel(frame, 0, y).y())); }
+    TFrame frame;
+};
+
+TEST_F(PointMarksTest, LabelHasTwoDecimalsAndTheDecimalComma) {
+    EXPECT_EQ(PointLabel(-0.57735, 0.3849), u"(-0,58 | 0,38)"_qs);
+    EXPECT_EQ(PointLabel(1.42265, 0), u"(1,42 | 0,00)"_qs);
+    EXPECT_EQ(PointLabel(-0.001, 2.5), u"(0,00 | 2,50)"_qs) << "no minus sign on a zero";
+}
+
+TEST_F(PointMarksTest, LabelsNeverCoverEachOtherNorAnyMarkAndStayInside) {
+    // A crowd of marks, as the extrema and zeros of a wiggly term close together.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> x(0, 401), y(0, 431);
+    const QRect area(0, 0, 402, 432);
+    std::vector<QPoint> marks;
+    for (int i = 0; i < 60; ++i)
+        marks.emplace_back(x(random), y(random));
+    const std::vector<QSize> sizes(marks.size(), QSize(84, 15));
+    const auto places = PlaceLabels(marks, sizes, area, 3);
+    ASSERT_EQ(places.size(), marks.size());
+    int placed = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (!places[i]) continue;
+        ++placed;
+        EXPECT_TRUE(area.contains(*places[i])) << i;
+        EXPECT_EQ(places[i]->size(), sizes[i]);
+        for (std::size_t j = 0; j < places.size(); ++j) {
+            if (j != i && places[j]) EXPECT_FALSE(places[i]->intersects(*places[j])) << i << " " << j;
+            const QRect circle(marks[j].x() - 3, marks[j].y() - 3, 7, 7);
+            EXPECT_FALSE(places[i]->intersects(circle)) << "label " << i << " covers mark " << j;
+        }
+        // Beside its own mark: within a label's size of it.
+        EXPECT_LE(std::abs(places[i]->center().x() - marks[i].x()), 84 / 2 + 6) << i;
+        EXPECT_LE(std::abs(places[i]->center().y() - marks[i].y()), 15 + 6) << i;
+    }
+    EXPECT_GT(placed, 20) << "most labels find a place";
+}
+
+TEST_F(PointMarksTest, LabelsGoToTheNextPlaceWhereTheFirstIsTaken) {
+    const QRect area(0, 0, 402, 432);
+    // Two marks side by side: the second label moves away from the first, none is dropped.
+    const auto two = PlaceLabels({{100, 100}, {110, 100}}, {{60, 14}, {60, 14}}, area, 3);
+    ASSERT_TRUE(two[0] && two[1]);
+    EXPECT_EQ(two[0]->topLeft(), QPoint(105, 100 - 3 - 2 - 14)) << "right above";
+    EXPECT_FALSE(two[0]->intersects(*two[1]));
+    // A mark in the top-right corner has its label left below; a label larger than the picture
+    // has no place at all.
+    const auto corner = PlaceLabels({{398, 2}}, {{60, 14}}, area, 3);
+    ASSERT_TRUE(corner[0]);
+    EXPECT_EQ(corner[0]->topLeft(), QPoint(398 - 3 - 2 - 60, 2 + 3 + 2));
+    EXPECT_FALSE(PlaceLabels({{200, 200}}, {{500, 14}}, area, 3)[0]);
+}
+
+TEST_F(PointMarksTest, NearestGraphPointLiesOnTheNearerGraph) {
+    const std::vector<TValueAt> graphs{Term("x^3-x"), Term("x+2")};
+    struct Case {
+        double x, y; // where the mouse is (world)
+        int graph;
+    } cases[] = {{1, 0.2, 0}, {1, 2.8, 1}, {-3, -0.9, 1}, {0.5, -0.3, 0}};
+    for (const Case& c : cases) {
+        const auto hit = NearestGraphPoint(graphs, frame, 402, Px(c.x), Py(c.y));
+        ASSERT_TRUE(hit) << c.x << " " << c.y;
+        EXPECT_EQ(hit->Graph, c.graph) << c.x << " " << c.y;
+        // The cross is a point of the graph itself, close to the mouse.
+        EXPECT_NEAR(hit->Y, *graphs[static_cast<std::size_t>(c.graph)](hit->X), 1e-12);
+        EXPECT_LT(hit->Distance, 10);
+    }
+    // An empty or undefined graph gives nothing; so does a mouse where no graph has a value.
+    EXPECT_FALSE(NearestGraphPoint({Term("sqrt(-1)"), {}}, frame, 402, 200, 200));
+    EXPECT_FALSE(NearestGraphPoint({Term("sqrt(x-4)")}, frame, 402, Px(-3), Py(0)));
+}
+
+TEST_F(PointMarksTest, NearestPointOfASteepGraphIsFoundBetweenColumns) {
+    // 50*x rises about 50 pixels per column: the mouse beside it at y = 1 hits it near x = 0,02.
+    const auto hit = NearestGraphPoint({Term("50*x")}, frame, 402, Px(0.02) + 1, Py(1));
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->Y, 1, 0.2);
+    EXPECT_LT(hit->Distance, 2);
+}
+
+TEST_F(PointMarksTest, OriginOnFIsThePointWhoseImageIsTheTracedPoint) {
+    const TValueAt f = Term("x^3-x"), h = Term("x");
+    struct Case {
+        TChangeKind kind;
+        float amount;
+        double qx;     // a point of g at this x
+        double originX; // comes from this point of f
+    } cases[] = {
+        {TChangeKind::NachRechts, 2, 1.5, -0.5},
+        {TChangeKind::NachOben, 1.5f, 0.7, 0.7},
+        {TChangeKind::XStauchen, 0.5f, 0.6, 0.3},
+        {TChangeKind::RechtsDoppelt, 0, -0.8, 0.8},
+        {TChangeKind::Summe, 0, 0.4, 0.4},
+    };
+    for (const Case& c : cases) {
+        // q on g: the image of P(originX | f(originX)).
+        const TPlanePoint p{c.originX, *f(c.originX)};
+        const TPointImages images = PointImages(c.kind, c.amount, p, h);
+        ASSERT_GE(images.Count, 1) << ChangeId(c.kind).toStdString();
+        TPlanePoint q = images.Points[0];
+        for (int i = 0; i < images.Count; ++i)
+            if (std::abs(images.Points[static_cast<std::size_t>(i)].X - c.qx) < 1e-9)
+                q = images.Points[static_cast<std::size_t>(i)];
+        ASSERT_NEAR(q.X, c.qx, 1e-9) << ChangeId(c.kind).toStdString();
+        const auto origin = OriginOnF(c.kind, c.amount, f, h, q, frame, 402);
+        ASSERT_TRUE(origin) << ChangeId(c.kind).toStdString();
+        EXPECT_NEAR(origin->X, c.originX, 1e-3) << ChangeId(c.kind).toStdString();
+        EXPECT_NEAR(origin->Y, *f(origin->X), 1e-12);
+    }
+    // A point that is no image of f: none.
+    EXPECT_FALSE(OriginOnF(TChangeKind::NachOben, 1, f, h, {0, 4}, frame, 402));
+}
+
+} // namespace

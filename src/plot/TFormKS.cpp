@@ -8,6 +8,8 @@
 #include "model/LogEntry.h"
 #include "plot/PointsView.h"
 #include "plot/ValueTableDialog.h"
+#include "model/PictureExport.h"
+#include "model/Worksheet.h"
 #include "toolkit/Ansi.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
@@ -18,6 +20,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -26,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -268,6 +272,7 @@ void TFormKS::CreateMenuBar() {
     sitzungSpeichern_->setShortcut(QKeySequence::Save);
     sitzungSpeichernUnter_ = menuDatei_->addAction(QStringLiteral("Sitzung speichern &unter…"));
     sitzungSpeichernUnter_->setShortcut(QKeySequence::SaveAs);
+    CreateExportItems();
     menuAnsicht_ = menuBar_->addMenu(QStringLiteral("&Ansicht"));
     graphenBehalten_ = menuAnsicht_->addAction(QStringLiteral("Graphen beim &Zoomen behalten"));
     graphenBehalten_->setCheckable(true);
@@ -288,6 +293,110 @@ void TFormKS::CreateMenuBar() {
     CreatePointsMenu();
     CreatePracticeMenu();
 }
+
+// ---- "Datei": the picture and the worksheet ----
+
+namespace {
+
+const QString kExportFolderKey = QStringLiteral("Export/Ordner");
+const QString kPngFilter = QStringLiteral("PNG-Bild (*.png)");
+const QString kSvgFilter = QStringLiteral("SVG-Grafik (*.svg)");
+const QString kAsTaskText = QStringLiteral("als Aufgabe (ohne Terme)");
+
+} // namespace
+
+void TFormKS::CreateExportItems() {
+    menuDatei_->addSeparator();
+    bildSpeichern_ = menuDatei_->addAction(QStringLiteral("&Bild speichern…"));
+    arbeitsblattDrucken_ = menuDatei_->addAction(QStringLiteral("Arbeitsblatt &drucken…"));
+    arbeitsblattDrucken_->setShortcut(QKeySequence::Print);
+    arbeitsblattPdf_ = menuDatei_->addAction(QStringLiteral("Arbeitsblatt als &PDF…"));
+    bildSpeichern_->setObjectName(QStringLiteral("BildSpeichern"));
+    arbeitsblattDrucken_->setObjectName(QStringLiteral("ArbeitsblattDrucken"));
+    arbeitsblattPdf_->setObjectName(QStringLiteral("ArbeitsblattPdf"));
+    connect(bildSpeichern_, &QAction::triggered, this,
+            [this] { Guarded([&] { BildSpeichernClick(); }); });
+    connect(arbeitsblattDrucken_, &QAction::triggered, this,
+            [this] { Guarded([&] { ArbeitsblattDruckenClick(); }); });
+    connect(arbeitsblattPdf_, &QAction::triggered, this,
+            [this] { Guarded([&] { ArbeitsblattPdfClick(); }); });
+}
+
+QString TFormKS::ExportFolder() {
+    return Settings().value(kExportFolderKey, QDir::homePath()).toString();
+}
+
+void TFormKS::SetExportFolder(const QString& path) {
+    Settings().setValue(kExportFolderKey, QFileInfo(path).absolutePath());
+}
+
+void TFormKS::BildSpeichernClick() {
+    QString filter = kPngFilter;
+    QString path = FileDialog(true, QStringLiteral("Bild speichern"), ExportFolder(),
+                              kPngFilter + QStringLiteral(";;") + kSvgFilter, &filter);
+    if (path.isEmpty()) return;
+    // A name typed without an ending takes the chosen kind's.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += filter == kSvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
+    const std::optional<TExportKind> kind = ExportKindOf(path);
+    QString error;
+    bool written = false;
+    if (kind == TExportKind::Png)
+        written = WritePicturePng(path, session_.Picture, image1_->Bitmap().size(), &error);
+    else if (kind == TExportKind::Svg)
+        written = WritePictureSvg(path, session_.Picture, image1_->Bitmap().size(), &error);
+    else
+        error = QStringLiteral("Das Bild \"%1\" hat keine bekannte Endung: möglich sind .png "
+                               "und .svg.")
+                    .arg(QDir::toNativeSeparators(path));
+    if (!written) {
+        MessageDlg(error, TMsgDlgType::mtError, mbOK);
+        return;
+    }
+    SetExportFolder(path);
+}
+
+void TFormKS::ArbeitsblattDruckenClick() {
+    // The printer (and with it the print system) only comes when a worksheet is printed.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Kurvilo – Arbeitsblatt"));
+    bool asTask = worksheetAsTask_;
+    if (!PrintDialog(printer, QStringLiteral("Arbeitsblatt drucken"), kAsTaskText, &asTask)) return;
+    worksheetAsTask_ = asTask;
+    if (WriteWorksheet(printer, session_, asTask)) return;
+    // The printer gives no reason; its name (or the file it prints into) tells which one.
+    const QString name = printer.outputFileName().isEmpty()
+                             ? printer.printerName()
+                             : QDir::toNativeSeparators(printer.outputFileName());
+    MessageDlg(QStringLiteral("Das Arbeitsblatt kann nicht gedruckt werden: der Drucker%1 "
+                              "nimmt es nicht an.")
+                   .arg(name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name)),
+               TMsgDlgType::mtError, mbOK);
+}
+
+void TFormKS::ArbeitsblattPdfClick() {
+    bool asTask = worksheetAsTask_;
+    if (!CheckBoxDialog(QStringLiteral("Arbeitsblatt als PDF"),
+                        QStringLiteral("Das Arbeitsblatt als PDF-Datei speichern."), kAsTaskText,
+                        QStringLiteral("Weiter"), &asTask))
+        return;
+    worksheetAsTask_ = asTask;
+    const QString name =
+        asTask ? QStringLiteral("Aufgabe.pdf") : QStringLiteral("Arbeitsblatt.pdf");
+    QString path =
+        FileDialog(true, QStringLiteral("Arbeitsblatt als PDF"),
+                   QDir(ExportFolder()).filePath(name), QStringLiteral("PDF-Dokument (*.pdf)"));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+    QString error;
+    if (!WriteWorksheetPdf(path, session_, asTask, &error)) {
+        MessageDlg(error, TMsgDlgType::mtError, mbOK);
+        return;
+    }
+    SetExportFolder(path);
+}
+
+// ---- end of the picture and the worksheet ----
 
 void TFormKS::SetRecentFiles(const QStringList& paths) {
     menuZuletzt_->clear();

@@ -104,6 +104,18 @@ public:
     // The height of the menu bar above the panel and the picture.
     int MenuBarHeight() const;
 
+    // ---- "Datei": the picture and the worksheet ----
+    // "Bild speichern…": the picture as PNG (at the bitmap's size, pixel for pixel the
+    // bitmap) or SVG, by the chosen name's ending; a name without one takes the chosen
+    // filter's. A failure is a box with the reason and leaves no file.
+    void BildSpeichernClick();
+    // "Arbeitsblatt drucken…": the print dialog with "als Aufgabe (ohne Terme)" among its
+    // options, then the worksheet on the printer.
+    void ArbeitsblattDruckenClick();
+    // "Arbeitsblatt als PDF…": asks "als Aufgabe (ohne Terme)", then for the file, then
+    // writes the worksheet.
+    void ArbeitsblattPdfClick();
+
     // ---- Showing a session ----
     // The frame takes the ranges and the fields show them (nothing is drawn).
     void SetRanges(const TRanges& r);
@@ -187,6 +199,11 @@ private:
     QAction *besonderePunkte_ = nullptr, *punkteVerfolgen_ = nullptr, *wertetabelle_ = nullptr;
     std::unique_ptr<TPointsView> pointsView_;
     TValueTableDialog* valueTable_ = nullptr;
+    // The picture and worksheet items of "Datei" (after the session items).
+    void CreateExportItems();
+    // The folder the picture and worksheet dialogs start in; remembered.
+    static QString ExportFolder();
+    static void SetExportFolder(const QString& path);
 
     bool keepGraphsOnZoom_ = false;
     QMenuBar* menuBar_ = nullptr;
@@ -194,6 +211,10 @@ private:
     QMenu *menuDatei_ = nullptr, *menuZuletzt_ = nullptr, *menuAnsicht_ = nullptr;
     QAction *sitzungOeffnen_ = nullptr, *sitzungSpeichern_ = nullptr,
             *sitzungSpeichernUnter_ = nullptr, *graphenBehalten_ = nullptr;
+    QAction *bildSpeichern_ = nullptr, *arbeitsblattDrucken_ = nullptr,
+            *arbeitsblattPdf_ = nullptr;
+    // The last answer to "als Aufgabe (ohne Terme)" while the program runs.
+    bool worksheetAsTask_ = false;
 
     QMenu* menuUeben_ = nullptr;
     QAction* welcheAenderung_ = nullptr;

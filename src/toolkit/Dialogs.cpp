@@ -3,9 +3,13 @@
 #include "toolkit/Errors.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace {
@@ -69,6 +73,16 @@ TFileDialogHook& FileHook() {
     return hook;
 }
 
+TCheckBoxDialogHook& CheckBoxHook() {
+    static TCheckBoxDialogHook hook;
+    return hook;
+}
+
+TPrintDialogHook& PrintHook() {
+    static TPrintDialogHook hook;
+    return hook;
+}
+
 unsigned& ShownCount() {
     static unsigned count = 0;
     return count;
@@ -95,13 +109,30 @@ void SetMessageDlgHook(TMessageDlgHook hook) {
     Hook() = std::move(hook);
 }
 
-QString FileDialog(bool save, const QString& caption, const QString& dir, const QString& filter) {
+QString FileDialog(bool save, const QString& caption, const QString& dir, const QString& filter,
+                   QString* selectedFilter) {
     if (ApplicationEnding()) return {};
     EndMousePress();
     if (FileHook()) return FileHook()(save, caption, dir, filter);
     QWidget* parent = QApplication::activeWindow();
-    return save ? QFileDialog::getSaveFileName(parent, caption, dir, filter)
-                : QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    if (!save || !selectedFilter)
+        return save ? QFileDialog::getSaveFileName(parent, caption, dir, filter)
+                    : QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    // The ending follows the filter, so that the dialog itself asks before it replaces the
+    // file that the name with its ending names.
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    auto follow = [&dialog](const QString& chosen) {
+        // "PNG-Bild (*.png)": the first pattern's ending.
+        static const QRegularExpression ending(QStringLiteral("\\*\\.([^ );]+)"));
+        dialog.setDefaultSuffix(ending.match(chosen).captured(1));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+    if (!selectedFilter->isEmpty()) dialog.selectNameFilter(*selectedFilter);
+    follow(dialog.selectedNameFilter());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().first();
 }
 
 void SetFileDialogHook(TFileDialogHook hook) {
@@ -111,4 +142,51 @@ void SetFileDialogHook(TFileDialogHook hook) {
 bool InNestedEventLoop() {
     // The program's own loop is level 1; tests that call handlers directly run at level 0.
     return QThread::currentThread()->loopLevel() > 1;
+}
+
+bool CheckBoxDialog(const QString& caption, const QString& text, const QString& checkText,
+                    const QString& acceptText, bool* checked) {
+    if (ApplicationEnding()) return false;
+    EndMousePress();
+    if (CheckBoxHook()) return CheckBoxHook()(caption, text, checkText, checked);
+    QMessageBox box(QMessageBox::Question, caption, DisplayText(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* accept = box.addButton(acceptText, QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(accept);
+    // The box owns the check box.
+    auto* check = new QCheckBox(checkText);
+    check->setChecked(*checked);
+    box.setCheckBox(check);
+    box.exec();
+    if (box.clickedButton() != accept) return false;
+    *checked = check->isChecked();
+    return true;
+}
+
+void SetCheckBoxDialogHook(TCheckBoxDialogHook hook) {
+    CheckBoxHook() = std::move(hook);
+}
+
+bool PrintDialog(QPrinter& printer, const QString& caption, const QString& checkText,
+                 bool* checked) {
+    if (ApplicationEnding()) return false;
+    EndMousePress();
+    if (PrintHook()) return PrintHook()(printer, checked);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(caption);
+    // The tab's title is the widget's window title; the dialog takes the widget over.
+    auto* options = new QWidget;
+    options->setWindowTitle(QStringLiteral("Optionen"));
+    auto* check = new QCheckBox(checkText, options);
+    check->setChecked(*checked);
+    check->move(12, 12);
+    dialog.setOptionTabs({options});
+    if (dialog.exec() != QDialog::Accepted) return false;
+    *checked = check->isChecked();
+    return true;
+}
+
+void SetPrintDialogHook(TPrintDialogHook hook) {
+    PrintHook() = std::move(hook);
 }

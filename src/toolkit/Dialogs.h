@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+class QPrinter;
+
 enum class TMsgDlgType { mtError, mtInformation, mtConfirmation };
 
 // Button flags; combine with |.
@@ -33,14 +35,40 @@ unsigned MessageDlgCount();
 
 // The file dialog of the program: a file to open (`save` false) or to save, starting in `dir`,
 // with the name filter `filter` ("Kurvilo-Sitzungen (*.kurvilo)"). Gives the chosen path, or
-// the empty text when the dialog was cancelled.
-QString FileDialog(bool save, const QString& caption, const QString& dir, const QString& filter);
+// the empty text when the dialog was cancelled. With `selectedFilter` (a save dialog with
+// several filters separated by ";;"), the dialog starts on *selectedFilter, a name typed
+// without an ending takes the ending of the filter chosen, and *selectedFilter is that filter
+// (a test hook leaves it alone).
+QString FileDialog(bool save, const QString& caption, const QString& dir, const QString& filter,
+                   QString* selectedFilter = nullptr);
 
 // Replaces the real file dialog (tests choose a path without waiting). An empty hook restores
 // the real QFileDialog.
 using TFileDialogHook =
     std::function<QString(bool save, const QString& caption, const QString& dir, const QString& filter)>;
 void SetFileDialogHook(TFileDialogHook hook);
+
+// A question with one check box: the caption, the text, the check box `checkText` (starting as
+// *checked) and the buttons `acceptText` and "Abbrechen". True when accepted, with the check
+// box's state in *checked; *checked is left alone when cancelled.
+bool CheckBoxDialog(const QString& caption, const QString& text, const QString& checkText,
+                    const QString& acceptText, bool* checked);
+
+// Replaces the real box (tests answer it without waiting). An empty hook restores the real one.
+using TCheckBoxDialogHook = std::function<bool(const QString& caption, const QString& text,
+                                               const QString& checkText, bool* checked)>;
+void SetCheckBoxDialogHook(TCheckBoxDialogHook hook);
+
+// The system's print dialog for `printer`, with a tab "Optionen" among its options that holds
+// one check box `checkText` (starting as *checked). True when the pupil chose "Drucken", with
+// the printer set up and the check box's state in *checked.
+bool PrintDialog(QPrinter& printer, const QString& caption, const QString& checkText,
+                 bool* checked);
+
+// Replaces the real print dialog (tests set the printer up themselves, for example to write a
+// PDF file, without waiting). An empty hook restores the real QPrintDialog.
+using TPrintDialogHook = std::function<bool(QPrinter& printer, bool* checked)>;
+void SetPrintDialogHook(TPrintDialogHook hook);
 
 // Another event loop runs inside the program's own (a box, a drag, a dialog): asking the
 // pupil something now would open a box behind the one that is waiting.

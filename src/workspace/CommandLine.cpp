@@ -2,11 +2,14 @@
 
 #include "model/PictureExport.h"
 #include "model/PictureRenderer.h"
+#include "model/PointsCommand.h"
+#include "model/RoundCommand.h"
 #include "model/SessionFile.h"
 #include "toolkit/Dialogs.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -18,6 +21,8 @@ namespace {
 
 const QString kExport = QStringLiteral("export");
 const QString kSize = QStringLiteral("size");
+const QString kPoints = QStringLiteral("--punkte");
+const QString kRound = QStringLiteral("--runde");
 
 void Print(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
@@ -74,6 +79,9 @@ QString CommandLineHelp() {
         "  kurvilo --export AUSGABE DATEI.kurvilo [--size BREITExHÖHE]\n"
         "                                         schreibt AUSGABE, ohne ein Fenster zu zeigen\n"
         "                                         (.png, .svg: das Bild; .pdf: das Arbeitsblatt)\n"
+        "  kurvilo --punkte TERM [--x VON BIS]    schreibt die besonderen Punkte von TERM\n"
+        "  kurvilo --runde NUMMER [--niveau GRUPPE,...]\n"
+        "                                         schreibt die zehn Aufgaben der Übungsrunde\n"
         "  kurvilo --help | --version\n"
         "\n"
         "Optionen:\n"
@@ -81,6 +89,16 @@ QString CommandLineHelp() {
         "                        der Sitzung DATEI.kurvilo in die Datei AUSGABE\n"
         "  --size BREITExHÖHE    die Größe des Bildes in Pixeln, zum Beispiel 800x600\n"
         "                        (ohne Angabe 402x432, wie im Fenster \"Koordinatensystem\")\n"
+        "  --punkte TERM         die besonderen Punkte des Terms (Nullstellen, Hoch- und\n"
+        "                        Tiefpunkte, der y-Achsenabschnitt, Polstellen, Lücken),\n"
+        "                        einer je Zeile: Art, x und y durch Tabulatoren getrennt,\n"
+        "                        nach x geordnet\n"
+        "  --x VON BIS           der x-Bereich zu --punkte (ohne Angabe -5 bis 5)\n"
+        "  --runde NUMMER        die zehn Aufgaben der Übungsrunde \"Welche Änderung war es?\"\n"
+        "                        mit dieser Nummer, eine je Zeile, als Lösungsblatt\n"
+        "  --niveau GRUPPE,...   die Gruppen der Änderungen zu --runde, durch Kommas getrennt:\n"
+        "                        einfache-aenderung, x-ersetzen, betrag, zwei-funktionen\n"
+        "                        (ohne Angabe alle vier)\n"
         "  -h, --help            zeigt diese Hilfe\n"
         "  -v, --version         zeigt die Version\n");
 }
@@ -97,7 +115,20 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     parser.addPositionalArgument(QStringLiteral("DATEI"), QString());
 
     const QString hint = QStringLiteral(" (kurvilo --help zeigt, wie Kurvilo aufgerufen wird)");
-    if (!parser.parse(WithoutQtOptions(arguments))) {
+    const QStringList own = WithoutQtOptions(arguments);
+    // "--punkte" and "--runde" own everything after them: their values may start with a dash.
+    for (int i = 1; i < own.size() && own.at(i) != QLatin1String("--"); ++i) {
+        const QString& a = own.at(i);
+        if (a != kPoints && a != kRound) continue;
+        if (i != 1)
+            return Failure(QStringLiteral("%1 steht als erste Angabe: kurvilo %1 ...").arg(a) +
+                           hint);
+        TCommandLine line;
+        line.Mode = a == kPoints ? TCommandLineMode::Points : TCommandLineMode::Round;
+        line.CommandArguments = own.mid(2);
+        return line;
+    }
+    if (!parser.parse(own)) {
         if (!parser.unknownOptionNames().isEmpty()) {
             const QString name = parser.unknownOptionNames().first();
             return Failure(
@@ -106,7 +137,6 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                 hint);
         }
         // The other refusal of the parser: an option at the end without its value.
-        const QStringList own = WithoutQtOptions(arguments);
         const QString last = own.isEmpty() ? QString() : own.last();
         return Failure(QStringLiteral("Nach %1 fehlt die Angabe.").arg(last) + hint);
     }
@@ -184,6 +214,19 @@ bool HandleCommandLine(int argc, char** argv, QString* sessionPath, int* status)
         Print(stderr, line.Error + QLatin1Char('\n'));
         *status = 1;
         return true;
+    case TCommandLineMode::Points:
+    case TCommandLineMode::Round: {
+        // No window and no display: the core application alone.
+        QCoreApplication app(argc, argv);
+        const TPointsCommandResult result = line.Mode == TCommandLineMode::Points
+                                                ? PointsCommand(line.CommandArguments)
+                                                : RoundCommand(line.CommandArguments);
+        for (const QString& text : result.Lines)
+            Print(stdout, text + QLatin1Char('\n'));
+        if (!result.Error.isEmpty()) Print(stderr, result.Error);
+        *status = result.ExitCode;
+        return true;
+    }
     case TCommandLineMode::Export:
         break;
     }

@@ -4,8 +4,12 @@
 //   kurvilo [DATEI.kurvilo]                    opens the session
 //   kurvilo --export AUSGABE DATEI.kurvilo     writes AUSGABE without showing a window
 //           [--size BREITExHÖHE]               (.png, .svg: the picture; .pdf: the worksheet)
+//   kurvilo --punkte TERM [--x VON BIS]        the special points of TERM, one a line
+//   kurvilo --runde NUMMER [--niveau ...]      the ten tasks of a practice round, one a line
 //   kurvilo --help | --version
 //
+// "--punkte" and "--runde" come first and take every argument after them as theirs (so that
+// "--x -3 3" is no option of the program); they need neither a window nor a display.
 // An export runs on a QGuiApplication alone (the offscreen platform unless another is set),
 // so it works without a display. Failures print the German reason to stderr and end with 1.
 
@@ -18,7 +22,7 @@
 // The program's version, from the project's version in CMake.
 QString ProgramVersion();
 
-enum class TCommandLineMode { Run, Export, Help, Version, Error };
+enum class TCommandLineMode { Run, Export, Points, Round, Help, Version, Error };
 
 struct TCommandLine {
     TCommandLineMode Mode = TCommandLineMode::Run;
@@ -26,6 +30,7 @@ struct TCommandLine {
     QString OutputPath;  // Export
     QSize Size;          // Export: the picture's size
     QString Error;       // Error: the German reason
+    QStringList CommandArguments; // Points, Round: the arguments after "--punkte", "--runde"
 };
 
 // The German help text (--help).

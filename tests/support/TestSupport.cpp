@@ -87,6 +87,11 @@ void OnDialog(std::function<int(const DlgRecord&)> callback) {
 void InstallTestDialogHook() {
     SetMessageDlgHook(RecordingHook);
     SetFileDialogHook(FileDialogHook);
+    // The check-box question and the print dialog are cancelled unless a test answers them
+    // with hooks of its own.
+    SetCheckBoxDialogHook(
+        [](const QString&, const QString&, const QString&, bool*) { return false; });
+    SetPrintDialogHook([](QPrinter&, bool*) { return false; });
 }
 
 void ClearTestRecords() {

@@ -44,7 +44,8 @@ int FileDialogCount();
 // calls it before every test.
 void ClearTestRecords();
 
-// Installs the recording hook (again, after a test used the real QMessageBox).
+// Installs the recording hook (again, after a test used the real QMessageBox), the file
+// dialog's queue, and hooks that cancel the check-box question and the print dialog.
 void InstallTestDialogHook();
 
 // While it lives, MessageDlg shows the real QMessageBox.

@@ -80,6 +80,32 @@ TEST(CommandLine, RefusalsSayWhyInGerman) {
     }
 }
 
+// "--punkte" and "--runde" take every argument after them, dashes included; anywhere but first
+// they are refused.
+TEST(CommandLine, PointsAndRoundTakeTheRest) {
+    TCommandLine line = Parse({"--punkte", "x^2", "--x", "-3", "3"});
+    EXPECT_EQ(line.Mode, TCommandLineMode::Points);
+    EXPECT_EQ(line.CommandArguments, QStringList({u"x^2"_qs, u"--x"_qs, u"-3"_qs, u"3"_qs}));
+    line = Parse({"-platform", "offscreen", "--runde", "4711", "--niveau", "betrag"});
+    EXPECT_EQ(line.Mode, TCommandLineMode::Round);
+    EXPECT_EQ(line.CommandArguments, QStringList({u"4711"_qs, u"--niveau"_qs, u"betrag"_qs}));
+    EXPECT_EQ(Parse({"--runde"}).Mode, TCommandLineMode::Round);
+    EXPECT_TRUE(Parse({"--runde"}).CommandArguments.isEmpty());
+    for (const auto& args : {std::initializer_list<const char*>{"a.kurvilo", "--punkte", "x"},
+                             {"--export", "b.png", "--runde", "3"}}) {
+        line = Parse(args);
+        EXPECT_EQ(line.Mode, TCommandLineMode::Error);
+        EXPECT_TRUE(line.Error.contains(u"steht als erste Angabe"_qs)) << line.Error.toStdString();
+    }
+    // After "--" it is a file name.
+    line = Parse({"--", "--punkte"});
+    EXPECT_EQ(line.Mode, TCommandLineMode::Run);
+    EXPECT_EQ(line.SessionPath, QStringLiteral("--punkte"));
+    const QString help = CommandLineHelp();
+    for (const char* want : {"kurvilo --punkte TERM [--x VON BIS]", "kurvilo --runde NUMMER"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(want))) << want;
+}
+
 TEST(CommandLine, HelpNamesEveryCallAndVersionIsTheProgramsOne) {
     const QString help = CommandLineHelp();
     for (const char* want : {"kurvilo [DATEI.kurvilo]", "kurvilo --export AUSGABE DATEI.kurvilo",

@@ -4,7 +4,8 @@
 
 Cases: help, version, export_kinds (PNG, SVG and PDF of one session read back), refusals
 (each bad call: a German message on stderr, exit code 1, no output file), no_display (the
-export with neither DISPLAY nor QT_QPA_PLATFORM set). Exit 0 when the case holds.
+export with neither DISPLAY nor QT_QPA_PLATFORM set), points (--punkte) and round (--runde),
+each with valid and faulty calls. Exit 0 when the case holds.
 """
 
 import json
@@ -102,7 +103,9 @@ def case_help(program, tmp):
     code, out, err = run(program, ["--help"])
     check(code == 0, "--help ended with %d: %s" % (code, err))
     for want in ["kurvilo [DATEI.kurvilo]", "kurvilo --export AUSGABE DATEI.kurvilo",
-                 "--size BREITExHÖHE", "kurvilo --help | --version", "das Arbeitsblatt"]:
+                 "--size BREITExHÖHE", "kurvilo --help | --version", "das Arbeitsblatt",
+                 "kurvilo --punkte TERM [--x VON BIS]", "kurvilo --runde NUMMER [--niveau",
+                 "einfache-aenderung, x-ersetzen, betrag, zwei-funktionen"]:
         check(want in out, "--help lacks %r:\n%s" % (want, out))
 
 
@@ -207,6 +210,55 @@ def case_no_display(program, tmp):
         out = os.path.join(tmp, name)
         code, _, err = run(program, ["--export", out, session], env=env)
         check(code == 0 and os.path.getsize(out) > 0, "%s without a display: %d %s" % (name, code, err))
+
+
+def without_display():
+    return {k: v for k, v in os.environ.items()
+            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+
+
+def check_refused(program, args, want):
+    code, out, err = run(program, args)
+    check(code == 1, "%r ended with %d" % (args, code))
+    check(out == "", "%r wrote to stdout: %r" % (args, out))
+    check(want in err, "%r: stderr lacks %r:\n%s" % (args, want, err))
+
+
+def case_points(program, tmp):
+    # Without a display; the range's start is negative and no option of the program.
+    # (The decimal separator is the system's.)
+    code, out, err = run(program, ["--punkte", "x^3-3*x", "--x", "-3", "3"], env=without_display())
+    check(code == 0 and err == "", "--punkte ended with %d: %r" % (code, err))
+    check(out.replace(",", ".").splitlines() ==
+          ["Nullstelle\t-1.73205081\t0", "Hochpunkt\t-1\t2", "Nullstelle\t0\t0",
+           "y-Achsenabschnitt\t0\t0", "Tiefpunkt\t1\t-2", "Nullstelle\t1.73205081\t0"],
+          "--punkte gave %r" % out)
+    # The range decides: only the zero at 2 lies in 1..3; Qt's options before it stay Qt's.
+    code, out, err = run(program, ["-platform", "offscreen", "--punkte", "x^2-4", "--x", "1", "3"])
+    check(code == 0 and out == "Nullstelle\t2\t0\n", "--punkte on 1..3 gave %d %r %r" % (code, out, err))
+    check_refused(program, ["--punkte", "x+"], "ist kein gültiger mathematischer Term")
+    check_refused(program, ["--punkte", "x^2", "--x", "3", "1"], "kurvilo --punkte TERM [--x VON BIS]")
+    check_refused(program, ["--punkte"], "kurvilo --punkte TERM [--x VON BIS]")
+    check_refused(program, ["stunde.kurvilo", "--punkte", "x"], "--punkte steht als erste Angabe")
+
+
+def case_round(program, tmp):
+    code, out, err = run(program, ["--runde", "4711"], env=without_display())
+    check(code == 0 and err == "", "--runde ended with %d: %r" % (code, err))
+    lines = out.splitlines()
+    check(len(lines) == 10, "--runde gave %d lines: %r" % (len(lines), out))
+    for number, line in enumerate(lines, 1):
+        fields = line.split("\t")
+        check(len(fields) == 6 and fields[0] == str(number) and all(fields),
+              "task line %r" % line)
+    check(run(program, ["--runde", "4711"])[1] == out, "the same number gave another round")
+    code, simple, err = run(program, ["--runde", "4711", "--niveau", "einfache-aenderung"])
+    check(code == 0 and len(simple.splitlines()) == 10, "--niveau gave %d %r" % (code, err))
+    check(simple != out, "--niveau did not change the round")
+    usage = "Aufruf: kurvilo --runde NUMMER"
+    check_refused(program, ["--runde", "vier"], usage)
+    check_refused(program, ["--runde"], usage)
+    check_refused(program, ["--runde", "5", "--niveau", "bunt"], usage)
 
 
 def main():

@@ -35,6 +35,9 @@ void OpenProgramWindows(TSession& session) {
     FormKS->OnSaveSession = [] { FormMain->SitzungSpeichernClick(); };
     FormKS->OnSaveSessionAs = [] { FormMain->SitzungSpeichernUnterClick(); };
     FormKS->SetRecentFiles(TFormMain::RecentFiles());
+    // Its menu "Ansicht" shows the main window's change over the picture.
+    FormKS->OnLivePreviewChanged = [] { FormMain->RefreshChangePreview(); };
+    FormKS->OnPlayChange = [] { FormMain->PlayChange(); };
 }
 
 void CloseProgramWindows() {

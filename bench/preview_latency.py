@@ -73,11 +73,9 @@ def main():
                     default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     args = ap.parse_args()
     harness.need_tools("Xvfb", "xdotool")
-    config = tempfile.TemporaryDirectory()
     session = harness.Session(args.program, None, args.source_dir, tempfile.gettempdir(),
                               "bench-preview-latency")
     session.start_x()
-    session.env["XDG_CONFIG_HOME"] = config.name  # the user's settings stay untouched
     x = None
     try:
         session.start_program()
@@ -123,7 +121,6 @@ def main():
         if x is not None:
             x.close()
         session.stop()
-        config.cleanup()
     return 0
 
 

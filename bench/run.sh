@@ -7,7 +7,9 @@
 #  - `kurvilo --export` of a PNG, an SVG and a PDF as a whole process (bench/export_process.py);
 #  - the whole program, measured from outside under its own Xvfb (bench/startup.py): time
 #    from process start until the four start windows are shown, and resident memory after
-#    start-up.
+#    start-up;
+#  - from a real click on the amount scroll bar to the live preview on the screen, under Xvfb
+#    (bench/preview_latency.py).
 # Figures only: nothing here fails because a target is missed.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -36,5 +38,13 @@ elif ! command -v Xvfb >/dev/null || ! command -v python3 >/dev/null; then
   echo "skipped: Xvfb and python3 are needed (make test installs them)" >&2
 else
   python3 "$here/startup.py" "$program" --runs 11 --source-dir "$here/.." || status=1
+fi
+
+echo "=== click on the scroll bar to the live preview on screen (Xvfb)"
+if [ -x "$program" ] && command -v Xvfb >/dev/null && command -v xdotool >/dev/null &&
+   command -v python3 >/dev/null; then
+  python3 "$here/preview_latency.py" "$program" --runs 40 --source-dir "$here/.." || status=1
+else
+  echo "skipped: the program, Xvfb, xdotool and python3 are needed" >&2
 fi
 exit $status

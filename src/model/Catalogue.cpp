@@ -2,9 +2,11 @@
 
 #include "engine/Functions.h"
 #include "engine/TTBaum.h"
+#include "model/Frame.h"
 #include "toolkit/Locale.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -311,11 +313,33 @@ float AmountStep(TChangeKind kind, int position, float previous) {
     return previous;
 }
 
+namespace {
+
+// An amount of the scroll bar (or any amount with two decimals at most): the float nearest
+// to its value rounded to two decimals.
+bool HasTwoDecimals(float amount) {
+    return ToFloat(std::round(static_cast<double>(amount) * 100) / 100) == amount;
+}
+
+// A typed amount between the positions, with all of its digits: the shortest fixed text
+// that reads back as the same float.
+QString AllDigits(float amount) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, amount, std::chars_format::fixed);
+    QString text = QString::fromLatin1(buf, static_cast<qsizetype>(res.ptr - buf));
+    text.replace(QLatin1Char('.'), DecimalSeparator());
+    return text;
+}
+
+} // namespace
+
 QString AmountLabelText(float amount) {
+    if (!HasTwoDecimals(amount)) return QStringLiteral("Änderung um ") + AllDigits(amount);
     return QStringLiteral("Änderung um ") + FormatFixed(static_cast<double>(amount), 2);
 }
 
 QString AmountText(float amount) {
+    if (!HasTwoDecimals(amount)) return AllDigits(amount);
     QString text = FormatFixed(static_cast<double>(amount), 2);
     while (text.endsWith(u'0'))
         text.chop(1);

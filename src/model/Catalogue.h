@@ -118,11 +118,13 @@ const TChangeRow* ChangeRow(TChangeKind kind);
 // position 100 with 0.01 is exactly 1. A change without an amount keeps `previous`.
 float AmountStep(TChangeKind kind, int position, float previous);
 
-// "Änderung um " and the amount with exactly two decimals: "Änderung um 2,50".
+// "Änderung um " and the amount with exactly two decimals: "Änderung um 2,50". An amount with
+// more decimals (typed between the positions) keeps all of them: "Änderung um 2,375".
 QString AmountLabelText(float amount);
 
 // The amount as it goes into the terms: two decimals, trailing zeros removed, then a trailing
-// separator: 2.5 -> "2,5", 2 -> "2", 0.05 -> "0,05", 0 -> "0" (comma as separator).
+// separator: 2.5 -> "2,5", 2 -> "2", 0.05 -> "0,05", 0 -> "0" (comma as separator). An amount
+// with more decimals keeps all of them: 2.375 -> "2,375".
 QString AmountText(float amount);
 
 // True when the change leaves f unchanged, by the change's neutral rule.

@@ -5,6 +5,7 @@
 #include "fields/TFloatEdit.h"
 #include "fields/TTermEdit.h"
 #include "log/TFormProtokoll.h"
+#include "model/ChangePreview.h"
 #include "model/LogEntry.h"
 #include "plot/PointsView.h"
 #include "plot/ValueTableDialog.h"
@@ -178,6 +179,9 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
         {graphenBehalten_, "GraphenBeimZoomenBehalten"},
         {menuUeben_, "MenuUeben"},
         {welcheAenderung_, "WelcheAenderung"},
+        {livePreviewItem_, "LiveVorschau"},
+        {playChangeItem_, "AenderungAbspielen"},
+        {edgeLabelsItem_, "GraphenAmRandBeschriften"},
     };
     for (const auto& [control, name] : names)
         control->setObjectName(QString::fromLatin1(name));
@@ -292,6 +296,7 @@ void TFormKS::CreateMenuBar() {
             [this](bool on) { Guarded([&] { SetKeepGraphsOnZoom(on); }); });
     CreatePointsMenu();
     CreatePracticeMenu();
+    CreateChangeViewItems();
 }
 
 // ---- "Datei": the picture and the worksheet ----
@@ -805,4 +810,69 @@ void TFormKS::WertetabelleClick() {
     }
     pointsView_->Take(session_);
     valueTable_->ShowWithStep(frame_.StepX);
+}
+
+// ---- Seeing the change happen ---------------------------------------------------------------
+
+namespace {
+
+const QString kLivePreviewKey = QStringLiteral("Ansicht/LiveVorschau");
+const QString kEdgeLabelsKey = QStringLiteral("Ansicht/GraphenAmRandBeschriften");
+
+} // namespace
+
+void TFormKS::CreateChangeViewItems() {
+    // The preview and the playing head the menu; the letters at the edge end it.
+    QAction* first = menuAnsicht_->actions().value(0);
+    livePreviewItem_ = new QAction(QStringLiteral("&Live-Vorschau"), menuAnsicht_);
+    livePreviewItem_->setCheckable(true);
+    playChangeItem_ = new QAction(QStringLiteral("Änderung &abspielen"), menuAnsicht_);
+    playChangeItem_->setShortcut(QKeySequence(Qt::Key_F5));
+    // The pupil moves the amount in the main window: the key plays from there too.
+    playChangeItem_->setShortcutContext(Qt::ApplicationShortcut);
+    menuAnsicht_->insertAction(first, livePreviewItem_);
+    menuAnsicht_->insertAction(first, playChangeItem_);
+    edgeLabelsItem_ = menuAnsicht_->addAction(QStringLiteral("Graphen am &Rand beschriften"));
+    edgeLabelsItem_->setCheckable(true);
+
+    livePreview_ = Settings().value(kLivePreviewKey, false).toBool();
+    livePreviewItem_->setChecked(livePreview_);
+    edgeLabels_ = Settings().value(kEdgeLabelsKey, false).toBool();
+    edgeLabelsItem_->setChecked(edgeLabels_);
+    connect(livePreviewItem_, &QAction::toggled, this,
+            [this](bool on) { Guarded([&] { SetLivePreview(on); }); });
+    connect(edgeLabelsItem_, &QAction::toggled, this,
+            [this](bool on) { Guarded([&] { SetEdgeLabels(on); }); });
+    connect(playChangeItem_, &QAction::triggered, this, [this] {
+        Guarded([&] {
+            if (OnPlayChange) OnPlayChange();
+        });
+    });
+}
+
+void TFormKS::SetLivePreview(bool on) {
+    const bool changed = livePreview_ != on;
+    livePreview_ = on;
+    if (livePreviewItem_->isChecked() != on) livePreviewItem_->setChecked(on);
+    Settings().setValue(kLivePreviewKey, on);
+    if (changed && OnLivePreviewChanged) OnLivePreviewChanged();
+}
+
+void TFormKS::SetEdgeLabels(bool on) {
+    edgeLabels_ = on;
+    if (edgeLabelsItem_->isChecked() != on) edgeLabelsItem_->setChecked(on);
+    Settings().setValue(kEdgeLabelsKey, on);
+}
+
+QSize TFormKS::PictureSize() const {
+    return {image1_->BitmapWidth(), image1_->BitmapHeight()};
+}
+
+void TFormKS::LabelLastGraph(const QString& label) {
+    if (session_.Picture.Graphs.empty() || label.isEmpty()) return;
+    const auto text = EdgeLabel(session_.Picture.Graphs.back(), label, session_.Picture, frame_,
+                                PictureSize(), image1_->Canvas().Font);
+    if (!text) return;
+    renderer_->DrawText(*text);
+    session_.Picture.Texts.push_back(*text);
 }

@@ -115,6 +115,22 @@ public:
     // "Arbeitsblatt als PDF…": asks "als Aufgabe (ohne Terme)", then for the file, then
     // writes the worksheet.
     void ArbeitsblattPdfClick();
+    // ---- Seeing the change happen (menu "Ansicht") ----
+    // "Live-Vorschau": remembered in the settings, off by default; OnLivePreviewChanged runs
+    // after every switch.
+    bool LivePreview() const { return livePreview_; }
+    void SetLivePreview(bool on);
+    std::function<void()> OnLivePreviewChanged;
+    // "Änderung abspielen" (also its shortcut, from every window of the program).
+    std::function<void()> OnPlayChange;
+    // "Graphen am Rand beschriften": remembered in the settings, off by default.
+    bool EdgeLabels() const { return edgeLabels_; }
+    void SetEdgeLabels(bool on);
+    // The graph drawn last gets `label` where it leaves the picture, clear of the texts
+    // already there; as a text of the display list. Nothing when it shows nowhere.
+    void LabelLastGraph(const QString& label);
+    // The picture's size in pixels (the bitmap's).
+    QSize PictureSize() const;
 
     // ---- Showing a session ----
     // The frame takes the ranges and the fields show them (nothing is drawn).
@@ -204,8 +220,11 @@ private:
     // The folder the picture and worksheet dialogs start in; remembered.
     static QString ExportFolder();
     static void SetExportFolder(const QString& path);
+    void CreateChangeViewItems();
 
     bool keepGraphsOnZoom_ = false;
+    bool livePreview_ = false, edgeLabels_ = false;
+    QAction *livePreviewItem_ = nullptr, *playChangeItem_ = nullptr, *edgeLabelsItem_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QWidget* body_ = nullptr; // panel and picture, below the menu bar
     QMenu *menuDatei_ = nullptr, *menuZuletzt_ = nullptr, *menuAnsicht_ = nullptr;

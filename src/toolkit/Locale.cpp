@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <system_error>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -12,6 +14,77 @@ namespace {
 QChar& Override() {
     static QChar separator;
     return separator;
+}
+
+bool IsDigitChar(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+bool IsSignChar(QChar c) {
+    return c == u'+' || c == u'-';
+}
+bool IsExponentChar(QChar c) {
+    return c == u'e' || c == u'E';
+}
+
+// Parses the number syntax of the field on text in which ',' already reads '.'. Gives 0 or
+// the 1-based position of the first character that does not fit; on success `normal` is
+// the number in the form from_chars reads.
+int ParseNumber(const QString& text, std::string& normal, long long& magnitude) {
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    if (n == 0) return 1;
+    while (i < n && text.at(i) == u' ')
+        ++i;
+    normal.clear();
+    if (i < n && IsSignChar(text.at(i))) {
+        if (text.at(i) == u'-') normal.push_back('-');
+        ++i;
+    }
+    const qsizetype mantissaStart = i;
+    std::string intDigits, fracDigits;
+    while (i < n && IsDigitChar(text.at(i)))
+        intDigits.push_back(static_cast<char>(text.at(i++).unicode()));
+    bool point = false;
+    if (i < n && text.at(i) == u'.') {
+        point = true;
+        ++i;
+        while (i < n && IsDigitChar(text.at(i)))
+            fracDigits.push_back(static_cast<char>(text.at(i++).unicode()));
+    }
+    std::string expDigits;
+    bool expNegative = false;
+    if (i < n && IsExponentChar(text.at(i))) {
+        ++i;
+        if (i < n && IsSignChar(text.at(i))) expNegative = text.at(i++) == u'-';
+        while (i < n && IsDigitChar(text.at(i)))
+            expDigits.push_back(static_cast<char>(text.at(i++).unicode()));
+        if (expDigits.empty()) return static_cast<int>(std::min<qsizetype>(i + 1, INT_MAX));
+    } else if (i == mantissaStart && !point) {
+        // Blanks only, or a lone sign: no number. (".", "e5" read as 0.)
+        return static_cast<int>(std::min<qsizetype>(i + 1, INT_MAX));
+    }
+    if (i < n) return static_cast<int>(std::min<qsizetype>(i + 1, INT_MAX));
+
+    normal += intDigits.empty() ? std::string("0") : intDigits;
+    if (!fracDigits.empty()) normal += '.' + fracDigits;
+    // The decimal exponent of the first significant digit, to tell an overflow from an
+    // underflow when from_chars reports the range exceeded.
+    long long exponent = 0;
+    for (const char d : expDigits) {
+        exponent = exponent * 10 + (d - '0');
+        if (exponent > 1'000'000'000'000LL) break; // far beyond any double; the size alone decides
+    }
+    if (expNegative) exponent = -exponent;
+    const std::size_t firstInt = intDigits.find_first_not_of('0');
+    const std::size_t firstFrac = fracDigits.find_first_not_of('0');
+    if (firstInt != std::string::npos)
+        magnitude = exponent + static_cast<long long>(intDigits.size() - firstInt) - 1;
+    else if (firstFrac != std::string::npos)
+        magnitude = exponent - static_cast<long long>(firstFrac) - 1;
+    else
+        magnitude = LLONG_MIN; // zero
+    if (!expDigits.empty()) normal += (expNegative ? "e-" : "e") + expDigits;
+    return 0;
 }
 
 QString NonFinite(double v) {
@@ -141,4 +214,28 @@ QString FormatGeneral(double value, int digits, int exponentDigits, int leadingZ
         out += ds.mid(e);
     }
     return out;
+}
+
+int ReadNumberText(const QString& text, double& value, bool& overflow) {
+    overflow = false;
+    QString dotted = text;
+    dotted.replace(QLatin1Char(','), QLatin1Char('.'));
+    std::string normal;
+    long long magnitude = 0;
+    const int pos = ParseNumber(dotted, normal, magnitude);
+    if (pos != 0) return pos;
+    double result = 0;
+    const auto res = std::from_chars(normal.data(), normal.data() + normal.size(), result,
+                                     std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        if (magnitude > 0) {
+            overflow = true;
+            return 0;
+        }
+        result = normal.front() == '-' ? -0.0 : 0.0; // too small: 0
+    } else if (res.ec != std::errc() || res.ptr != normal.data() + normal.size()) {
+        return 1; // cannot happen for a text that passed the syntax
+    }
+    value = result;
+    return 0;
 }

@@ -23,3 +23,9 @@ QString FormatFixed(double v, int decimals);
 // FormatGeneral(v, 2, 3) ("1,2E003"), range fields (v, 3, 1), number fields (v, 15, 1, 4)
 // ("0,00001", "1,5E20", "1E-7"). NaN and infinities give "NAN", "INF", "-INF".
 QString FormatGeneral(double value, int digits, int exponentDigits, int leadingZeros = 3);
+
+// Reads a number as the number fields take it (',' counts as '.'; blanks in front, a sign, an
+// exponent): 0 on success with `value` set, else the 1-based position of the first character
+// that does not fit (1 for an empty text) and `value` untouched. A number too large for a
+// double sets `overflow` and leaves `value` untouched; a number too small reads as 0.
+int ReadNumberText(const QString& text, double& value, bool& overflow);

@@ -37,6 +37,9 @@ void OpenProgramWindows(TSession& session) {
     FormKS->SetRecentFiles(TFormMain::RecentFiles());
     // "Punkte verfolgen" shows the rule in words in the main window.
     FormKS->OnTrackPointsChanged = [] { FormMain->ShowRuleSentence(); };
+    // Its menu "Ansicht" shows the main window's change over the picture.
+    FormKS->OnLivePreviewChanged = [] { FormMain->RefreshChangePreview(); };
+    FormKS->OnPlayChange = [] { FormMain->PlayChange(); };
 }
 
 void CloseProgramWindows() {

@@ -11,6 +11,7 @@
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
+#include "workspace/ChangeView.h"
 #include "workspace/CommandLine.h"
 #include "workspace/TFormAend.h"
 #include "workspace/TFormHilfe.h"
@@ -129,6 +130,7 @@ TFormMain::TFormMain(TSession& session, QWidget* parent) : QMainWindow(parent), 
     NameControls();
     ConnectHandlers();
     CreateRuleLabel();
+    CreateChangeView();
     move(5, 5);
     // 271 x 568 outside; the client area is what the frame of a normal window leaves of it.
     resize(263, 514 + menuBar()->sizeHint().height());
@@ -400,20 +402,26 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 // ---- Drawing and taking over ----------------------------------------------------------------
 
 void TFormMain::ButtonOriginalfunktionZeichnenClick() {
+    const std::size_t before = session_.Picture.Graphs.size();
     FormKS->DrawGraph(termEditOriginal_, clBlue, TPenMode::pmCopy, 1);
     AppendLogEntry(termEditOriginal_);
+    LabelDrawnGraph(before);
 }
 
 void TFormMain::ButtonFktHzeichnenClick() {
+    const std::size_t before = session_.Picture.Graphs.size();
     FormKS->DrawGraph(termEditFktH_, clGray, TPenMode::pmCopy, 1);
     AppendLogEntry(termEditFktH_);
+    LabelDrawnGraph(before);
 }
 
 void TFormMain::ButtonNeueFunktionZeichnenClick() {
     if (termEditNeu_->Text().isEmpty()) return;
+    const std::size_t before = session_.Picture.Graphs.size();
     const TColor color = session_.NextGraphColor();
     FormKS->DrawGraph(termEditNeu_, color, TPenMode::pmCopy, 3);
     AppendLogEntry(termEditNeu_);
+    LabelDrawnGraph(before);
 }
 
 void TFormMain::ButtonAenderungUebernehmenClick() {
@@ -477,6 +485,7 @@ void TFormMain::RebuildNewFunction() {
     FitLabel(labelNeueFktAbstrakt_);
     ShowRuleSentence();
     if (FormKS) FormKS->PointsChanged();
+    if (changeView_) changeView_->Refresh();
 }
 
 // ---- The level menu -----------------------------------------------------------------------------
@@ -630,14 +639,7 @@ void TFormMain::LoadSession(const TSession& session) {
     // The change, then its amount: the scroll bar at the position, the amount as it was kept
     // (a typed one may lie between two positions).
     FormAend->SelectChange(in.Change);
-    {
-        const QSignalBlocker quiet(sbParameter_);
-        sbParameter_->setValue(in.Position);
-    }
-    session_.Position = in.Position;
-    session_.Amount = in.Amount;
-    labelParaInfo_->setText(AmountLabelText(session_.Amount));
-    RebuildNewFunction();
+    ShowAmount(in.Position, in.Amount);
     // The log with the letter after its last entry, and the colour cycle.
     FormProtokoll->SetEntries(in.Log);
     session_.LogLetter = in.LogLetter;
@@ -738,4 +740,49 @@ void TFormMain::ShowRuleSentence() {
                                                       buttonAenderungUebernehmen_})
         w->move(w->x(), w->y() + by);
     resize(width(), height() + by);
+}
+
+// ---- Seeing the change happen ---------------------------------------------------------------
+
+void TFormMain::CreateChangeView() {
+    changeView_ = new TChangeView(
+        session_,
+        [this] {
+            return TPreviewTerms{session_.Change, termEditOriginal_->Text(), termEditFktH_->Text()};
+        },
+        this);
+    amountEntry_ = new TAmountEntry(
+        labelParaInfo_, panelParameter_, sbParameter_, [this] { return session_.Change; },
+        [this] { return session_.Amount; },
+        [this](float amount, int position) { SetTypedAmount(amount, position); }, this);
+}
+
+void TFormMain::RefreshChangePreview() {
+    changeView_->Refresh();
+}
+
+void TFormMain::PlayChange() {
+    changeView_->Play();
+}
+
+void TFormMain::ShowAmount(int position, float amount) {
+    {
+        const QSignalBlocker quiet(sbParameter_);
+        sbParameter_->setValue(position);
+    }
+    session_.Position = position;
+    session_.Amount = amount;
+    labelParaInfo_->setText(AmountLabelText(session_.Amount));
+    RebuildNewFunction();
+}
+
+void TFormMain::SetTypedAmount(float amount, int position) {
+    ShowAmount(position, amount);
+}
+
+void TFormMain::LabelDrawnGraph(std::size_t graphsBefore) {
+    if (!FormKS || !FormKS->EdgeLabels() || session_.Picture.Graphs.size() <= graphsBefore ||
+        session_.Log.isEmpty())
+        return;
+    FormKS->LabelLastGraph(LogEntryLabel(session_.Log.constLast()));
 }

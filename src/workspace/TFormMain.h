@@ -20,6 +20,8 @@ class QMenu;
 class QObject;
 class QPushButton;
 class QScrollBar;
+class TAmountEntry;
+class TChangeView;
 class TImage;
 class TTermEdit;
 
@@ -118,6 +120,16 @@ public:
     // the abstract g, and the window is taller by the rule's lines; while it is off, the
     // window is as designed.
     void ShowRuleSentence();
+    // ---- Seeing the change happen ----
+    // The live preview follows the change now ("Live-Vorschau" switched).
+    void RefreshChangePreview();
+    // "Änderung abspielen".
+    void PlayChange();
+    // A typed amount (inside the change's range): used as it is for g and the amount label,
+    // the scroll bar at the nearest position.
+    void SetTypedAmount(float amount, int position);
+    TChangeView* ChangeView() const { return changeView_; }
+    TAmountEntry* AmountEntry() const { return amountEntry_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -178,6 +190,15 @@ private:
     // f and h can be read back (an empty one too); else the field's box with the caret at
     // the fault.
     bool TermsReadable();
+
+    // The scroll bar at `position` (no amount step runs), the amount and its label; then g.
+    void ShowAmount(int position, float amount);
+    // After a draw button: the graph drawn gets the new log entry's letter at the edge, with
+    // "Graphen am Rand beschriften" on (`graphsBefore`: the picture's graphs before drawing).
+    void LabelDrawnGraph(std::size_t graphsBefore);
+    void CreateChangeView();
+    TChangeView* changeView_ = nullptr;
+    TAmountEntry* amountEntry_ = nullptr;
 
     void CreateMenu();
     void CreateRuleLabel();

@@ -857,6 +857,32 @@ def case_practice_round(s, k):
     plot = s.picture(k.plot_origin())
     check(plot.rgb == pupil.rgb, "the pupil's picture did not come back after the round")
     check_eq(k.copy_log(), "a) f(x) = x^3-x\r\n", "the log after the round")
+def case_live_preview(s, k):
+    """"Live-Vorschau" from the plot window's menu: g dashed over the picture, following real
+    clicks on the scroll bar; the bitmap ("Kopieren") stays without it."""
+    before = s.picture(k.plot_origin())
+    check_eq(before.count(RED), 0, "red pixels before the preview")
+    s.focus(k.win[PLOT_TITLE])
+    s.key("alt+a", "l")  # menu "Ansicht", "Live-Vorschau"
+    deadline = time.monotonic() + 5
+    while s.picture(k.plot_origin()).count(RED) < 50:
+        check(time.monotonic() < deadline, "no preview after switching it on")
+        time.sleep(0.1)
+    s.shot(os.path.join(s.artifacts, "live_preview_0.png"), k.plot_origin())
+
+    # Amount 2 by forty clicks on the arrow: g = f + 2 crosses x = 0 at y = 2.
+    k.scroll_right(40)
+    k.expect_label("Änderung um 2" + k.sep + "00", MAIN)
+    shown = s.picture(k.plot_origin())
+    s.shot(os.path.join(s.artifacts, "live_preview_2.png"), k.plot_origin())
+    w, h = shown.width, shown.height
+    for x in (-1.0, 0.0, 1.0):
+        px, py = world_to_pixel(x, x ** 3 - x + 2, w, h)
+        check(shown.near(RED, px, py, 4), "no preview of g at x=%.1f" % x)
+    check(shown.rgb != before.rgb, "the screen did not change with the scroll bar")
+
+    pic, _ = k.copy_picture()
+    check_eq(pic.count(RED), 0, "red pixels in the copied bitmap")
     s.check_alive()
 
 
@@ -873,6 +899,7 @@ CASES = {
     "help": case_help,
     "invalid_term": case_invalid_term,
     "menus": case_menus,
+    "live_preview": case_live_preview,
     "installed": None,
     "unpacked": None,
     "open_at_start": None,

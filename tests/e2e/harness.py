@@ -288,6 +288,7 @@ class Session:
         self.xvfb = None
         self.proc = None
         self.display = None
+        self.config_dir = None
         os.makedirs(artifacts, exist_ok=True)
         self.log_path = os.path.join(artifacts, name + ".program.log")
 
@@ -317,6 +318,11 @@ class Session:
             self.env.pop(k, None)
         self.env["DISPLAY"] = self.display
         self.env["QT_QPA_PLATFORM"] = "xcb"
+        # Settings of its own for every run: no test sees another's (or the user's) choices.
+        import tempfile
+
+        self.config_dir = tempfile.TemporaryDirectory(prefix="kurvilo-e2e-config-")
+        self.env["XDG_CONFIG_HOME"] = self.config_dir.name
         # Leak detection as under ctest, also when the tests are run by hand.
         self.env.setdefault("LSAN_OPTIONS", "detect_leaks=1:suppressions=%s:print_suppressions=0"
                             % os.path.join(self.source_dir, "tests", "lsan.supp"))
@@ -353,6 +359,9 @@ class Session:
             except subprocess.TimeoutExpired:
                 self.xvfb.kill()
                 self.xvfb.wait(timeout=5)
+        if self.config_dir is not None:
+            self.config_dir.cleanup()
+            self.config_dir = None
 
     def __enter__(self):
         return self

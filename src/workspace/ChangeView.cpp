@@ -1,0 +1,191 @@
+#include "workspace/ChangeView.h"
+
+#include "fields/TFloatEdit.h"
+#include "plot/TFormKS.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/Errors.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVariantAnimation>
+
+// ---- The preview and the playing ------------------------------------------------------------
+
+TChangeView::TChangeView(TSession& session, std::function<TPreviewTerms()> terms, QObject* parent)
+    : QObject(parent), session_(session), terms_(std::move(terms)) {}
+
+TChangeView::~TChangeView() {
+    if (playing_) qApp->removeEventFilter(this);
+}
+
+TColor TChangeView::PreviewColor() const {
+    // The colour the next "zeichnen" takes, without moving the cycle on.
+    return GraphColorAt(NextGraphColorIndex(session_.GraphColorIndex));
+}
+
+void TChangeView::ShowCurve(std::function<TPreviewCurve(const TFrame&)> curve) {
+    if (!FormKS) return;
+    previewShown_ = true;
+    FormKS->SetOverlay(TOverlayLayer::Preview, [this, curve = std::move(curve)](QPainter& p) {
+        if (!FormKS) return;
+        PaintPreviewCurve(p, curve(FormKS->Frame()), PreviewColor());
+    });
+}
+
+void TChangeView::Refresh() {
+    if (playing_ || !FormKS) return;
+    if (!FormKS->LivePreview()) {
+        // Off, the picture is repainted only when a preview has to go.
+        if (previewShown_) FormKS->SetOverlay(TOverlayLayer::Preview, {});
+        previewShown_ = false;
+        return;
+    }
+    const TPreviewTerms terms = terms_();
+    const float amount = session_.Amount;
+    ShowCurve([terms, amount](const TFrame& frame) {
+        return ChangePreviewCurve(terms, amount, frame);
+    });
+}
+
+void TChangeView::Play() {
+    if (!FormKS) return;
+    if (!animation_) {
+        animation_ = new QVariantAnimation(this);
+        animation_->setStartValue(0.0);
+        animation_->setEndValue(1.0);
+        animation_->setDuration(kPlayMilliseconds);
+        connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+            Guarded([&] {
+                if (playing_) ShowFrame(v.toDouble());
+            });
+        });
+    }
+    animation_->stop();
+    played_ = terms_();
+    playedAmount_ = session_.Amount;
+    if (!playing_) qApp->installEventFilter(this);
+    playing_ = true;
+    ShowFrame(0);
+    animation_->start();
+}
+
+void TChangeView::ShowFrame(double t) {
+    const TPreviewTerms terms = played_;
+    const float amount = playedAmount_;
+    ShowCurve([terms, amount, t](const TFrame& frame) {
+        return PlayedCurve(terms, amount, t, frame);
+    });
+}
+
+void TChangeView::Stop() {
+    if (!playing_) return;
+    playing_ = false;
+    if (animation_) animation_->stop();
+    qApp->removeEventFilter(this);
+    if (FormKS) FormKS->SetOverlay(TOverlayLayer::Preview, {});
+    previewShown_ = false;
+    Refresh();
+}
+
+bool TChangeView::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+        // The input goes on to where it was meant: a click on the scroll bar also moves it.
+        Guarded([&] { Stop(); });
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---- The exact amount -----------------------------------------------------------------------
+
+TAmountEntry::TAmountEntry(QLabel* label, QWidget* panel, QScrollBar* bar,
+                           std::function<TChangeKind()> change, std::function<float()> amount,
+                           std::function<void(float, int)> apply, QObject* parent)
+    : QObject(parent), label_(label), panel_(panel), bar_(bar), change_(std::move(change)),
+      amount_(std::move(amount)), apply_(std::move(apply)) {
+    label_->installEventFilter(this);
+    panel_->installEventFilter(this);
+    bar_->installEventFilter(this);
+}
+
+void TAmountEntry::Open() {
+    if (!AmountRange(change_())) return;
+    if (!field_) {
+        field_ = new TFloatEdit(panel_);
+        field_->setObjectName(QStringLiteral("EditBetrag"));
+        field_->setGeometry(label_->x(), 3, label_->width(), 22);
+        field_->setToolTip(QStringLiteral("Betrag eingeben, mit Enter übernehmen"));
+        field_->installEventFilter(this);
+    }
+    field_->SetText(AmountText(amount_()));
+    field_->show();
+    field_->raise();
+    field_->selectAll();
+    field_->setFocus(Qt::OtherFocusReason);
+}
+
+void TAmountEntry::Accept() {
+    if (!field_ || field_->isHidden()) return;
+    const TTypedAmount typed = ReadTypedAmount(change_(), field_->text());
+    if (!typed.Ok) {
+        reporting_ = true;
+        MessageDlg(typed.Message, TMsgDlgType::mtError, mbOK);
+        reporting_ = false;
+        field_->setFocus(Qt::OtherFocusReason);
+        field_->selectAll();
+        return;
+    }
+    Close();
+    apply_(typed.Amount, typed.Position);
+}
+
+void TAmountEntry::Close() {
+    if (!field_ || field_->isHidden()) return;
+    const bool hadFocus = field_->hasFocus();
+    field_->hide();
+    if (hadFocus) bar_->setFocus(Qt::OtherFocusReason);
+}
+
+bool TAmountEntry::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == label_ && type == QEvent::MouseButtonDblClick) {
+        Guarded([&] { Open(); });
+        return true;
+    }
+    if (type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (watched == field_) {
+            // Before the field's key filter, which would refuse them with a beep.
+            if (enter) {
+                Guarded([&] { Accept(); });
+                return true;
+            }
+            if (key == Qt::Key_Escape) {
+                Guarded([&] { Close(); });
+                return true;
+            }
+        } else if ((watched == bar_ || watched == panel_) && enter) {
+            Guarded([&] { Open(); });
+            return true;
+        }
+    }
+    if (watched == field_ && type == QEvent::FocusOut && !reporting_) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // A box or a popup over it takes the focus for a moment; anything else leaves it.
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            Guarded([&] { Close(); });
+    }
+    return QObject::eventFilter(watched, event);
+}

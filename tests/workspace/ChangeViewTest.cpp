@@ -1,0 +1,277 @@
+// Seeing the change happen in the windows: the live preview over the picture (never in the
+// bitmap, the clipboard or the log), no box from it, playing the change and its end on any
+// input, the typed amount, the letters at the edge, and the menu items remembered.
+
+#include "WindowsFixture.h"
+
+#include "fields/TFloatEdit.h"
+#include "model/ChangePreview.h"
+#include "workspace/ChangeView.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+
+class ChangeViewWindows : public WindowsTest {
+protected:
+    static TImage* PlotImage() { return Control<TImage>(FormKS, "Image1"); }
+    static QImage Bitmap() { return PlotImage()->Bitmap().copy(); }
+    // What the window shows of the picture: bitmap and overlays.
+    static QImage Shown() {
+        return PlotImage()->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(
+            QRect(QPoint(0, 0), PlotImage()->Bitmap().size()));
+    }
+    static QAction* Item(const char* name) { return Control<QAction>(FormKS, name); }
+    static int Count(const QImage& image, QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        return n;
+    }
+    static constexpr QRgb kRed = 0xFF0000;
+    static constexpr QRgb kNote = 0xFFFFE1;
+};
+
+TEST_F(ChangeViewWindows, NewItemsAreOffAtFirstAndRemembered) {
+    EXPECT_FALSE(Item("LiveVorschau")->isChecked());
+    EXPECT_FALSE(Item("GraphenAmRandBeschriften")->isChecked());
+    EXPECT_FALSE(Item("AenderungAbspielen")->shortcut().isEmpty());
+    // Every item of the menu has a mnemonic of its own.
+    QList<QChar> keys;
+    for (QAction* a : Control<QMenu>(FormKS, "MenuAnsicht")->actions()) {
+        if (a->isSeparator()) continue;
+        const qsizetype at = a->text().indexOf(u'&');
+        ASSERT_GE(at, 0) << a->text().toStdString();
+        const QChar key = a->text().at(at + 1).toLower();
+        EXPECT_FALSE(keys.contains(key)) << a->text().toStdString();
+        keys.append(key);
+    }
+    Item("LiveVorschau")->trigger();
+    Item("GraphenAmRandBeschriften")->trigger();
+    CloseProgramWindows();
+    OpenProgramWindows(session);
+    FormMain->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(Item("LiveVorschau")->isChecked());
+    EXPECT_TRUE(FormKS->LivePreview());
+    EXPECT_TRUE(FormKS->EdgeLabels());
+    // Remembered on, the preview is there from the start.
+    EXPECT_GT(Count(Shown(), kRed), 50);
+}
+
+TEST_F(ChangeViewWindows, WithThePreviewOffTheScrollBarShowsNothingNew) {
+    const QImage bitmap = Bitmap();
+    MainBar("SbParameter")->setValue(40);
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(), bitmap);
+}
+
+TEST_F(ChangeViewWindows, PreviewFollowsTheScrollBarAndStaysOutOfBitmapClipboardAndLog) {
+    FormMain->ButtonOriginalfunktionZeichnenClick();
+    const QImage bitmap = Bitmap();
+    const QStringList log = session.Log;
+    const TDisplayList picture = session.Picture;
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+
+    Item("LiveVorschau")->trigger();
+    QApplication::processEvents();
+    // Neutral at position 0: g is f, dashed in the colour the next "zeichnen" takes (red).
+    const QImage atZero = Shown();
+    EXPECT_GT(Count(atZero, kRed), 50);
+    MainBar("SbParameter")->setValue(20);
+    QApplication::processEvents();
+    const QImage atOne = Shown();
+    MainBar("SbParameter")->setValue(60);
+    QApplication::processEvents();
+    const QImage atThree = Shown();
+    EXPECT_NE(atOne, atZero);
+    EXPECT_NE(atThree, atOne);
+    // g = f + 3 at x = 0 is at y = 3: red there now, not at f's place any more.
+    const QPoint three(FormKS->Frame().PixelX(0), FormKS->Frame().PixelY(3));
+    bool red = false;
+    for (int dx = -3; dx <= 3; ++dx)
+        for (int dy = -3; dy <= 3; ++dy)
+            red = red || (atThree.pixel(three + QPoint(dx, dy)) & 0xFFFFFF) == kRed;
+    EXPECT_TRUE(red);
+
+    EXPECT_EQ(Bitmap(), bitmap);
+    EXPECT_EQ(Count(Bitmap(), kRed), 0);
+    EXPECT_EQ(session.Log, log);
+    EXPECT_EQ(session.Picture, picture);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+    FormKS->ButtonKopierenClick();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), bitmap);
+
+    // Off again: the picture shows the bitmap alone.
+    Item("LiveVorschau")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(), bitmap);
+}
+
+TEST_F(ChangeViewWindows, ZeichnenDrawsAndLogsAsWithoutThePreview) {
+    MainBar("SbParameter")->setValue(30);
+    MainButton("ButtonNeueFunktionZeichnen")->click();
+    const QImage without = Bitmap();
+    const QStringList logWithout = session.Log;
+    CloseProgramWindows();
+    OpenProgramWindows(session);
+    FormMain->show();
+    Item("LiveVorschau")->trigger();
+    MainBar("SbParameter")->setValue(30);
+    MainButton("ButtonNeueFunktionZeichnen")->click();
+    EXPECT_EQ(Bitmap(), without);
+    EXPECT_EQ(session.Log, logWithout);
+    // The preview has moved on to the next colour (green).
+    QApplication::processEvents();
+    EXPECT_GT(Count(Shown(), 0x008000), 50);
+}
+
+TEST_F(ChangeViewWindows, UnreadableFOrHBringsANoteAndNoBox) {
+    Item("LiveVorschau")->trigger();
+    const struct {
+        TChangeKind Change;
+        const char* F;
+        const char* H;
+    } cases[] = {{TChangeKind::NachOben, "x^", "x"}, {TChangeKind::Summe, "x", "(x"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.F);
+        session.Change = c.Change;
+        // The fields as the pupil left them, not yet checked (no box of their own).
+        MainField("TermEditOriginal")->SetLayoutText(QString::fromLatin1(c.F));
+        MainField("TermEditFktH")->SetLayoutText(QString::fromLatin1(c.H));
+        FormMain->RefreshChangePreview();
+        QApplication::processEvents();
+        const QImage shown = Shown();
+        EXPECT_EQ(Count(shown, kRed), 0);
+        EXPECT_GT(Count(shown, kNote), 100) << "the note in the corner";
+        EXPECT_TRUE(ShownDialogs().empty());
+        FormMain->PlayChange();
+        QApplication::processEvents();
+        EXPECT_TRUE(ShownDialogs().empty());
+        FormMain->ChangeView()->Stop();
+    }
+}
+
+TEST_F(ChangeViewWindows, PlayingStopsOnAnyInputAndWritesNothing) {
+    MainBar("SbParameter")->setValue(40);
+    FormMain->ButtonOriginalfunktionZeichnenClick();
+    const QImage bitmap = Bitmap();
+    QWidget* target = MainBar("SbParameter");
+    const std::function<void()> inputs[] = {
+        [&] { QTest::keyClick(FormMain, Qt::Key_Shift); },
+        [&] { QTest::mouseClick(PlotImage(), Qt::LeftButton, {}, QPoint(5, 5)); },
+        [&] {
+            QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &wheel);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(inputs); ++i) {
+        SCOPED_TRACE(i);
+        const TSession before = session;
+        FormMain->PlayChange();
+        ASSERT_TRUE(FormMain->ChangeView()->Playing());
+        QTest::qWait(200);
+        EXPECT_GT(Count(Shown(), kRed), 50) << "a frame of the change";
+        EXPECT_EQ(Bitmap(), bitmap);
+        EXPECT_TRUE(session == before) << "playing changes nothing of the pupil's work";
+        inputs[i]();
+        EXPECT_FALSE(FormMain->ChangeView()->Playing());
+        QApplication::processEvents();
+        // Only the wheel moves the bar on; the picture is the bitmap alone again.
+        EXPECT_EQ(Shown(), Bitmap());
+        MainBar("SbParameter")->setValue(40);
+    }
+}
+
+TEST_F(ChangeViewWindows, PlayingEndsOnTheCurrentGAndTheShortcutStartsIt) {
+    MainBar("SbParameter")->setValue(60);
+    ASSERT_TRUE(ShowActive(FormMain));
+    QTest::keyClick(FormMain, Item("AenderungAbspielen")->shortcut()[0].key());
+    ASSERT_TRUE(FormMain->ChangeView()->Playing());
+    QTest::qWait(TChangeView::kPlayMilliseconds + 300);
+    // The last frame stays until the next input: g for the amount 3.
+    const QImage last = Shown();
+    FormMain->ChangeView()->Stop();
+    Item("LiveVorschau")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(last, Shown());
+}
+
+TEST_F(ChangeViewWindows, TypedAmountIsUsedAsTypedAndTheBarShowsTheNearestPosition) {
+    QLabel* label = MainLabel("LabelParaInfo");
+    QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+    auto* field = Control<TFloatEdit>(FormMain, "EditBetrag");
+    ASSERT_TRUE(field->isVisibleTo(FormMain));
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("2,375"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(ShownDialogs().empty());
+    EXPECT_FALSE(field->isVisibleTo(FormMain));
+    EXPECT_EQ(session.Amount, 2.375f);
+    EXPECT_EQ(session.Position, 48);
+    EXPECT_EQ(MainBar("SbParameter")->value(), 48);
+    EXPECT_EQ(label->text(), QStringLiteral("Änderung um 2,375"));
+    EXPECT_EQ(MainLabel("LabelNeueFkt")->text(), QStringLiteral("= x^3-x + 2,375"));
+    // "zeichnen" draws g for the typed amount.
+    MainButton("ButtonNeueFunktionZeichnen")->click();
+    EXPECT_EQ(session.Log.constLast(), QStringLiteral("a) f(x) = x^3-x + 2,375"));
+
+    // Enter in the amount panel; outside the range, and junk: a box with the range, nothing
+    // changes, the field stays for a new try.
+    const TSession before = session;
+    for (const char* text : {"7", "-1", "abc"}) {
+        SCOPED_TRACE(text);
+        ClearTestRecords();
+        MainBar("SbParameter")->setFocus();
+        QTest::keyClick(MainBar("SbParameter"), Qt::Key_Return);
+        ASSERT_TRUE(field->isVisibleTo(FormMain));
+        field->setText(QString::fromLatin1(text)); // a paste passes the key filter
+        QTest::keyClick(field, Qt::Key_Return);
+        ASSERT_EQ(ShownDialogs().size(), 1u);
+        EXPECT_TRUE(ShownDialogs()[0].text.contains(QStringLiteral("zwischen 0 und 5")));
+        EXPECT_TRUE(session == before);
+        EXPECT_EQ(label->text(), QStringLiteral("Änderung um 2,375"));
+        EXPECT_TRUE(field->isVisibleTo(FormMain));
+        QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_FALSE(field->isVisibleTo(FormMain));
+    }
+    // The scroll bar sets the amount by its positions again.
+    MainBar("SbParameter")->setValue(50);
+    EXPECT_EQ(session.Amount, 2.5f);
+}
+
+TEST_F(ChangeViewWindows, GraphsGetTheirLettersAtTheEdgeOnlyWhenAskedFor) {
+    FormMain->ButtonOriginalfunktionZeichnenClick();
+    EXPECT_TRUE(session.Picture.Texts.empty()) << "off: drawing as before";
+    Item("GraphenAmRandBeschriften")->trigger();
+    MainBar("SbParameter")->setValue(40);
+    MainButton("ButtonNeueFunktionZeichnen")->click();
+    MainBar("SbParameter")->setValue(44);
+    MainButton("ButtonNeueFunktionZeichnen")->click();
+    ASSERT_EQ(session.Picture.Texts.size(), 2u);
+    EXPECT_EQ(session.Picture.Texts[0].Text, QStringLiteral("b)"));
+    EXPECT_EQ(session.Picture.Texts[1].Text, QStringLiteral("c)"));
+    // Both g leave at nearly the same place at the top: the letters stand apart.
+    const TFrame& f = FormKS->Frame();
+    const QFontMetrics fm(PictureFont());
+    QRect r[2];
+    for (int i = 0; i < 2; ++i) {
+        const TPictureText& t = session.Picture.Texts[static_cast<std::size_t>(i)];
+        r[i] = QRect(QPoint(f.PixelX(t.X), f.PixelY(t.Y)), QSize(fm.horizontalAdvance(t.Text), fm.height()));
+        EXPECT_TRUE(QRect(QPoint(0, 0), FormKS->PictureSize()).contains(r[i]));
+    }
+    EXPECT_FALSE(r[0].intersects(r[1]));
+    // In the display list, so every rendering of it (saved, exported, printed) has them where
+    // the bitmap has them: the letter drawn last is the same pixels in both.
+    const QImage rendered = RenderPictureImage(session.Picture, FormKS->PictureSize());
+    EXPECT_EQ(rendered.copy(r[1]), Bitmap().copy(r[1]));
+    EXPECT_GT(Count(Bitmap().copy(r[1]), 0x000000), 5) << "the letter is on the bitmap";
+}
+
+} // namespace

@@ -62,7 +62,15 @@ public:
 private:
     std::optional<double> F(double x) { return TermValue(term_, x); }
     bool Defined(std::size_t i) const { return !std::isnan(vs_[i]); }
-    void Add(TSpecialKind kind, double x, double y) { found_.push_back({kind, x, y}); }
+    // An x found within the tolerance of 0 is 0: the search cannot tell them apart, and a
+    // teacher reads "-1,4E-11" as a fault (x^2-4 has its low point at x = 0).
+    void Add(TSpecialKind kind, double x, double y) {
+        if (std::fabs(x) < tol_) {
+            x = 0;
+            if (const auto v = F(0)) y = *v;
+        }
+        found_.push_back({kind, x, y});
+    }
 
     // Bisects between `yes`, where pred holds, and `no`, where it does not, until they are
     // `fine` apart or neighbouring doubles; gives the last such pair.

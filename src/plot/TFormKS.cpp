@@ -7,10 +7,10 @@
 #include "log/TFormProtokoll.h"
 #include "model/ChangePreview.h"
 #include "model/LogEntry.h"
-#include "plot/PointsView.h"
-#include "plot/ValueTableDialog.h"
 #include "model/PictureExport.h"
 #include "model/Worksheet.h"
+#include "plot/PointsView.h"
+#include "plot/ValueTableDialog.h"
 #include "toolkit/Ansi.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
@@ -703,7 +703,20 @@ void TFormKS::WelcheAenderungClick() {
 
 void TFormKS::ShowPracticePicture(const std::vector<TPictureGraph>& graphs) {
     practiceGraphs_ = graphs;
+    taskArrows_.reset();
+    UpdatePointOverlays();
     DrawPracticePicture();
+}
+
+void TFormKS::ShowTaskArrows(const QString& f, TChangeKind change, float amount, const QString& h) {
+    TSession task;
+    task.F = f;
+    task.H = h;
+    task.Change = change;
+    task.Amount = amount;
+    taskArrows_ = std::make_unique<TPointsView>();
+    taskArrows_->Take(task);
+    UpdatePointOverlays();
 }
 
 void TFormKS::DrawPracticePicture() {
@@ -715,6 +728,8 @@ void TFormKS::DrawPracticePicture() {
 void TFormKS::EndPracticePicture() {
     if (!practiceGraphs_) return;
     practiceGraphs_.reset();
+    taskArrows_.reset();
+    UpdatePointOverlays();
     ShowDisplayList(session_.Picture);
 }
 
@@ -775,8 +790,8 @@ void TFormKS::UpdatePointOverlays() {
                    pointsView_->PaintPoints(p, frame_, image1_->BitmapWidth(),
                                             image1_->BitmapHeight());
                }));
-    SetOverlay(TOverlayLayer::Arrows, layer(trackPoints_, [this](QPainter& p) {
-                   pointsView_->PaintArrows(p, frame_);
+    SetOverlay(TOverlayLayer::Arrows, layer(trackPoints_ || taskArrows_, [this](QPainter& p) {
+                   (taskArrows_ ? *taskArrows_ : *pointsView_).PaintArrows(p, frame_);
                }));
     SetOverlay(TOverlayLayer::Trace, layer(trackPoints_, [this](QPainter& p) {
                    pointsView_->PaintTrace(p, frame_, image1_->BitmapWidth(),

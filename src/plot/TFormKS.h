@@ -9,10 +9,10 @@
 #include "toolkit/Canvas.h"
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <QPoint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -154,6 +154,9 @@ public:
     // when no practice picture is shown.
     void EndPracticePicture();
     bool PracticePictureShown() const { return practiceGraphs_.has_value(); }
+    // The arrows of "Punkte verfolgen" for a practice task (its f, change, amount and h),
+    // whether or not the item is on; they go with the task's picture.
+    void ShowTaskArrows(const QString& f, TChangeKind change, float amount, const QString& h);
     // ---- Points and where they go (menu "Ansicht") ----
     // "Besondere Punkte": the special points of f with their coordinates over the picture.
     // Remembered in the settings, off by default.
@@ -214,6 +217,7 @@ private:
     bool showSpecialPoints_ = false, trackPoints_ = false;
     QAction *besonderePunkte_ = nullptr, *punkteVerfolgen_ = nullptr, *wertetabelle_ = nullptr;
     std::unique_ptr<TPointsView> pointsView_;
+    std::unique_ptr<TPointsView> taskArrows_; // a practice task's arrows while they are shown
     TValueTableDialog* valueTable_ = nullptr;
     // The picture and worksheet items of "Datei" (after the session items).
     void CreateExportItems();
@@ -230,8 +234,7 @@ private:
     QMenu *menuDatei_ = nullptr, *menuZuletzt_ = nullptr, *menuAnsicht_ = nullptr;
     QAction *sitzungOeffnen_ = nullptr, *sitzungSpeichern_ = nullptr,
             *sitzungSpeichernUnter_ = nullptr, *graphenBehalten_ = nullptr;
-    QAction *bildSpeichern_ = nullptr, *arbeitsblattDrucken_ = nullptr,
-            *arbeitsblattPdf_ = nullptr;
+    QAction *bildSpeichern_ = nullptr, *arbeitsblattDrucken_ = nullptr, *arbeitsblattPdf_ = nullptr;
     // The last answer to "als Aufgabe (ohne Terme)" while the program runs.
     bool worksheetAsTask_ = false;
 

@@ -333,6 +333,10 @@ void TFormUeben::ButtonTippClick() {
                              ? QStringLiteral("Tipp %1: ").arg(hint->Step) + hint->Rule
                              : hint->Text;
     labelTipps_->setText(labelTipps_->text().isEmpty() ? text : labelTipps_->text() + u'\n' + text);
+    // ... and shows it: the arrows from f's special points to their images on g.
+    if (hint->Step == kHintSteps)
+        if (const TPracticeTask* task = round_->CurrentTask())
+            plot_.ShowTaskArrows(task->F, hint->Change, hint->Amount, hint->H);
     UpdateButtons();
 }
 

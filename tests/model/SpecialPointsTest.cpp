@@ -164,6 +164,17 @@ TEST_P(SpecialPointsTable, ReportsTheExactPoints) {
 
 INSTANTIATE_TEST_SUITE_P(Terms, SpecialPointsTable, ::testing::ValuesIn(TableCases));
 
+TEST(SpecialPoints, PointsWithinTheToleranceOfTheYAxisLieOnIt) {
+    // The search ends a few 1e-11 beside x = 0; a teacher reads that as a fault.
+    for (const auto& [from, to] : {std::pair{-5.0, 5.0}, {-3.0, 4.0}, {-2.7, 3.1}}) {
+        for (const TSpecialPoint& p : Find("x^2-4", from, to).Points)
+            if (std::fabs(p.X) < 1) {
+                EXPECT_EQ(p.X, 0.0) << SpecialKindName(p.Kind).toStdString() << " on " << from;
+                EXPECT_EQ(p.Y, -4.0) << SpecialKindName(p.Kind).toStdString();
+            }
+    }
+}
+
 // The points must be the term's real features: every zero is one, every extremum is higher
 // (lower) than its surroundings, nothing lies at a pole.
 TEST(SpecialPoints, SinOfOneOverXNearZeroIsCappedAndOnlyRealPoints) {

@@ -191,8 +191,18 @@ TEST_F(PracticeWindow, WrongAnswerThenTheHintsOneByOneOnlyWhenAskedFor) {
     // A wrong answer alone shows no hint.
     EXPECT_TRUE(Text("LabelTipps").isEmpty());
 
+    // What the picture shows on the screen: the bitmap and the overlays over it.
+    const auto shown = [] {
+        return Control<TImage>(FormKS, "Image1")
+            ->grab()
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage bitmap = Picture();
     QStringList expected;
     for (int step = 1; step <= kHintSteps; ++step) {
+        // Before the last step the task's picture carries no arrows.
+        EXPECT_EQ(shown(), bitmap) << step;
         Button("ButtonTipp")->click();
         const TPracticeHint hint = *PracticeHint(t, step);
         // The last step: the rule of the change in words (where every point goes).
@@ -204,6 +214,9 @@ TEST_F(PracticeWindow, WrongAnswerThenTheHintsOneByOneOnlyWhenAskedFor) {
     EXPECT_EQ(expected[2],
               QStringLiteral("Tipp 3: Aus jedem Punkt P(x | y) von f wird P'(x | y + 2)."));
     EXPECT_FALSE(Button("ButtonTipp")->isEnabled());
+    // The last step shows the arrows of "Punkte verfolgen" over the picture, not in it.
+    EXPECT_NE(shown(), bitmap);
+    EXPECT_EQ(Picture(), bitmap);
 
     // Solved after the hints: right, with the hints in the list.
     AnswerTerm(t.G);

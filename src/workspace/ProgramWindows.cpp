@@ -2,10 +2,18 @@
 
 #include "log/TFormProtokoll.h"
 #include "model/Session.h"
+#include "model/WindowPlaces.h"
 #include "plot/TFormKS.h"
 #include "workspace/TFormAend.h"
 #include "workspace/TFormHilfe.h"
 #include "workspace/TFormMain.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHash>
+#include <QScreen>
+#include <QSettings>
+#include <array>
 
 namespace {
 
@@ -16,6 +24,91 @@ template <class T> void Destroy(T*& window) {
     w->hide();
     delete w;
     window = nullptr;
+}
+
+// ---- Places on the screen ------------------------------------------------------------------
+
+// What a window's frame adds to its client area before the window system tells (4 pixels on
+// each side and a title bar of 19), as the designed outer sizes count it.
+constexpr QSize kFrameAllowance(2 * 4, 2 * 4 + 19);
+// The smallest outer frames of the picture (its panel and 200 x 200 pixels of picture) and of
+// the log, before they cover other windows instead.
+constexpr int kPlotPanelWidth = 89;
+
+struct TPlacedWindow {
+    QWidget* window;
+    const char* key;
+};
+
+std::array<TPlacedWindow, 4> PlacedWindows() {
+    return {{{FormMain, "Fenster/Hauptfenster"},
+             {FormAend, "Fenster/Aenderungen"},
+             {FormKS, "Fenster/Koordinatensystem"},
+             {FormProtokoll, "Fenster/Protokoll"}}};
+}
+
+QRect OuterFrame(const QWidget* w) {
+    return QRect(w->pos(), w->size() + kFrameAllowance);
+}
+
+void SetOuterFrame(QWidget* w, const QRect& frame) {
+    if (frame.size() != OuterFrame(w).size()) w->resize(frame.size() - kFrameAllowance);
+    w->move(frame.topLeft());
+}
+
+// Remembers where the pupil moves a window, for the next start.
+class TPlaceKeeper : public QObject {
+public:
+    explicit TPlaceKeeper(QObject* parent) : QObject(parent) {
+        for (const TPlacedWindow& p : PlacedWindows()) {
+            last_[p.window] = p.window->pos();
+            p.window->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Move) return false;
+        for (const TPlacedWindow& p : PlacedWindows()) {
+            if (p.window != watched || p.window->pos() == last_[p.window]) continue;
+            last_[p.window] = p.window->pos();
+            QSettings(QStringLiteral("Kurvilo"), QStringLiteral("Kurvilo"))
+                .setValue(QLatin1String(p.key), p.window->pos());
+        }
+        return false;
+    }
+
+private:
+    QHash<QObject*, QPoint> last_;
+};
+
+// The designed places where the primary screen holds them, fitted places where not, and the
+// places the pupil moved the windows to where those still lie on a screen.
+void PlaceProgramWindows() {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return;
+    const TWindowPlaces designed{OuterFrame(FormMain), OuterFrame(FormAend), OuterFrame(FormKS),
+                                 OuterFrame(FormProtokoll)};
+    const TWindowMinimums minimums{QSize(kPlotPanelWidth + 200, FormKS->MenuBarHeight() + 200) +
+                                       kFrameAllowance,
+                                   QSize(150, 200)};
+    const TWindowPlaces fitted = FitWindowPlaces(primary->availableGeometry(), designed, minimums);
+    SetOuterFrame(FormMain, fitted.Main);
+    SetOuterFrame(FormAend, fitted.Palette);
+    SetOuterFrame(FormKS, fitted.Plot);
+    SetOuterFrame(FormProtokoll, fitted.Log);
+
+    QList<QRect> areas;
+    for (const QScreen* s : QGuiApplication::screens())
+        areas.append(s->availableGeometry());
+    const QSettings settings(QStringLiteral("Kurvilo"), QStringLiteral("Kurvilo"));
+    for (const TPlacedWindow& p : PlacedWindows()) {
+        const QVariant saved = settings.value(QLatin1String(p.key));
+        if (!saved.canConvert<QPoint>()) continue;
+        const QRect frame(saved.toPoint(), OuterFrame(p.window).size());
+        if (ReachableOnScreens(frame, areas)) p.window->move(frame.topLeft());
+    }
+    new TPlaceKeeper(FormMain);
 }
 
 } // namespace
@@ -40,6 +133,7 @@ void OpenProgramWindows(TSession& session) {
     // Its menu "Ansicht" shows the main window's change over the picture.
     FormKS->OnLivePreviewChanged = [] { FormMain->RefreshChangePreview(); };
     FormKS->OnPlayChange = [] { FormMain->PlayChange(); };
+    PlaceProgramWindows();
 }
 
 void CloseProgramWindows() {

@@ -1,0 +1,31 @@
+#pragma once
+// Where the program's four windows go on a screen: the designed places where they fit, else
+// places (and, for the sizeable picture and log, sizes) that keep every window inside the
+// available area and let the main window, the palette and the picture cover each other as
+// little as the area allows. No window is touched here; the rectangles are outer frames in
+// device-independent pixels.
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+struct TWindowPlaces {
+    QRect Main, Palette, Plot, Log;
+    friend bool operator==(const TWindowPlaces&, const TWindowPlaces&) = default;
+};
+
+// The smallest frames the sizeable windows are given before they cover others instead.
+struct TWindowMinimums {
+    QSize Plot, Log;
+};
+
+// `designed` unchanged when every frame lies inside `area`; otherwise fitted places.
+TWindowPlaces FitWindowPlaces(const QRect& area, const TWindowPlaces& designed,
+                              const TWindowMinimums& minimums);
+
+// Pixels that the main window, the palette and the picture cover of each other.
+int CoveredArea(const TWindowPlaces& places);
+
+// Whether a window's frame can still be reached on one of `areas`: a piece of its title bar
+// large enough to take hold of lies on one of them.
+bool ReachableOnScreens(const QRect& frame, const QList<QRect>& areas);

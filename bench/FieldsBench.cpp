@@ -6,12 +6,11 @@
 // The goal is that every input up to 1 MB reaches its box or its result within 0.5 s;
 // nothing here asserts it.
 
-#include "Offscreen.h"
+#include "BenchApplication.h"
 #include "fields/TFloatEdit.h"
 #include "fields/TTermEdit.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
-#include "toolkit/Fonts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -224,10 +223,7 @@ const QString& NumberText() {
 } // namespace
 
 int main(int argc, char** argv) {
-    UseQuietOffscreenPlatform();
-    TApplication app(argc, argv);
-    InstallFontSubstitutions();
-    app.setQuitOnLastWindowClosed(false);
+    TBenchApplication app(argc, argv);
 
     const struct {
         const char* name;

@@ -3,13 +3,12 @@
 // varied terms are appended as the main window appends them, and the redraw is timed.
 // Prints the median and the spread of the runs; no target is asserted.
 
-#include "Offscreen.h"
+#include "BenchApplication.h"
 #include "fields/TTermEdit.h"
 #include "log/TFormProtokoll.h"
 #include "model/Session.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Errors.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
 #include "workspace/ProgramWindows.h"
 #include "workspace/TFormMain.h"
@@ -36,10 +35,7 @@ const char* const kTerms[] = {
 } // namespace
 
 int main(int argc, char** argv) {
-    UseQuietOffscreenPlatform();
-    TApplication app(argc, argv);
-    InstallFontSubstitutions();
-    app.setQuitOnLastWindowClosed(false);
+    TBenchApplication app(argc, argv);
     TSession session;
     if (!Guarded([&] { OpenProgramWindows(session); })) return 1;
     FormMain->show();
@@ -74,8 +70,8 @@ int main(int argc, char** argv) {
     std::sort(ms.begin(), ms.end());
     std::printf("log redraw (\"Neu zeichnen\", %d entries, picture %dx%d): median %.2f ms, "
                 "min %.2f ms, max %.2f ms over %d runs (target < 20 ms)\n",
-                kEntries, image->BitmapWidth(), image->BitmapHeight(),
-                ms[ms.size() / 2], ms.front(), ms.back(), kRuns);
+                kEntries, image->BitmapWidth(), image->BitmapHeight(), ms[ms.size() / 2],
+                ms.front(), ms.back(), kRuns);
     std::fflush(stdout);
     CloseProgramWindows();
     return 0;

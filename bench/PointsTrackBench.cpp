@@ -4,12 +4,11 @@
 // mouse), for f of degree 5 and "Verschieben nach rechts". Offscreen; prints the median and
 // the spread; no target is asserted (the goal is 2 ms a step).
 
-#include "Offscreen.h"
+#include "BenchApplication.h"
 #include "fields/TTermEdit.h"
 #include "model/Session.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Errors.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
 #include "workspace/ProgramWindows.h"
 #include "workspace/TFormAend.h"
@@ -50,10 +49,7 @@ std::vector<double> Steps(QScrollBar* bar, TImage* image) {
 } // namespace
 
 int main(int argc, char** argv) {
-    UseQuietOffscreenPlatform();
-    TApplication app(argc, argv);
-    InstallFontSubstitutions();
-    app.setQuitOnLastWindowClosed(false);
+    TBenchApplication app(argc, argv);
     TSession session;
     if (!Guarded([&] { OpenProgramWindows(session); })) return 1;
     FormMain->show();

@@ -149,6 +149,7 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     standardwerte1_ = popupMenu1_->addAction(QStringLiteral("Standardwerte"));
     bereichVerdoppeln_ = popupMenu1_->addAction(QStringLiteral("Bereich verdoppeln"));
     image1_->PopupMenu = popupMenu1_;
+    CreateScreenCopyItems();
     // At a device pixel ratio above 1 the picture is shown from what it shows as a list.
     image1_->SetScene([this](QPainter& p) { PaintShown(p); });
     // The controls keep their names as object names: that is how tests find them.
@@ -289,7 +290,6 @@ void TFormKS::CreateMenuBar() {
     sitzungSpeichernUnter_ = menuDatei_->addAction(QStringLiteral("Sitzung speichern &unter…"));
     sitzungSpeichernUnter_->setShortcut(QKeySequence::SaveAs);
     CreateExportItems();
-    CreateScreenCopyItems();
     menuAnsicht_ = menuBar_->addMenu(QStringLiteral("&Ansicht"));
     graphenBehalten_ = menuAnsicht_->addAction(QStringLiteral("Graphen beim &Zoomen behalten"));
     graphenBehalten_->setCheckable(true);
@@ -740,9 +740,9 @@ void TFormKS::KopierenBildschirmClick() {
 }
 
 void TFormKS::CreateScreenCopyItems() {
-    // Beside "Bild speichern…".
-    kopierenBildschirm_ = new QAction(tr("Bild in Bildschirmauflösung &kopieren"), menuDatei_);
-    menuDatei_->insertAction(arbeitsblattDrucken_, kopierenBildschirm_);
+    // In the picture's popup menu, after its own items.
+    popupMenu1_->addSeparator();
+    kopierenBildschirm_ = popupMenu1_->addAction(tr("In Bildschirm&auflösung kopieren"));
     kopierenBildschirm_->setObjectName(QStringLiteral("KopierenBildschirm"));
     connect(kopierenBildschirm_, &QAction::triggered, this,
             [this] { Guarded([&] { KopierenBildschirmClick(); }); });

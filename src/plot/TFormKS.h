@@ -83,7 +83,8 @@ public:
     void Image1DragDrop(QObject* Source, int X, int Y);
     // "Kopieren": the bitmap alone on the clipboard.
     void ButtonKopierenClick();
-    // "In Bildschirmauflösung kopieren" (in "Datei" and the button's context menu): the
+    // "In Bildschirmauflösung kopieren" (in the picture's popup menu and the button's context
+    // menu): the
     // picture as the screen shows it, at the screen's device pixel ratio (the bitmap at a
     // ratio of 1), without the overlays.
     void KopierenBildschirmClick();

@@ -152,12 +152,13 @@ TEST_F(CrispScreen, CopyGivesTheBitmapAndTheOtherItemTheScreensPicture) {
     Control<QPushButton>(FormKS, "ButtonKopieren")->click();
     EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32), Picture()->Bitmap());
     QAction* item = Control<QAction>(FormKS, "KopierenBildschirm");
-    EXPECT_EQ(item->text(), QStringLiteral("Bild in Bildschirmauflösung &kopieren"));
-    // The button's context menu offers both.
+    EXPECT_EQ(item->text(), QStringLiteral("In Bildschirm&auflösung kopieren"));
+    // The button's context menu offers both; the picture's popup menu ends with the item.
     QStringList offered;
     for (QAction* a : Control<QMenu>(FormKS, "KopierenMenu")->actions())
         offered << a->text();
     EXPECT_EQ(offered, (QStringList{QStringLiteral("&Kopieren"), item->text()}));
+    EXPECT_EQ(Control<QMenu>(FormKS, "PopupMenu1")->actions().constLast(), item);
     item->trigger();
     const QImage copied = clipboard->image().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(copied.size(), Expected().size());

@@ -149,6 +149,9 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     standardwerte1_ = popupMenu1_->addAction(QStringLiteral("Standardwerte"));
     bereichVerdoppeln_ = popupMenu1_->addAction(QStringLiteral("Bereich verdoppeln"));
     image1_->PopupMenu = popupMenu1_;
+    CreateScreenCopyItems();
+    // At a device pixel ratio above 1 the picture is shown from what it shows as a list.
+    image1_->SetScene([this](QPainter& p) { PaintShown(p); });
     // The controls keep their names as object names: that is how tests find them.
     const std::pair<QObject*, const char*> names[] = {
         {panel1_, "Panel1"},
@@ -190,6 +193,16 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
             [this] { Guarded([&] { BuKSAktualisierenClick(buKSAktualisieren_); }); });
     connect(buttonKopieren_, &QPushButton::clicked, this,
             [this] { Guarded([&] { ButtonKopierenClick(); }); });
+    // The button's context menu offers both copies; a click keeps copying the bitmap.
+    kopierenMenu_ = new QMenu(this);
+    kopierenMenu_->setObjectName(QStringLiteral("KopierenMenu"));
+    connect(kopierenMenu_->addAction(tr("&Kopieren")), &QAction::triggered, this,
+            [this] { Guarded([&] { ButtonKopierenClick(); }); });
+    kopierenMenu_->addAction(kopierenBildschirm_);
+    buttonKopieren_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(buttonKopieren_, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+        Guarded([&] { kopierenMenu_->popup(buttonKopieren_->mapToGlobal(at)); });
+    });
     connect(standardwerte1_, &QAction::triggered, this,
             [this] { Guarded([&] { Standardwerte1Click(); }); });
     connect(bereichVerdoppeln_, &QAction::triggered, this,
@@ -466,11 +479,11 @@ void TFormKS::DrawContents(const TDisplayList& list) {
         if (tree.Status() == TTermStatus::Empty || tree.Status() == TTermStatus::SyntaxError)
             continue;
         renderer_->DrawGraph(g);
-        session_.Picture.Graphs.push_back(g);
+        Keep(g);
     }
     for (const TPictureText& t : list.Texts) {
         renderer_->DrawText(t);
-        session_.Picture.Texts.push_back(t);
+        Keep(t);
     }
 }
 
@@ -543,6 +556,8 @@ void TFormKS::UpdateScale() {
 
 void TFormKS::DrawAxes() {
     session_.Picture.Clear(frame_.Ranges());
+    shown_.Clear(frame_.Ranges());
+    shownFramed_ = true;
     renderer_->DrawFrame(image1_->BitmapWidth(), image1_->BitmapHeight());
 }
 
@@ -562,7 +577,7 @@ void TFormKS::DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width)
     });
     const TTermStatus status = Edit->Tree().Status();
     if (status != TTermStatus::Empty && status != TTermStatus::SyntaxError)
-        session_.Picture.Graphs.push_back({Edit->Text(), Color, Mode, Width});
+        Keep({Edit->Text(), Color, Mode, Width});
 }
 
 void TFormKS::WriteRangeFields() {
@@ -572,8 +587,15 @@ void TFormKS::WriteRangeFields() {
     flEdyEnd_->SetText(FormatGeneral(frame_.YEnd, 3, 1));
 }
 
-void TFormKS::DrawBand() {
-    image1_->Canvas().Rectangle(bandX1_, bandY1_, bandX2_, bandY2_);
+void TFormKS::DrawBand(bool show) {
+    // The band is not part of the picture: at the screen's resolution its outline is shown
+    // from the bitmap while it is drawn.
+    const QRect band(QPoint(bandX1_, bandY1_), QPoint(bandX2_ - 1, bandY2_ - 1));
+    QRegion outline;
+    if (show && band.width() > 0 && band.height() > 0)
+        outline = QRegion(band).subtracted(QRegion(band.adjusted(1, 1, -1, -1)));
+    image1_->DrawBitmapOnly(
+        [&] { image1_->Canvas().Rectangle(bandX1_, bandY1_, bandX2_, bandY2_); }, outline);
 }
 
 void TFormKS::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
@@ -596,10 +618,10 @@ void TFormKS::Image1MouseMove(Qt::KeyboardModifiers Shift, int X, int Y) {
     Q_UNUSED(Shift);
     if (!mouseIsDown_) return;
     // The not-xor band drawn a second time erases itself.
-    if (bandDrawn_) DrawBand();
+    if (bandDrawn_) DrawBand(false);
     bandX2_ = X;
     bandY2_ = Y;
-    DrawBand();
+    DrawBand(true);
     bandDrawn_ = true;
 }
 
@@ -608,7 +630,7 @@ void TFormKS::Image1MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
     Q_UNUSED(Shift);
     if (mouseIsDown_) {
         // The band leaves no trace, also when no zoom follows.
-        if (bandDrawn_) DrawBand();
+        if (bandDrawn_) DrawBand(false);
         bandDrawn_ = false;
         image1_->Canvas().Pen = savedPenSettings_;
         mouseIsDown_ = false;
@@ -672,12 +694,58 @@ void TFormKS::Image1DragDrop(QObject* Source, int X, int Y) {
     const QString text = DropText(list->Entries(), selected, list->DragLabelOnly());
     if (text.isEmpty()) return;
     surface_->TextAtPixel(text, X, Y);
-    session_.Picture.Texts.push_back({text, PixelToWorldX(X), PixelToWorldY(Y)});
+    Keep({text, PixelToWorldX(X), PixelToWorldY(Y)});
 }
 
 void TFormKS::ButtonKopierenClick() {
     // setImage replaces everything the clipboard held.
     QGuiApplication::clipboard()->setImage(image1_->Bitmap());
+}
+
+// ---- The picture at the screen's resolution -------------------------------------------------
+
+void TFormKS::Keep(const TPictureGraph& graph) {
+    session_.Picture.Graphs.push_back(graph);
+    shown_.Graphs.push_back(graph);
+}
+
+void TFormKS::Keep(const TPictureText& text) {
+    session_.Picture.Texts.push_back(text);
+    shown_.Texts.push_back(text);
+}
+
+void TFormKS::PaintShown(QPainter& painter) const {
+    // A not-xor graph (from a session file) depends on the pixels below it, which a vector
+    // drawing does not have: then the bitmap stands for the whole picture.
+    const bool vector = std::none_of(shown_.Graphs.begin(), shown_.Graphs.end(),
+                                     [](const TPictureGraph& g) {
+                                         return g.Mode == TPenMode::pmNotXor;
+                                     });
+    if (!shownFramed_) return; // nothing drawn yet: white
+    if (vector)
+        PaintPicture(painter, shown_, PictureSize());
+    else
+        painter.drawImage(0, 0, image1_->Bitmap());
+}
+
+QImage TFormKS::ScreenPicture(qreal ratio) const {
+    QImage image = image1_->ScreenImage(ratio);
+    // Pixels for the clipboard, whatever the screen's ratio.
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+void TFormKS::KopierenBildschirmClick() {
+    QGuiApplication::clipboard()->setImage(ScreenPicture(image1_->ScreenRatio()));
+}
+
+void TFormKS::CreateScreenCopyItems() {
+    // In the picture's popup menu, after its own items.
+    popupMenu1_->addSeparator();
+    kopierenBildschirm_ = popupMenu1_->addAction(tr("In Bildschirm&auflösung kopieren"));
+    kopierenBildschirm_->setObjectName(QStringLiteral("KopierenBildschirm"));
+    connect(kopierenBildschirm_, &QAction::triggered, this,
+            [this] { Guarded([&] { KopierenBildschirmClick(); }); });
 }
 
 void TFormKS::SetOverlay(TOverlayLayer layer, std::function<void(QPainter&)> paint) {
@@ -720,9 +788,13 @@ void TFormKS::ShowTaskArrows(const QString& f, TChangeKind change, float amount,
 }
 
 void TFormKS::DrawPracticePicture() {
+    shown_.Clear(frame_.Ranges());
+    shownFramed_ = true;
     renderer_->DrawFrame(image1_->BitmapWidth(), image1_->BitmapHeight());
-    for (const TPictureGraph& g : *practiceGraphs_)
+    for (const TPictureGraph& g : *practiceGraphs_) {
         renderer_->DrawGraph(g);
+        shown_.Graphs.push_back(g);
+    }
 }
 
 void TFormKS::EndPracticePicture() {

@@ -83,6 +83,16 @@ public:
     void Image1DragDrop(QObject* Source, int X, int Y);
     // "Kopieren": the bitmap alone on the clipboard.
     void ButtonKopierenClick();
+    // "In Bildschirmauflösung kopieren" (in the picture's popup menu and the button's context
+    // menu): the
+    // picture as the screen shows it, at the screen's device pixel ratio (the bitmap at a
+    // ratio of 1), without the overlays.
+    void KopierenBildschirmClick();
+    // The picture as shown at `ratio` (see KopierenBildschirmClick).
+    QImage ScreenPicture(qreal ratio) const;
+    // What the bitmap shows, as a display list: the session's picture, or the practice
+    // picture with what was drawn over it while it is shown.
+    const TDisplayList& ShownPicture() const { return shown_; }
 
     // The world frame of the picture: ranges, scale, offsets and steps.
     const TFrame& Frame() const { return frame_; }
@@ -199,8 +209,9 @@ private:
     // when `report`, keeps the last usable ones and shows them in the fields. Gives whether
     // the ranges were taken.
     bool ApplyRanges(const TRanges& r, bool report);
-    // The band's rectangle with the current (not-xor) pen.
-    void DrawBand();
+    // The band's rectangle with the current (not-xor) pen: `show` draws it, else the
+    // same call erases it.
+    void DrawBand(bool show);
     // DrawAxes for a new frame; with "Graphen beim Zoomen behalten" on, the graphs and texts
     // drawn before come back in the new frame.
     void RedrawFrame();
@@ -243,6 +254,18 @@ private:
     TFormUeben* formUeben_ = nullptr;
     // The graphs of the practice picture while it is shown.
     std::optional<std::vector<TPictureGraph>> practiceGraphs_;
+
+    // What the bitmap shows, as a list; the picture's rendering at the screen's resolution
+    // draws it. Keep() records a graph or text in it and in the session's picture.
+    TDisplayList shown_;
+    bool shownFramed_ = false; // a frame has been drawn since the window was made
+    void Keep(const TPictureGraph& graph);
+    void Keep(const TPictureText& text);
+    // The bitmap's content drawn from shown_ (the picture's scene, in bitmap pixels).
+    void PaintShown(QPainter& painter) const;
+    QAction* kopierenBildschirm_ = nullptr;
+    void CreateScreenCopyItems();
+    QMenu* kopierenMenu_ = nullptr; // the button's context menu
 
     TFrame frame_; // XAnf..StepY as 32-bit floats
     // The picture's drawing on the bitmap, shared with every other rendering of the

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 QSize MaxBitmapSize() {
     const QList<QScreen*> screens = QGuiApplication::screens();
@@ -34,6 +35,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
     // next turn of the event loop), as one rect: a region of many small rects costs Qt more
     // to repaint than their bounding rect.
     canvas_.OnChange = [this](const QRect& r) {
+        if (!drawingBitmapOnly_) sceneStale_ = true;
         dirty_ |= r;
         if (!updatePending_) {
             updatePending_ = true;
@@ -73,6 +75,7 @@ void TImage::SetBitmapSize(int width, int height) {
     }
     bitmap_ = resized;
     canvas_.SetImage(&bitmap_);
+    sceneStale_ = true;
     update();
 }
 
@@ -80,7 +83,8 @@ void TImage::SetBitmap(const QImage& image) {
     canvas_.Flush();
     bitmap_ = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
     canvas_.SetImage(&bitmap_);
-    update();
+    // The scene described the bitmap that was.
+    SetScene({});
 }
 
 void TImage::SetCenter(bool center) {
@@ -95,12 +99,69 @@ QPoint TImage::Origin() const {
     return QPoint((width() - bitmap_.width()) / 2, (height() - bitmap_.height()) / 2);
 }
 
+void TImage::SetScene(std::function<void(QPainter&)> paint) {
+    scene_ = std::move(paint);
+    sceneImage_ = QImage();
+    sceneStale_ = true;
+    fromBitmap_ = QRegion();
+    update();
+}
+
+void TImage::DrawBitmapOnly(const std::function<void()>& draw, const QRegion& fromBitmap) {
+    drawingBitmapOnly_ = true;
+    try {
+        draw();
+    } catch (...) {
+        drawingBitmapOnly_ = false;
+        throw;
+    }
+    drawingBitmapOnly_ = false;
+    // The parts that leave the bitmap's view show the scene again.
+    if (scene_) update((fromBitmap_ ^ fromBitmap).translated(Origin()));
+    fromBitmap_ = fromBitmap;
+}
+
+const QImage& TImage::SceneImage(qreal ratio) {
+    if (sceneStale_ || ratio != sceneRatio_ || sceneImage_.isNull()) {
+        canvas_.Flush();
+        const QSize size(static_cast<int>(std::ceil(bitmap_.width() * ratio)),
+                         static_cast<int>(std::ceil(bitmap_.height() * ratio)));
+        sceneImage_ = QImage(size, QImage::Format_RGB32);
+        if (!sceneImage_.isNull()) {
+            sceneImage_.setDevicePixelRatio(ratio);
+            sceneImage_.fill(Qt::white);
+            QPainter p(&sceneImage_);
+            p.setClipRect(QRect(QPoint(0, 0), bitmap_.size()));
+            scene_(p);
+        }
+        sceneRatio_ = ratio;
+        sceneStale_ = false;
+    }
+    return sceneImage_;
+}
+
+QImage TImage::ScreenImage(qreal ratio) {
+    if (ratio <= 1 || !scene_ || bitmap_.isNull()) return Bitmap();
+    return SceneImage(ratio);
+}
+
 void TImage::paintEvent(QPaintEvent*) {
     canvas_.Flush();
     if (bitmap_.isNull()) return;
     // The painter is clipped to the region that needs the repaint.
     QPainter p(this);
-    p.drawImage(Origin(), bitmap_);
+    const qreal ratio = devicePixelRatioF();
+    if (ratio > 1 && scene_) {
+        p.drawImage(Origin(), SceneImage(ratio));
+        if (!fromBitmap_.isEmpty()) {
+            p.save();
+            p.setClipRegion(fromBitmap_.translated(Origin()), Qt::IntersectClip);
+            p.drawImage(Origin(), bitmap_);
+            p.restore();
+        }
+    } else {
+        p.drawImage(Origin(), bitmap_);
+    }
     if (OnPaintOverlay) {
         p.translate(Origin());
         p.setClipRect(QRect(QPoint(0, 0), bitmap_.size()), Qt::IntersectClip);

@@ -1,6 +1,8 @@
 #pragma once
 // A picture control: it holds a bitmap (QImage, RGB32) with a TCanvas on it and shows the
-// bitmap, at its top-left corner or centred. Mouse, popup-menu and drag events are passed
+// bitmap, at its top-left corner or centred. On a screen with a device pixel ratio above 1 it
+// shows a scene instead, when it has one: the bitmap's content as a drawing, rendered at the
+// screen's resolution (crisp lines and text rather than the bitmap scaled up). Mouse, popup-menu and drag events are passed
 // to the owner through the On... callbacks; each callback runs inside Guarded, so an
 // exception ends only the event and is shown by the application's error box.
 
@@ -8,6 +10,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QWidget>
 #include <functional>
@@ -69,6 +72,26 @@ public:
     std::function<void(QPainter&)> OnPaintOverlay;
     void RepaintOverlay() { update(); }
 
+    // ---- The picture at the screen's resolution ----
+    // The bitmap's content as a drawing in bitmap pixels (the painter's origin is the
+    // bitmap's top-left pixel), for screens with a device pixel ratio above 1: the control
+    // shows its rendering at the screen's resolution instead of the bitmap. The rendering is
+    // kept and made again only when the canvas draws, the bitmap changes its size or the
+    // ratio changes. An empty function (also what SetBitmap leaves): the bitmap at any ratio.
+    // At a ratio of 1 the bitmap is shown as it is, whatever the scene.
+    void SetScene(std::function<void(QPainter&)> paint);
+    bool HasScene() const { return static_cast<bool>(scene_); }
+    // Runs `draw` on the canvas as a drawing that the scene does not hold (the zoom band): it
+    // does not make the rendering stale; afterwards `fromBitmap` (bitmap pixels) is shown
+    // from the bitmap over the rendering, until the next call.
+    void DrawBitmapOnly(const std::function<void()>& draw, const QRegion& fromBitmap);
+    // The picture as a screen of device pixel ratio `ratio` shows it, without the overlays:
+    // the scene's rendering (device pixels, with that ratio), or the bitmap when the ratio is
+    // at most 1 or there is no scene.
+    QImage ScreenImage(qreal ratio);
+    // The device pixel ratio the control is shown at.
+    qreal ScreenRatio() const { return devicePixelRatioF(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -91,4 +114,14 @@ private:
     bool center_ = false;
     QRect dirty_;                // bitmap pixels changed and not yet scheduled for repaint
     bool updatePending_ = false; // RequestRepaint is posted
+
+    // The rendering of scene_ is made for the bitmap's size at sceneRatio_; stale after
+    // drawing on the canvas.
+    const QImage& SceneImage(qreal ratio);
+    std::function<void(QPainter&)> scene_;
+    QImage sceneImage_;
+    qreal sceneRatio_ = 0;
+    bool sceneStale_ = true;
+    bool drawingBitmapOnly_ = false;
+    QRegion fromBitmap_; // bitmap pixels shown from the bitmap over the scene
 };

@@ -219,7 +219,8 @@ void TFormAend::LoadChangePicture() {
     // Cleared first, so that a picture that cannot be read leaves the area empty rather
     // than showing the previous change.
     FormMain->SetChangePicture(QImage());
-    FormMain->SetChangePicture(LoadBitmapFile(FindDataFile(ChangePictureFile(session_.Change))));
+    FormMain->SetChangePicture(LoadBitmapFile(FindDataFile(ChangePictureFile(session_.Change))),
+                               session_.Change);
 }
 
 void TFormAend::ShowInputPanel() {

@@ -3,6 +3,7 @@
 #include "fields/TTermEdit.h"
 #include "log/TFormProtokoll.h"
 #include "model/Catalogue.h"
+#include "model/ChangePictures.h"
 #include "model/LogEntry.h"
 #include "model/SessionFile.h"
 #include "plot/TFormKS.h"
@@ -460,8 +461,12 @@ void TFormMain::ShowInputPanel(TInputPanel panel) {
         panelZweiterFkt_->show();
 }
 
-void TFormMain::SetChangePicture(const QImage& picture) {
+void TFormMain::SetChangePicture(const QImage& picture, std::optional<TChangeKind> change) {
     image1_->SetBitmap(picture);
+    // The drawing stands for the change's own bitmap only, not for another picture put in
+    // its place.
+    if (change && !picture.isNull() && picture.size() == kChangePictureSize)
+        image1_->SetScene([kind = *change](QPainter& p) { PaintChangePicture(p, kind); });
 }
 
 // ---- The change catalogue ---------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -76,7 +77,9 @@ public:
     // Shows the input panel `panel` (the amount or h) and hides the other one.
     void ShowInputPanel(TInputPanel panel);
     // Shows `picture` centred in the picture area of the change (an empty one clears it).
-    void SetChangePicture(const QImage& picture);
+    // `change`: the change whose bitmap `picture` is; a screen with a device pixel ratio
+    // above 1 then shows the change's drawing (PaintChangePicture) instead of the bitmap.
+    void SetChangePicture(const QImage& picture, std::optional<TChangeKind> change = {});
 
     // Run after the window was closed; the program block ends the event loop here.
     std::function<void()> OnClose;

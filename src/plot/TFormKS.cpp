@@ -7,10 +7,12 @@
 #include "log/TFormProtokoll.h"
 #include "model/ChangePreview.h"
 #include "model/LogEntry.h"
+#include "model/PictureDescription.h"
 #include "model/PictureExport.h"
 #include "model/Worksheet.h"
 #include "plot/PointsView.h"
 #include "plot/ValueTableDialog.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/Ansi.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
@@ -190,6 +192,13 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     };
     for (const auto& [control, name] : names)
         control->setObjectName(QString::fromLatin1(name));
+    // The range fields' labels say only "von" and "bis"; the picture has no caption.
+    const std::pair<QWidget*, QString> spoken[] = {
+        {flEdXAnf_, tr("x-Bereich von")}, {flEdXEnd_, tr("x-Bereich bis")},
+        {flEdyAnf_, tr("y-Bereich von")}, {flEdyEnd_, tr("y-Bereich bis")},
+        {image1_, tr("Koordinatensystem")}};
+    for (const auto& [control, name] : spoken)
+        control->setAccessibleName(name);
 
     connect(buKSAktualisieren_, &QPushButton::clicked, this,
             [this] { Guarded([&] { BuKSAktualisierenClick(buKSAktualisieren_); }); });
@@ -477,6 +486,7 @@ void TFormKS::DrawContents(const TDisplayList& list) {
         renderer_->DrawText(t);
         session_.Picture.Texts.push_back(t);
     }
+    UpdatePictureDescription();
 }
 
 void TFormKS::LayOut() {
@@ -549,6 +559,11 @@ void TFormKS::UpdateScale() {
 void TFormKS::DrawAxes() {
     session_.Picture.Clear(frame_.Ranges());
     renderer_->DrawFrame(image1_->BitmapWidth(), image1_->BitmapHeight());
+    UpdatePictureDescription();
+}
+
+void TFormKS::UpdatePictureDescription() {
+    SetAccessibleDescription(image1_, PictureDescription(session_.Picture, session_.Log));
 }
 
 void TFormKS::DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width) {
@@ -568,6 +583,7 @@ void TFormKS::DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width)
     const TTermStatus status = Edit->Tree().Status();
     if (status != TTermStatus::Empty && status != TTermStatus::SyntaxError)
         session_.Picture.Graphs.push_back({Edit->Text(), Color, Mode, Width});
+    UpdatePictureDescription();
 }
 
 void TFormKS::WriteRangeFields() {

@@ -18,6 +18,7 @@
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
+#include "toolkit/Keys.h"
 #include "toolkit/Locale.h"
 
 #include <QAction>
@@ -283,14 +284,18 @@ void TFormKS::CreateMenuBar() {
     menuBar_->setNativeMenuBar(false);
     menuDatei_ = menuBar_->addMenu(QStringLiteral("&Datei"));
     sitzungOeffnen_ = menuDatei_->addAction(QStringLiteral("Sitzung ö&ffnen…"));
-    sitzungOeffnen_->setShortcut(QKeySequence::Open);
+    sitzungOeffnen_->setShortcuts(StandardKeys(QKeySequence::Open));
     menuZuletzt_ = menuDatei_->addMenu(QStringLiteral("&Zuletzt geöffnet"));
     menuZuletzt_->setEnabled(false);
     sitzungSpeichern_ = menuDatei_->addAction(QStringLiteral("Sitzung &speichern"));
-    sitzungSpeichern_->setShortcut(QKeySequence::Save);
+    sitzungSpeichern_->setShortcuts(StandardKeys(QKeySequence::Save));
     sitzungSpeichernUnter_ = menuDatei_->addAction(QStringLiteral("Sitzung speichern &unter…"));
-    sitzungSpeichernUnter_->setShortcut(QKeySequence::SaveAs);
+    sitzungSpeichernUnter_->setShortcuts(StandardKeys(QKeySequence::SaveAs));
     CreateExportItems();
+    // The usual keys work from every window of the program, not only from this one.
+    for (QAction* item :
+         {sitzungOeffnen_, sitzungSpeichern_, sitzungSpeichernUnter_, arbeitsblattDrucken_})
+        item->setShortcutContext(Qt::ApplicationShortcut);
     menuAnsicht_ = menuBar_->addMenu(QStringLiteral("&Ansicht"));
     graphenBehalten_ = menuAnsicht_->addAction(QStringLiteral("Graphen beim &Zoomen behalten"));
     graphenBehalten_->setCheckable(true);
@@ -328,7 +333,7 @@ void TFormKS::CreateExportItems() {
     menuDatei_->addSeparator();
     bildSpeichern_ = menuDatei_->addAction(QStringLiteral("&Bild speichern…"));
     arbeitsblattDrucken_ = menuDatei_->addAction(QStringLiteral("Arbeitsblatt &drucken…"));
-    arbeitsblattDrucken_->setShortcut(QKeySequence::Print);
+    arbeitsblattDrucken_->setShortcuts(StandardKeys(QKeySequence::Print));
     arbeitsblattPdf_ = menuDatei_->addAction(QStringLiteral("Arbeitsblatt als &PDF…"));
     bildSpeichern_->setObjectName(QStringLiteral("BildSpeichern"));
     arbeitsblattDrucken_->setObjectName(QStringLiteral("ArbeitsblattDrucken"));

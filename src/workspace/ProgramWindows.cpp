@@ -5,6 +5,7 @@
 #include "model/WindowPlaces.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Errors.h"
+#include "toolkit/Keys.h"
 #include "workspace/TFormAend.h"
 #include "workspace/TFormHilfe.h"
 #include "workspace/TFormMain.h"
@@ -199,6 +200,7 @@ void OpenProgramWindows(TSession& session) {
     FormKS->OnLivePreviewChanged = [] { FormMain->RefreshChangePreview(); };
     FormKS->OnPlayChange = [] { FormMain->PlayChange(); };
     CreateWindowKeys();
+    ButtonsTakeFocusOnMnemonic();
     PlaceProgramWindows();
 }
 

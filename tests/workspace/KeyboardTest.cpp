@@ -193,3 +193,63 @@ TEST_F(KeyboardTest, F6GoesFromWindowToWindow) {
     MainItem("MenuLeisteAnzeigen")->trigger();
     EXPECT_TRUE(ActiveSoon(FormAend)) << Named(FormAend);
 }
+
+// A button pressed by its letter leaves the field first, as a click does: f's field checks its
+// term and g is built from it before f is drawn; a faulty term keeps the focus and draws
+// nothing.
+TEST_F(KeyboardTest, ALetterLeavesTheFieldAsAClickDoes) {
+    const struct {
+        const char* term;
+        const char* g;     // the shown term of g afterwards, none: as it was
+        const char* entry; // the log entry drawn, none for a faulty term
+    } cases[] = {
+        {"x^2", "= x^2", "a) f(x) = x^2"},
+        {"x^+", nullptr, nullptr},
+        {"sin(x)", "= sin(x)", "a) f(x) = sin(x)"},
+    };
+    for (const auto& c : cases) {
+        FormProtokoll->ButtonAllesLoeschenClick();
+        ClearTestRecords();
+        ASSERT_TRUE(ShowActive(FormMain));
+        TTermEdit* f = MainField("TermEditOriginal");
+        const std::string before = MainLabel("LabelNeueFkt")->text().toStdString();
+        f->setFocus();
+        f->selectAll();
+        TypeText(f, QString::fromLatin1(c.term));
+        QTest::keyClick(f, Qt::Key_O, Qt::AltModifier);
+        QApplication::processEvents();
+        QTest::qWait(150); // the button's pressed look, then its click
+        EXPECT_EQ(MainLabel("LabelNeueFkt")->text().toStdString(), c.g ? c.g : before) << c.term;
+        EXPECT_EQ(LogEntries(), c.entry ? QStringList{QString::fromLatin1(c.entry)} : QStringList())
+            << c.term;
+        EXPECT_EQ(ShownDialogs().size(), c.entry ? 0u : 1u) << c.term;
+        if (!c.entry) EXPECT_EQ(QApplication::focusWidget(), f) << c.term;
+    }
+}
+
+// The usual keys of the session and the worksheet work from every window of the program.
+TEST_F(KeyboardTest, StandardKeysWorkFromEveryWindow) {
+    const struct {
+        const char* item;
+        const char* key; // the keys of a desktop without a key table of its own
+    } items[] = {{"SitzungOeffnen", "Ctrl+O"},
+                 {"SitzungSpeichern", "Ctrl+S"},
+                 {"SitzungSpeichernUnter", "Ctrl+Shift+S"},
+                 {"ArbeitsblattDrucken", "Ctrl+P"}};
+    FormKS->PracticeDialog()->hide();
+    FormKS->ValueTableDialog()->hide();
+    for (const auto& i : items) {
+        QAction* item = Control<QAction>(FormKS, i.item);
+        const QKeySequence key = QKeySequence::fromString(QLatin1String(i.key));
+        EXPECT_EQ(item->shortcut(), key) << i.item;
+        for (QWidget* window : std::initializer_list<QWidget*>{FormMain, FormAend, FormProtokoll}) {
+            ASSERT_TRUE(ShowActive(window));
+            // Its dialog (file or printer) is cancelled by the tests' hook.
+            bool triggered = false;
+            const auto c = QObject::connect(item, &QAction::triggered, [&] { triggered = true; });
+            QTest::keySequence(window, key);
+            QObject::disconnect(c);
+            EXPECT_TRUE(triggered) << i.item << " from " << window->windowTitle().toStdString();
+        }
+    }
+}

@@ -8,27 +8,23 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("PictureDescription", text);
-}
-
 // The names of the pens the program draws with; another colour is not named.
 QString ColorName(TColor color) {
     switch (color) {
     case clBlue:
-        return Tr("blau");
+        return QCoreApplication::translate("PictureDescription", "blau");
     case clGray:
-        return Tr("grau");
+        return QCoreApplication::translate("PictureDescription", "grau");
     case clRed:
-        return Tr("rot");
+        return QCoreApplication::translate("PictureDescription", "rot");
     case clGreen:
-        return Tr("grün");
+        return QCoreApplication::translate("PictureDescription", "grün");
     case clFuchsia:
-        return Tr("magenta");
+        return QCoreApplication::translate("PictureDescription", "magenta");
     case clMaroon:
-        return Tr("dunkelrot");
+        return QCoreApplication::translate("PictureDescription", "dunkelrot");
     case clBlack:
-        return Tr("schwarz");
+        return QCoreApplication::translate("PictureDescription", "schwarz");
     default:
         return {};
     }
@@ -44,7 +40,7 @@ QString PictureDescription(const TDisplayList& picture, const QStringList& log) 
     std::vector<bool> used(static_cast<std::size_t>(log.size()), false);
     QStringList graphs;
     for (const TPictureGraph& g : picture.Graphs) {
-        QString name = Tr("y = %1").arg(g.Term);
+        QString name = QCoreApplication::translate("PictureDescription", "y = %1").arg(g.Term);
         for (qsizetype i = 0; i < log.size(); ++i) {
             if (used[static_cast<std::size_t>(i)] ||
                 LogEntryTerm(log.at(i)).trimmed() != g.Term.trimmed())
@@ -54,14 +50,20 @@ QString PictureDescription(const TDisplayList& picture, const QStringList& log) 
             break;
         }
         const QString color = ColorName(g.Color);
-        graphs.append(color.isEmpty() ? name : Tr("%1 (%2)").arg(name, color));
+        graphs.append(
+            color.isEmpty()
+                ? name
+                : QCoreApplication::translate("PictureDescription", "%1 (%2)").arg(name, color));
     }
     const TRanges& r = picture.Ranges;
     const QString ranges =
-        Tr("Bereich: x von %1 bis %2, y von %3 bis %4.")
+        QCoreApplication::translate("PictureDescription",
+                                    "Bereich: x von %1 bis %2, y von %3 bis %4.")
             .arg(RangeText(r.XAnf), RangeText(r.XEnd), RangeText(r.YAnf), RangeText(r.YEnd));
-    const QString drawn = graphs.isEmpty()
-                              ? Tr("Keine Graphen gezeichnet.")
-                              : Tr("Graphen: %1.").arg(graphs.join(QStringLiteral("; ")));
+    const QString drawn =
+        graphs.isEmpty()
+            ? QCoreApplication::translate("PictureDescription", "Keine Graphen gezeichnet.")
+            : QCoreApplication::translate("PictureDescription", "Graphen: %1.")
+                  .arg(graphs.join(QStringLiteral("; ")));
     return drawn + u' ' + ranges;
 }

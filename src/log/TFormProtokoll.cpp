@@ -201,16 +201,16 @@ void TFormProtokoll::CreateControls() {
     layout->addWidget(panel1_);
 
     buttonRueckgaengig_ =
-        MakeButton(panel1_, "ButtonRueckgaengig", QStringLiteral("Rückgängig"), 6, 8, 90, 25);
+        MakeButton(panel1_, "ButtonRueckgaengig", QStringLiteral("&Rückgängig"), 6, 8, 90, 25);
     buttonProtokollNeuZeichnen_ = MakeButton(panel1_, "ButtonProtokollNeuZeichnen",
-                                             QStringLiteral("Neu zeichnen"), 103, 8, 90, 25);
+                                             QStringLiteral("&Neu zeichnen"), 103, 8, 90, 25);
     buttonAllesLoeschen_ =
-        MakeButton(panel1_, "ButtonAllesLoeschen", QStringLiteral("alles Löschen"), 6, 40, 90, 25);
+        MakeButton(panel1_, "ButtonAllesLoeschen", QStringLiteral("alles &Löschen"), 6, 40, 90, 25);
     buttonAuswahlLoeschen_ = MakeButton(panel1_, "ButtonAuswahlLoeschen",
-                                        QStringLiteral("Auswahl löschen"), 103, 40, 90, 25);
+                                        QStringLiteral("&Auswahl löschen"), 103, 40, 90, 25);
     buttonInDieZwischenablage_ =
         MakeButton(panel1_, "ButtonInDieZwischenablage",
-                   QStringLiteral("Protokoll in die Zwischenablage"), 6, 72, 187, 25);
+                   QStringLiteral("Protokoll in die &Zwischenablage"), 6, 72, 187, 25);
 
     termEdit1_ = new TTermEdit(this);
     termEdit1_->setObjectName(QStringLiteral("TermEdit1"));
@@ -220,6 +220,10 @@ void TFormProtokoll::CreateControls() {
     memo1_->setObjectName(QStringLiteral("Memo1"));
     memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo1_->hide();
+
+    listBox1_->setAccessibleName(tr("Einträge des Protokolls"));
+    termEdit1_->setAccessibleName(tr("Term zum Neuzeichnen"));
+    memo1_->setAccessibleName(tr("Protokoll als Text"));
 
     setTabOrder(listBox1_, buttonProtokollNeuZeichnen_);
     setTabOrder(buttonProtokollNeuZeichnen_, buttonAllesLoeschen_);
@@ -280,6 +284,7 @@ void TFormProtokoll::ButtonRueckgaengigClick() {
 void TFormProtokoll::ButtonAllesLoeschenClick() {
     listBox1_->clear();
     session_.ClearLog();
+    LogChanged();
 }
 
 void TFormProtokoll::ButtonAuswahlLoeschenClick() {
@@ -290,16 +295,24 @@ void TFormProtokoll::ButtonAuswahlLoeschenClick() {
         selected.push_back(i);
     }
     session_.RemoveLogEntries(selected);
+    LogChanged();
 }
 
 void TFormProtokoll::AppendLogEntry(const QString& term) {
     listBox1_->addItem(session_.AppendLogEntry(term));
+    LogChanged();
 }
 
 void TFormProtokoll::SetEntries(const QStringList& entries) {
     session_.Log = entries;
     listBox1_->clear();
     listBox1_->addItems(entries);
+    LogChanged();
+}
+
+void TFormProtokoll::LogChanged() {
+    // The picture's description names the graphs by their entries' letters.
+    if (FormKS) FormKS->UpdatePictureDescription();
 }
 
 QStringList TFormProtokoll::LogEntries() const {

@@ -7,15 +7,18 @@
 #include "log/TFormProtokoll.h"
 #include "model/ChangePreview.h"
 #include "model/LogEntry.h"
+#include "model/PictureDescription.h"
 #include "model/PictureExport.h"
 #include "model/Worksheet.h"
 #include "plot/PointsView.h"
 #include "plot/ValueTableDialog.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/Ansi.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
+#include "toolkit/Keys.h"
 #include "toolkit/Locale.h"
 
 #include <QAction>
@@ -122,19 +125,24 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
         return f;
     };
     label1_ = label(8, 8, "x-Bereich");
-    label3_ = label(8, 32, "von");
+    label3_ = label(8, 32, "&von");
     flEdXAnf_ = field(32, 24, "-5");
-    label4_ = label(8, 58, "bis");
+    label4_ = label(8, 58, "b&is");
     flEdXEnd_ = field(32, 50, "5");
     label5_ = label(8, 80, "y-Bereich");
-    label2_ = label(8, 104, "von");
+    label2_ = label(8, 104, "v&on");
     flEdyAnf_ = field(32, 96, "-5");
-    label6_ = label(8, 131, "bis");
+    label6_ = label(8, 131, "bi&s");
     flEdyEnd_ = field(32, 123, "5");
-    buKSAktualisieren_ = new QPushButton(QStringLiteral("Neu zeichnen"), panelBegrenzungen_);
+    buKSAktualisieren_ = new QPushButton(QStringLiteral("&Neu zeichnen"), panelBegrenzungen_);
     buKSAktualisieren_->setGeometry(3, 152, 80, 25);
-    buttonKopieren_ = new QPushButton(QStringLiteral("Kopieren"), panelBegrenzungen_);
+    buttonKopieren_ = new QPushButton(QStringLiteral("&Kopieren"), panelBegrenzungen_);
     buttonKopieren_->setGeometry(3, 184, 80, 25);
+    // The four letters of the range fields differ, as the window has no other v, i, o, s.
+    label3_->setBuddy(flEdXAnf_);
+    label4_->setBuddy(flEdXEnd_);
+    label2_->setBuddy(flEdyAnf_);
+    label6_->setBuddy(flEdyEnd_);
     setTabOrder(flEdXAnf_, flEdXEnd_);
     setTabOrder(flEdXEnd_, flEdyAnf_);
     setTabOrder(flEdyAnf_, flEdyEnd_);
@@ -146,8 +154,8 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     surface_ = std::make_unique<TCanvasSurface>(image1_->Canvas(), frame_);
     renderer_ = std::make_unique<TPictureRenderer>(*surface_, frame_);
     popupMenu1_ = new QMenu(this);
-    standardwerte1_ = popupMenu1_->addAction(QStringLiteral("Standardwerte"));
-    bereichVerdoppeln_ = popupMenu1_->addAction(QStringLiteral("Bereich verdoppeln"));
+    standardwerte1_ = popupMenu1_->addAction(QStringLiteral("&Standardwerte"));
+    bereichVerdoppeln_ = popupMenu1_->addAction(QStringLiteral("Bereich &verdoppeln"));
     image1_->PopupMenu = popupMenu1_;
     CreateScreenCopyItems();
     // At a device pixel ratio above 1 the picture is shown from what it shows as a list.
@@ -188,6 +196,13 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     };
     for (const auto& [control, name] : names)
         control->setObjectName(QString::fromLatin1(name));
+    // The range fields' labels say only "von" and "bis"; the picture has no caption.
+    const std::pair<QWidget*, QString> spoken[] = {
+        {flEdXAnf_, tr("x-Bereich von")}, {flEdXEnd_, tr("x-Bereich bis")},
+        {flEdyAnf_, tr("y-Bereich von")}, {flEdyEnd_, tr("y-Bereich bis")},
+        {image1_, tr("Koordinatensystem")}};
+    for (const auto& [control, name] : spoken)
+        control->setAccessibleName(name);
 
     connect(buKSAktualisieren_, &QPushButton::clicked, this,
             [this] { Guarded([&] { BuKSAktualisierenClick(buKSAktualisieren_); }); });
@@ -282,14 +297,18 @@ void TFormKS::CreateMenuBar() {
     menuBar_->setNativeMenuBar(false);
     menuDatei_ = menuBar_->addMenu(QStringLiteral("&Datei"));
     sitzungOeffnen_ = menuDatei_->addAction(QStringLiteral("Sitzung ö&ffnen…"));
-    sitzungOeffnen_->setShortcut(QKeySequence::Open);
+    sitzungOeffnen_->setShortcuts(StandardKeys(QKeySequence::Open));
     menuZuletzt_ = menuDatei_->addMenu(QStringLiteral("&Zuletzt geöffnet"));
     menuZuletzt_->setEnabled(false);
     sitzungSpeichern_ = menuDatei_->addAction(QStringLiteral("Sitzung &speichern"));
-    sitzungSpeichern_->setShortcut(QKeySequence::Save);
+    sitzungSpeichern_->setShortcuts(StandardKeys(QKeySequence::Save));
     sitzungSpeichernUnter_ = menuDatei_->addAction(QStringLiteral("Sitzung speichern &unter…"));
-    sitzungSpeichernUnter_->setShortcut(QKeySequence::SaveAs);
+    sitzungSpeichernUnter_->setShortcuts(StandardKeys(QKeySequence::SaveAs));
     CreateExportItems();
+    // The usual keys work from every window of the program, not only from this one.
+    for (QAction* item :
+         {sitzungOeffnen_, sitzungSpeichern_, sitzungSpeichernUnter_, arbeitsblattDrucken_})
+        item->setShortcutContext(Qt::ApplicationShortcut);
     menuAnsicht_ = menuBar_->addMenu(QStringLiteral("&Ansicht"));
     graphenBehalten_ = menuAnsicht_->addAction(QStringLiteral("Graphen beim &Zoomen behalten"));
     graphenBehalten_->setCheckable(true);
@@ -319,7 +338,7 @@ namespace {
 const QString kExportFolderKey = QStringLiteral("Export/Ordner");
 const QString kPngFilter = QStringLiteral("PNG-Bild (*.png)");
 const QString kSvgFilter = QStringLiteral("SVG-Grafik (*.svg)");
-const QString kAsTaskText = QStringLiteral("als Aufgabe (ohne Terme)");
+const QString kAsTaskText = QStringLiteral("als &Aufgabe (ohne Terme)");
 
 } // namespace
 
@@ -327,7 +346,7 @@ void TFormKS::CreateExportItems() {
     menuDatei_->addSeparator();
     bildSpeichern_ = menuDatei_->addAction(QStringLiteral("&Bild speichern…"));
     arbeitsblattDrucken_ = menuDatei_->addAction(QStringLiteral("Arbeitsblatt &drucken…"));
-    arbeitsblattDrucken_->setShortcut(QKeySequence::Print);
+    arbeitsblattDrucken_->setShortcuts(StandardKeys(QKeySequence::Print));
     arbeitsblattPdf_ = menuDatei_->addAction(QStringLiteral("Arbeitsblatt als &PDF…"));
     bildSpeichern_->setObjectName(QStringLiteral("BildSpeichern"));
     arbeitsblattDrucken_->setObjectName(QStringLiteral("ArbeitsblattDrucken"));
@@ -396,7 +415,7 @@ void TFormKS::ArbeitsblattPdfClick() {
     bool asTask = worksheetAsTask_;
     if (!CheckBoxDialog(QStringLiteral("Arbeitsblatt als PDF"),
                         QStringLiteral("Das Arbeitsblatt als PDF-Datei speichern."), kAsTaskText,
-                        QStringLiteral("Weiter"), &asTask))
+                        QStringLiteral("&Weiter"), &asTask))
         return;
     worksheetAsTask_ = asTask;
     const QString name =
@@ -485,6 +504,7 @@ void TFormKS::DrawContents(const TDisplayList& list) {
         renderer_->DrawText(t);
         Keep(t);
     }
+    UpdatePictureDescription();
 }
 
 void TFormKS::LayOut() {
@@ -559,6 +579,11 @@ void TFormKS::DrawAxes() {
     shown_.Clear(frame_.Ranges());
     shownFramed_ = true;
     renderer_->DrawFrame(image1_->BitmapWidth(), image1_->BitmapHeight());
+    UpdatePictureDescription();
+}
+
+void TFormKS::UpdatePictureDescription() {
+    SetAccessibleDescription(image1_, PictureDescription(session_.Picture, session_.Log));
 }
 
 void TFormKS::DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width) {
@@ -578,6 +603,7 @@ void TFormKS::DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width)
     const TTermStatus status = Edit->Tree().Status();
     if (status != TTermStatus::Empty && status != TTermStatus::SyntaxError)
         Keep({Edit->Text(), Color, Mode, Width});
+    UpdatePictureDescription();
 }
 
 void TFormKS::WriteRangeFields() {

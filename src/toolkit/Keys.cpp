@@ -1,0 +1,72 @@
+#include "toolkit/Keys.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScrollBar>
+#include <QShortcutEvent>
+
+namespace {
+
+class TMnemonicFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        // An ambiguous letter only moves the focus, which Qt does itself.
+        if (!button || static_cast<QShortcutEvent*>(event)->isAmbiguous() ||
+            !(button->focusPolicy() & Qt::TabFocus) || button->hasFocus())
+            return false;
+        button->setFocus(Qt::ShortcutFocusReason);
+        return !button->hasFocus();
+    }
+};
+
+class TScrollBarArrows : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* bar = qobject_cast<QScrollBar*>(watched);
+        if (!bar || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        switch (key->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            return true;
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+void ArrowKeysMoveScrollBar(QScrollBar* bar) {
+    if (bar) bar->installEventFilter(new TScrollBarArrows(bar));
+}
+
+void ButtonsTakeFocusOnMnemonic() {
+    static QPointer<QObject> filter;
+    if (filter || !qApp) return;
+    filter = new TMnemonicFocus(qApp);
+    qApp->installEventFilter(filter);
+}
+
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty() && key == QKeySequence::SaveAs)
+        keys.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    return keys;
+}

@@ -6,6 +6,7 @@
 // 402 x 432 and 1600 x 900. Prints medians and the spread; no target is asserted.
 
 #include "OffscreenScreen.h"
+#include "Timing.h"
 #include "fields/TTermEdit.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Errors.h"
@@ -20,21 +21,6 @@
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-struct Stats {
-    double median, min, max;
-};
-
-Stats Summary(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return {v[v.size() / 2], v.front(), v.back()};
-}
 
 void BenchSize(double ratio, int width, int height) {
     TSession session;

@@ -4,6 +4,7 @@
 // the median and the spread of the runs; no target is asserted.
 
 #include "OffscreenScreen.h"
+#include "Timing.h"
 #include "fields/TTermEdit.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Errors.h"
@@ -18,21 +19,6 @@
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-struct Stats {
-    double median, min, max;
-};
-
-Stats Summary(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return {v[v.size() / 2], v.front(), v.back()};
-}
 
 const char* const kTerms[] = {"x^3-x", "2*sin(3*x)", "1/x", "sqrt(x+4)", "(x+1)*(x-1)*(x-3)/4"};
 

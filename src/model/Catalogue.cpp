@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace {
 
 // The x-replacing changes put R in place of the variable x.
@@ -35,8 +37,8 @@ TPointImages XFactorImage(TPlanePoint p, double a, const TValueAt&) {
 }
 
 QString XFactorRule(double a, const QString& aText) {
-    if (a == 0) return QStringLiteral("Der Graph wird zur waagrechten Geraden durch P(0 | f(0)).");
-    return QStringLiteral("Aus jedem Punkt P(x | y) von f wird P'(x : ") + aText +
+    if (a == 0) return QCoreApplication::translate("Catalogue", "Der Graph wird zur waagrechten Geraden durch P(0 | f(0)).");
+    return QCoreApplication::translate("Catalogue", "Aus jedem Punkt P(x | y) von f wird P'(x : ") + aText +
            QStringLiteral(" | y).");
 }
 
@@ -45,7 +47,7 @@ TPointImages YFactorImage(TPlanePoint p, double a, const TValueAt&) {
 }
 
 QString YFactorRule(double, const QString& aText) {
-    return QStringLiteral("Aus jedem Punkt P(x | y) von f wird P'(x | ") + aText +
+    return QCoreApplication::translate("Catalogue", "Aus jedem Punkt P(x | y) von f wird P'(x | ") + aText +
            QStringLiteral("·y).");
 }
 
@@ -60,7 +62,7 @@ template <class C> TPointImages WithH(TPlanePoint p, const TValueAt& h, C combin
 
 // "Aus jedem Punkt P(x | y) von f wird P'(" + image + ")."
 QString PointRule(const QString& image) {
-    return QStringLiteral("Aus jedem Punkt P(x | y) von f wird P'(") + image + QStringLiteral(").");
+    return QCoreApplication::translate("Catalogue", "Aus jedem Punkt P(x | y) von f wird P'(") + image + QStringLiteral(").");
 }
 
 // One row per change, in catalogue order.
@@ -160,10 +162,10 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      [](const QString& f, const QString&, const QString&) {
          return QStringLiteral("abs(") + f + QStringLiteral(")");
      },
-     [](const QString&) { return QStringLiteral("abs(f(x)) = |f(x)|"); },
+     [](const QString&) { return QCoreApplication::translate("Catalogue", "abs(f(x)) = |f(x)|"); },
      [](TPlanePoint p, double, const TValueAt&) { return One(p.X, std::fabs(p.Y)); },
      [](double, const QString&) {
-         return QStringLiteral("Punkte unterhalb der x-Achse werden an ihr nach oben gespiegelt, "
+         return QCoreApplication::translate("Catalogue", "Punkte unterhalb der x-Achse werden an ihr nach oben gespiegelt, "
                                "die anderen bleiben.");
      },
      u"Nur ein Teil des Graphen ist gespiegelt, und zwar an der x-Achse."},
@@ -172,14 +174,13 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      [](const QString& f, const QString&, const QString&) {
          return WithX(f, QStringLiteral("abs(x)"));
      },
-     [](const QString&) { return QStringLiteral("f(abs(x)) = f(|x|)"); },
+     [](const QString&) { return QCoreApplication::translate("Catalogue", "f(abs(x)) = f(|x|)"); },
      [](TPlanePoint p, double, const TValueAt&) {
          if (p.X > 0) return TPointImages{2, {{{p.X, p.Y}, {-p.X, p.Y}}}};
          return p.X == 0 ? One(0, p.Y) : TPointImages{};
      },
      [](double, const QString&) {
-         return QStringLiteral(
-             "Der Graph rechts der y-Achse bleibt und wird an ihr nach links gespiegelt.");
+         return QCoreApplication::translate("Catalogue", "Der Graph rechts der y-Achse bleibt und wird an ihr nach links gespiegelt.");
      },
      u"Nur ein Teil des Graphen ist gespiegelt, und zwar an der y-Achse."},
     {K::Summe, 3, 0, u"Summe f + h", P::SecondFunction, A::None, N::EmptyH, u"Schaubild-Summe.bmp",
@@ -192,8 +193,7 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
          return WithH(p, h, [](double y, double hx) { return std::optional<double>(y + hx); });
      },
      [](double, const QString&) {
-         return QStringLiteral(
-             "Zu jedem Punkt P(x | f(x)) wird h(x) addiert: P'(x | f(x) + h(x)).");
+         return QCoreApplication::translate("Catalogue", "Zu jedem Punkt P(x | f(x)) wird h(x) addiert: P'(x | f(x) + h(x)).");
      },
      u"g entsteht, indem zu f eine zweite Funktion h addiert wird."},
     {K::Differenz, 3, 1, u"Differenz f - h", P::SecondFunction, A::None, N::EmptyH,
@@ -206,8 +206,7 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
          return WithH(p, h, [](double y, double hx) { return std::optional<double>(y - hx); });
      },
      [](double, const QString&) {
-         return QStringLiteral(
-             "Von jedem Punkt P(x | f(x)) wird h(x) subtrahiert: P'(x | f(x) - h(x)).");
+         return QCoreApplication::translate("Catalogue", "Von jedem Punkt P(x | f(x)) wird h(x) subtrahiert: P'(x | f(x) - h(x)).");
      },
      u"g entsteht, indem von f eine zweite Funktion h subtrahiert wird."},
     {K::Produkt, 3, 2, u"Produkt f * h", P::SecondFunction, A::None, N::EmptyH,
@@ -220,8 +219,7 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
          return WithH(p, h, [](double y, double hx) { return std::optional<double>(y * hx); });
      },
      [](double, const QString&) {
-         return QStringLiteral(
-             "Jeder Punkt P(x | f(x)) wird mit h(x) multipliziert: P'(x | f(x)·h(x)).");
+         return QCoreApplication::translate("Catalogue", "Jeder Punkt P(x | f(x)) wird mit h(x) multipliziert: P'(x | f(x)·h(x)).");
      },
      u"g entsteht, indem f mit einer zweiten Funktion h multipliziert wird."},
     {K::Quotient, 3, 3, u"Quotient f / h", P::SecondFunction, A::None, N::EmptyH,
@@ -237,8 +235,7 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
          });
      },
      [](double, const QString&) {
-         return QStringLiteral(
-             "Jeder Punkt P(x | f(x)) wird durch h(x) dividiert: P'(x | f(x) : h(x)).");
+         return QCoreApplication::translate("Catalogue", "Jeder Punkt P(x | f(x)) wird durch h(x) dividiert: P'(x | f(x) : h(x)).");
      },
      u"g entsteht, indem f durch eine zweite Funktion h dividiert wird."},
 }};
@@ -334,8 +331,8 @@ QString AllDigits(float amount) {
 } // namespace
 
 QString AmountLabelText(float amount) {
-    if (!HasTwoDecimals(amount)) return QStringLiteral("Änderung um ") + AllDigits(amount);
-    return QStringLiteral("Änderung um ") + FormatFixed(static_cast<double>(amount), 2);
+    if (!HasTwoDecimals(amount)) return QCoreApplication::translate("Catalogue", "Änderung um ") + AllDigits(amount);
+    return QCoreApplication::translate("Catalogue", "Änderung um ") + FormatFixed(static_cast<double>(amount), 2);
 }
 
 QString AmountText(float amount) {

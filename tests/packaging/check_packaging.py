@@ -220,6 +220,9 @@ def check_control(deb, version):
     for lib in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"):
         check(lib in depends, "%s missing from Depends: %s" % (lib, depends))
     print("Depends:", field("Depends"))
+    # Qt's own dialogs speak the program's language with Qt's translations.
+    check("qt6-translations-l10n" in field("Recommends"),
+          "qt6-translations-l10n missing from Recommends: %r" % field("Recommends"))
 
 
 def run_lintian(deb):
@@ -271,6 +274,11 @@ def check_command_line(exe, version, work):
           "kurvilo --version: exit %d, output %r (want the version %s)" % (r.returncode, out,
                                                                          version))
     print("kurvilo --version:", out.strip())
+    # The English translation is built into the program.
+    r = run([exe, "--lang", "en", "--help"], timeout=10, cwd=work, env=env)
+    out = r.stdout.decode(errors="replace")
+    check(r.returncode == 0 and out.startswith("Usage:"),
+          "kurvilo --lang en --help: exit %d, output %r" % (r.returncode, out[:200]))
 
     session_dir = os.path.join(work, "sessions")
     os.makedirs(session_dir)

@@ -201,16 +201,16 @@ void TFormProtokoll::CreateControls() {
     layout->addWidget(panel1_);
 
     buttonRueckgaengig_ =
-        MakeButton(panel1_, "ButtonRueckgaengig", QStringLiteral("Rückgängig"), 6, 8, 90, 25);
+        MakeButton(panel1_, "ButtonRueckgaengig", QStringLiteral("&Rückgängig"), 6, 8, 90, 25);
     buttonProtokollNeuZeichnen_ = MakeButton(panel1_, "ButtonProtokollNeuZeichnen",
-                                             QStringLiteral("Neu zeichnen"), 103, 8, 90, 25);
+                                             QStringLiteral("&Neu zeichnen"), 103, 8, 90, 25);
     buttonAllesLoeschen_ =
-        MakeButton(panel1_, "ButtonAllesLoeschen", QStringLiteral("alles Löschen"), 6, 40, 90, 25);
+        MakeButton(panel1_, "ButtonAllesLoeschen", QStringLiteral("alles &Löschen"), 6, 40, 90, 25);
     buttonAuswahlLoeschen_ = MakeButton(panel1_, "ButtonAuswahlLoeschen",
-                                        QStringLiteral("Auswahl löschen"), 103, 40, 90, 25);
+                                        QStringLiteral("&Auswahl löschen"), 103, 40, 90, 25);
     buttonInDieZwischenablage_ =
         MakeButton(panel1_, "ButtonInDieZwischenablage",
-                   QStringLiteral("Protokoll in die Zwischenablage"), 6, 72, 187, 25);
+                   QStringLiteral("Protokoll in die &Zwischenablage"), 6, 72, 187, 25);
 
     termEdit1_ = new TTermEdit(this);
     termEdit1_->setObjectName(QStringLiteral("TermEdit1"));

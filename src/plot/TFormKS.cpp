@@ -122,19 +122,24 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
         return f;
     };
     label1_ = label(8, 8, "x-Bereich");
-    label3_ = label(8, 32, "von");
+    label3_ = label(8, 32, "&von");
     flEdXAnf_ = field(32, 24, "-5");
-    label4_ = label(8, 58, "bis");
+    label4_ = label(8, 58, "b&is");
     flEdXEnd_ = field(32, 50, "5");
     label5_ = label(8, 80, "y-Bereich");
-    label2_ = label(8, 104, "von");
+    label2_ = label(8, 104, "v&on");
     flEdyAnf_ = field(32, 96, "-5");
-    label6_ = label(8, 131, "bis");
+    label6_ = label(8, 131, "bi&s");
     flEdyEnd_ = field(32, 123, "5");
-    buKSAktualisieren_ = new QPushButton(QStringLiteral("Neu zeichnen"), panelBegrenzungen_);
+    buKSAktualisieren_ = new QPushButton(QStringLiteral("&Neu zeichnen"), panelBegrenzungen_);
     buKSAktualisieren_->setGeometry(3, 152, 80, 25);
-    buttonKopieren_ = new QPushButton(QStringLiteral("Kopieren"), panelBegrenzungen_);
+    buttonKopieren_ = new QPushButton(QStringLiteral("&Kopieren"), panelBegrenzungen_);
     buttonKopieren_->setGeometry(3, 184, 80, 25);
+    // The four letters of the range fields differ, as the window has no other v, i, o, s.
+    label3_->setBuddy(flEdXAnf_);
+    label4_->setBuddy(flEdXEnd_);
+    label2_->setBuddy(flEdyAnf_);
+    label6_->setBuddy(flEdyEnd_);
     setTabOrder(flEdXAnf_, flEdXEnd_);
     setTabOrder(flEdXEnd_, flEdyAnf_);
     setTabOrder(flEdyAnf_, flEdyEnd_);
@@ -146,8 +151,8 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     surface_ = std::make_unique<TCanvasSurface>(image1_->Canvas(), frame_);
     renderer_ = std::make_unique<TPictureRenderer>(*surface_, frame_);
     popupMenu1_ = new QMenu(this);
-    standardwerte1_ = popupMenu1_->addAction(QStringLiteral("Standardwerte"));
-    bereichVerdoppeln_ = popupMenu1_->addAction(QStringLiteral("Bereich verdoppeln"));
+    standardwerte1_ = popupMenu1_->addAction(QStringLiteral("&Standardwerte"));
+    bereichVerdoppeln_ = popupMenu1_->addAction(QStringLiteral("Bereich &verdoppeln"));
     image1_->PopupMenu = popupMenu1_;
     // The controls keep their names as object names: that is how tests find them.
     const std::pair<QObject*, const char*> names[] = {
@@ -306,7 +311,7 @@ namespace {
 const QString kExportFolderKey = QStringLiteral("Export/Ordner");
 const QString kPngFilter = QStringLiteral("PNG-Bild (*.png)");
 const QString kSvgFilter = QStringLiteral("SVG-Grafik (*.svg)");
-const QString kAsTaskText = QStringLiteral("als Aufgabe (ohne Terme)");
+const QString kAsTaskText = QStringLiteral("als &Aufgabe (ohne Terme)");
 
 } // namespace
 
@@ -383,7 +388,7 @@ void TFormKS::ArbeitsblattPdfClick() {
     bool asTask = worksheetAsTask_;
     if (!CheckBoxDialog(QStringLiteral("Arbeitsblatt als PDF"),
                         QStringLiteral("Das Arbeitsblatt als PDF-Datei speichern."), kAsTaskText,
-                        QStringLiteral("Weiter"), &asTask))
+                        QStringLiteral("&Weiter"), &asTask))
         return;
     worksheetAsTask_ = asTask;
     const QString name =

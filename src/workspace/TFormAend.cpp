@@ -2,6 +2,7 @@
 
 #include "model/BitmapFile.h"
 #include "model/Catalogue.h"
+#include "model/Mnemonics.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
 #include "workspace/TFormMain.h"
@@ -97,10 +98,16 @@ TFormAend::TFormAend(TSession& session, QWidget* parent) : QWidget(parent), sess
                    Qt::WindowCloseButtonHint);
     setFont(VclFont(QStringLiteral("Arial Narrow"), 13));
 
-    auto makeGroup = [this](int group, const char* name) {
+    // The sixteen entries share the window: each gets a letter of its own, the one wished
+    // here by change where the caption has it ("nach &rechts").
+    QStringList captions;
+    for (int kind = 0; kind < ChangeKindCount; ++kind)
+        captions.append(ChangeItemCaption(*ChangeKindAt(kind)));
+    captions = WithMnemonics(captions, QStringLiteral("oustxrleayhcmdpq"));
+    auto makeGroup = [this, &captions](int group, const char* name) {
         QStringList items;
         for (int i = 0; i < ChangeGroupItemCount(group); ++i)
-            items.append(ChangeItemCaption(*ChangeKindOf(group, i)));
+            items.append(captions.at(ChangeIndex(*ChangeKindOf(group, i))));
         auto* g = new TRadioGroup(ChangeGroupCaption(group), items, this);
         g->setObjectName(QLatin1String(name));
         g->setGeometry(ChangeGroupDesignedLeft(group), 0, GroupWidth, GroupHeight);

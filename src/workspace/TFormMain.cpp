@@ -147,28 +147,28 @@ void TFormMain::CreateMenu() {
     QMenuBar* mainMenu = menuBar();
     mainMenu->setNativeMenuBar(false);
 
-    beenden1_ = mainMenu->addAction(QStringLiteral("Beenden"));
+    beenden1_ = mainMenu->addAction(QStringLiteral("&Beenden"));
 
-    niveau1_ = mainMenu->addMenu(QStringLiteral("Niveau"));
-    alleAenderungen_ = niveau1_->addAction(QStringLiteral("Alle Änderungen"));
+    niveau1_ = mainMenu->addMenu(QStringLiteral("&Niveau"));
+    alleAenderungen_ = niveau1_->addAction(QStringLiteral("&Alle Änderungen"));
     n2_ = niveau1_->addSeparator();
-    menuEinfacheAenderung_ = niveau1_->addAction(QStringLiteral("einfache Änderung"));
-    menuXErsetzen_ = niveau1_->addAction(QStringLiteral("x - Ersetzen"));
-    menuBetrag_ = niveau1_->addAction(QStringLiteral("Betrag"));
-    menuZweiFunktionen_ = niveau1_->addAction(QStringLiteral("zwei Funktionen"));
+    menuEinfacheAenderung_ = niveau1_->addAction(QStringLiteral("&einfache Änderung"));
+    menuXErsetzen_ = niveau1_->addAction(QStringLiteral("&x - Ersetzen"));
+    menuBetrag_ = niveau1_->addAction(QStringLiteral("&Betrag"));
+    menuZweiFunktionen_ = niveau1_->addAction(QStringLiteral("&zwei Funktionen"));
     for (QAction* item : {menuEinfacheAenderung_, menuXErsetzen_, menuBetrag_, menuZweiFunktionen_})
         item->setCheckable(true);
     n1_ = niveau1_->addSeparator();
-    menuLeisteAnzeigen_ = niveau1_->addAction(QStringLiteral("Leiste zeigen"));
+    menuLeisteAnzeigen_ = niveau1_->addAction(QStringLiteral("&Leiste zeigen"));
 
-    menueProtokoll_ = mainMenu->addAction(QStringLiteral("Protokoll"));
+    menueProtokoll_ = mainMenu->addAction(QStringLiteral("&Protokoll"));
     // The log window is shown at start; the item is enabled while it is closed.
     menueProtokoll_->setEnabled(false);
 
-    info1_ = mainMenu->addMenu(QStringLiteral("Info"));
-    hilfe1_ = info1_->addAction(QStringLiteral("Hilfe"));
-    bekannteFehler1_ = info1_->addAction(QStringLiteral("bekannte Fehler"));
-    autor1_ = info1_->addAction(QStringLiteral("Autor"));
+    info1_ = mainMenu->addMenu(QStringLiteral("&Info"));
+    hilfe1_ = info1_->addAction(QStringLiteral("&Hilfe"));
+    bekannteFehler1_ = info1_->addAction(QStringLiteral("bekannte &Fehler"));
+    autor1_ = info1_->addAction(QStringLiteral("&Autor"));
 }
 
 void TFormMain::CreateControls() {
@@ -191,14 +191,15 @@ void TFormMain::CreateControls() {
     groupBox1_->setFixedHeight(81);
     SetColor(groupBox1_, 0xD5D5FF);
     top->addWidget(groupBox1_);
-    labelTermOriginal_ = NewLabel(QStringLiteral("f(x) ="), groupBox1_, 8, 20);
+    labelTermOriginal_ = NewLabel(QStringLiteral("&f(x) ="), groupBox1_, 8, 20);
     labelTermOriginal_->setFont(VclFont(QStringLiteral("MS Sans Serif"), 13));
     labelTermOriginal_->adjustSize();
     termEditOriginal_ = new TTermEdit(groupBox1_);
     termEditOriginal_->setGeometry(44, 16, 213, 24);
     termEditOriginal_->SetLayoutText(session_.F);
+    labelTermOriginal_->setBuddy(termEditOriginal_);
     buttonOriginalfunktionZeichnen_ =
-        NewButton(QStringLiteral("Originalfunktion zeichnen"), groupBox1_, 11, 46, 246, 25);
+        NewButton(QStringLiteral("&Originalfunktion zeichnen"), groupBox1_, 11, 46, 246, 25);
 
     panelTermeBeobachten_ = NewPanel(panel2_, 0xFFD5D5);
     top->addWidget(panelTermeBeobachten_, 1);
@@ -219,11 +220,11 @@ void TFormMain::CreateControls() {
     FitLabel(labelNeueFktAbstrakt_);
     FitLabel(labelNeueFkt_);
     buttonNeueFunktionZeichnen_ =
-        NewButton(QStringLiteral("zeichnen"), panelNeueFunktion_, 10, 53, 71, 25);
+        NewButton(QStringLiteral("&zeichnen"), panelNeueFunktion_, 10, 53, 71, 25);
     buttonZeichnenUndUebernehmen_ =
-        NewButton(QStringLiteral("zeichnen und übernehmen"), panelNeueFunktion_, 88, 53, 169, 25);
+        NewButton(QStringLiteral("zeichnen &und übernehmen"), panelNeueFunktion_, 88, 53, 169, 25);
     buttonAenderungUebernehmen_ =
-        NewButton(QStringLiteral("Änderung übernehmen"), panelNeueFunktion_, 10, 83, 247, 25);
+        NewButton(QStringLiteral("Än&derung übernehmen"), panelNeueFunktion_, 10, 83, 247, 25);
 
     // Bottom: the amount or the second function.
     panel1_ = new QFrame(central);
@@ -246,17 +247,20 @@ void TFormMain::CreateControls() {
     sbParameter_->setSingleStep(1);
     sbParameter_->setPageStep(1);
     sbParameter_->setValue(0);
+    // The amount's caption changes with the amount: it names the bar but carries no mnemonic.
+    labelParaInfo_->setBuddy(sbParameter_);
 
     panelZweiterFkt_ = NewPanel(panel1_, 0xAAAAFF);
     bottom->addWidget(panelZweiterFkt_, 1);
-    labelFktH_ = NewLabel(QStringLiteral("h(x) ="), panelZweiterFkt_, 9, 9);
+    labelFktH_ = NewLabel(QStringLiteral("&h(x) ="), panelZweiterFkt_, 9, 9);
     labelFktH_->setFont(VclFont(QStringLiteral("MS Sans Serif"), 13));
     labelFktH_->adjustSize();
     termEditFktH_ = new TTermEdit(panelZweiterFkt_);
     termEditFktH_->setGeometry(56, 8, 201, 24);
     termEditFktH_->SetLayoutText(session_.H);
+    labelFktH_->setBuddy(termEditFktH_);
     buttonFktHzeichnen_ =
-        NewButton(QStringLiteral("Graph von h zeichnen"), panelZweiterFkt_, 8, 39, 249, 25);
+        NewButton(QStringLiteral("&Graph von h zeichnen"), panelZweiterFkt_, 8, 39, 249, 25);
     // Whatever stands below the two panels when PanelParameter alone is shown.
     bottom->addStretch(0);
 

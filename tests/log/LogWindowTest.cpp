@@ -1,6 +1,7 @@
 // The log window together with the other windows (offscreen): redraw, undo, the two ways of
 // deleting, copying, the drag start and the drop on the plot, closing.
 
+#include "model/Mnemonics.h"
 #include "LogTestSupport.h"
 #include "TestSupport.h"
 #include "fields/TFloatEdit.h"
@@ -85,12 +86,10 @@ TEST_F(LogWindow, LaidOutAsTheWindowOfTheLog) {
         {Button("ButtonProtokollNeuZeichnen"), "Neu zeichnen", {103, 8, 90, 25}},
         {Button("ButtonAllesLoeschen"), "alles Löschen", {6, 40, 90, 25}},
         {Button("ButtonAuswahlLoeschen"), "Auswahl löschen", {103, 40, 90, 25}},
-        {Button("ButtonInDieZwischenablage"),
-         "Protokoll in die Zwischenablage",
-         {6, 72, 187, 25}},
+        {Button("ButtonInDieZwischenablage"), "Protokoll in die Zwischenablage", {6, 72, 187, 25}},
     };
     for (const auto& b : buttons) {
-        EXPECT_EQ(b.button->text(), QString::fromUtf8(b.caption));
+        EXPECT_EQ(WithoutMnemonic(b.button->text()), QString::fromUtf8(b.caption));
         EXPECT_EQ(b.button->parentWidget(), panel) << b.caption;
         EXPECT_EQ(b.button->geometry(), b.rect) << b.caption;
     }

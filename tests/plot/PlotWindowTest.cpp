@@ -2,6 +2,7 @@
 #include "fields/TFloatEdit.h"
 #include "fields/TTermEdit.h"
 #include "log/TFormProtokoll.h"
+#include "model/Mnemonics.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Image.h"
 #include "toolkit/Locale.h"
@@ -121,13 +122,13 @@ TEST_F(PlotWindow, LayoutAndDefaults) {
     EXPECT_EQ(Image()->geometry(), QRect(89, 0, 402, 432));
     EXPECT_EQ(Bitmap().size(), QSize(402, 432));
     EXPECT_EQ(Fields(), QStringList({"-5", "5", "-5", "5"}));
-    EXPECT_EQ(Control<QPushButton>(form.get(), "BuKSAktualisieren")->text(),
+    EXPECT_EQ(WithoutMnemonic(Control<QPushButton>(form.get(), "BuKSAktualisieren")->text()),
               QStringLiteral("Neu zeichnen"));
-    EXPECT_EQ(Control<QPushButton>(form.get(), "ButtonKopieren")->text(),
+    EXPECT_EQ(WithoutMnemonic(Control<QPushButton>(form.get(), "ButtonKopieren")->text()),
               QStringLiteral("Kopieren"));
-    EXPECT_EQ(Control<QAction>(form.get(), "Standardwerte1")->text(),
+    EXPECT_EQ(WithoutMnemonic(Control<QAction>(form.get(), "Standardwerte1")->text()),
               QStringLiteral("Standardwerte"));
-    EXPECT_EQ(Control<QAction>(form.get(), "BereichVerdoppeln")->text(),
+    EXPECT_EQ(WithoutMnemonic(Control<QAction>(form.get(), "BereichVerdoppeln")->text()),
               QStringLiteral("Bereich verdoppeln"));
     EXPECT_FALSE(form->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(form->Frame().OffsetX, 201.0f);

@@ -3,6 +3,7 @@
 
 #include "WindowsFixture.h"
 
+#include "model/Mnemonics.h"
 #include "toolkit/Errors.h"
 
 #include <QAbstractButton>
@@ -200,24 +201,30 @@ TEST_F(MainWindowTest, InformationBoxes) {
 }
 
 TEST_F(MainWindowTest, MenuCaptions) {
-    EXPECT_EQ(MainItem("Beenden1")->text(), QStringLiteral("Beenden"));
-    EXPECT_EQ(Control<QMenu>(FormMain, "Niveau1")->title(), QStringLiteral("Niveau"));
-    EXPECT_EQ(MainItem("AlleAenderungen")->text(), QStringLiteral("Alle Änderungen"));
+    EXPECT_EQ(WithoutMnemonic(MainItem("Beenden1")->text()), QStringLiteral("Beenden"));
+    EXPECT_EQ(WithoutMnemonic(Control<QMenu>(FormMain, "Niveau1")->title()),
+              QStringLiteral("Niveau"));
+    EXPECT_EQ(WithoutMnemonic(MainItem("AlleAenderungen")->text()),
+              QStringLiteral("Alle Änderungen"));
     EXPECT_TRUE(MainItem("N1")->isSeparator());
     EXPECT_TRUE(MainItem("N2")->isSeparator());
-    EXPECT_EQ(MainItem("MenuEinfacheAenderung")->text(), QStringLiteral("einfache Änderung"));
-    EXPECT_EQ(MainItem("MenuXErsetzen")->text(), QStringLiteral("x - Ersetzen"));
-    EXPECT_EQ(MainItem("MenuBetrag")->text(), QStringLiteral("Betrag"));
-    EXPECT_EQ(MainItem("MenuZweiFunktionen")->text(), QStringLiteral("zwei Funktionen"));
-    EXPECT_EQ(MainItem("MenuLeisteAnzeigen")->text(), QStringLiteral("Leiste zeigen"));
-    EXPECT_EQ(MainItem("MenueProtokoll")->text(), QStringLiteral("Protokoll"));
-    EXPECT_EQ(Control<QMenu>(FormMain, "Info1")->title(), QStringLiteral("Info"));
-    EXPECT_EQ(MainItem("Hilfe1")->text(), QStringLiteral("Hilfe"));
-    EXPECT_EQ(MainItem("bekannteFehler1")->text(), QStringLiteral("bekannte Fehler"));
-    EXPECT_EQ(MainItem("Autor1")->text(), QStringLiteral("Autor"));
-    EXPECT_EQ(MainButton("ButtonZeichnenUndUebernehmen")->text(),
+    EXPECT_EQ(WithoutMnemonic(MainItem("MenuEinfacheAenderung")->text()),
+              QStringLiteral("einfache Änderung"));
+    EXPECT_EQ(WithoutMnemonic(MainItem("MenuXErsetzen")->text()), QStringLiteral("x - Ersetzen"));
+    EXPECT_EQ(WithoutMnemonic(MainItem("MenuBetrag")->text()), QStringLiteral("Betrag"));
+    EXPECT_EQ(WithoutMnemonic(MainItem("MenuZweiFunktionen")->text()),
+              QStringLiteral("zwei Funktionen"));
+    EXPECT_EQ(WithoutMnemonic(MainItem("MenuLeisteAnzeigen")->text()),
+              QStringLiteral("Leiste zeigen"));
+    EXPECT_EQ(WithoutMnemonic(MainItem("MenueProtokoll")->text()), QStringLiteral("Protokoll"));
+    EXPECT_EQ(WithoutMnemonic(Control<QMenu>(FormMain, "Info1")->title()), QStringLiteral("Info"));
+    EXPECT_EQ(WithoutMnemonic(MainItem("Hilfe1")->text()), QStringLiteral("Hilfe"));
+    EXPECT_EQ(WithoutMnemonic(MainItem("bekannteFehler1")->text()),
+              QStringLiteral("bekannte Fehler"));
+    EXPECT_EQ(WithoutMnemonic(MainItem("Autor1")->text()), QStringLiteral("Autor"));
+    EXPECT_EQ(WithoutMnemonic(MainButton("ButtonZeichnenUndUebernehmen")->text()),
               QStringLiteral("zeichnen und übernehmen"));
-    EXPECT_EQ(MainButton("ButtonAenderungUebernehmen")->text(),
+    EXPECT_EQ(WithoutMnemonic(MainButton("ButtonAenderungUebernehmen")->text()),
               QStringLiteral("Änderung übernehmen"));
 }
 

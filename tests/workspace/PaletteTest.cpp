@@ -3,6 +3,7 @@
 
 #include "WindowsFixture.h"
 
+#include "model/Mnemonics.h"
 #include "model/Catalogue.h"
 #include "toolkit/Errors.h"
 
@@ -69,7 +70,8 @@ TEST_F(PaletteTest, GroupsAndItemsAsDesigned) {
     for (int g = 0; g < 4; ++g) {
         EXPECT_EQ(groups[g]->title(), QString::fromUtf8(captions[g]));
         for (int i = 0; i < groups[g]->Count(); ++i, ++kind)
-            EXPECT_EQ(groups[g]->Button(i)->text(), ChangeItemCaption(*ChangeKindAt(kind)));
+            EXPECT_EQ(WithoutMnemonic(groups[g]->Button(i)->text()),
+                      ChangeItemCaption(*ChangeKindAt(kind)));
     }
     EXPECT_EQ(kind, 16);
     EXPECT_EQ(FormAend->windowTitle(), QStringLiteral("Änderung"));

@@ -50,7 +50,7 @@ protected:
                                                      const QString& checkText, bool* checked) {
             ++checkBoxDialogs;
             EXPECT_EQ(caption, QStringLiteral("Arbeitsblatt als PDF"));
-            EXPECT_EQ(checkText, QStringLiteral("als Aufgabe (ohne Terme)"));
+            EXPECT_EQ(checkText, QStringLiteral("als &Aufgabe (ohne Terme)"));
             if (accept) *checked = asTask;
             return accept;
         });

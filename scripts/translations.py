@@ -44,17 +44,30 @@ def mnemonics(text):
     return len(re.findall(r"&(?!&)", text.replace("&&", "")))
 
 
+def full_text(element):
+    """The text of a <source> or <translation>, with the characters lupdate writes as
+    <byte value="xd"/> (a carriage return, which XML cannot keep)."""
+    if element is None:
+        return ""
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            text += chr(int(child.get("value").lstrip("x"), 16))
+        text += child.tail or ""
+    return text
+
+
 def problems(ts):
     found = []
     for context in ET.parse(ts).getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
-            source = message.findtext("source") or ""
+            source = full_text(message.find("source"))
             translation = message.find("translation")
             if translation is None:
                 kind, text = "unfinished", ""
             else:
-                kind, text = translation.get("type"), translation.text or ""
+                kind, text = translation.get("type"), full_text(translation)
             where = "%s: \"%s\"" % (name, source)
             if kind in ("vanished", "obsolete"):
                 found.append("%s: no longer in the sources" % where)

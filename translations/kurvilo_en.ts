@@ -110,6 +110,154 @@
         <source>Änderung um </source>
         <translation>Change by </translation>
     </message>
+    <message>
+        <source>Verschieben nach oben</source>
+        <translation>Shift up</translation>
+    </message>
+    <message>
+        <source>Der Graph ist senkrecht verschoben, und zwar nach oben.</source>
+        <translation>The graph is shifted vertically, namely up.</translation>
+    </message>
+    <message>
+        <source>Verschieben nach unten</source>
+        <translation>Shift down</translation>
+    </message>
+    <message>
+        <source>Der Graph ist senkrecht verschoben, und zwar nach unten.</source>
+        <translation>The graph is shifted vertically, namely down.</translation>
+    </message>
+    <message>
+        <source>Strecken (in y-Richtung)</source>
+        <translation>Stretch (in y-direction)</translation>
+    </message>
+    <message>
+        <source>Der Graph ist in y-Richtung gestreckt: jeder y-Wert wird mit einer Zahl größer als 1 multipliziert.</source>
+        <translation>The graph is stretched in the y-direction: every y-value is multiplied by a number greater than 1.</translation>
+    </message>
+    <message>
+        <source>Stauchen (in y-Richtung)</source>
+        <translation>Compress (in y-direction)</translation>
+    </message>
+    <message>
+        <source>Der Graph ist in y-Richtung gestaucht: jeder y-Wert wird mit einer Zahl zwischen 0 und 1 multipliziert.</source>
+        <translation>The graph is compressed in the y-direction: every y-value is multiplied by a number between 0 and 1.</translation>
+    </message>
+    <message>
+        <source>Spiegeln an der x-Achse</source>
+        <translation>Mirror in the x-axis</translation>
+    </message>
+    <message>
+        <source>Der Graph ist gespiegelt, und zwar an der x-Achse.</source>
+        <translation>The graph is mirrored, namely in the x-axis.</translation>
+    </message>
+    <message>
+        <source>Verschieben nach rechts</source>
+        <translation>Shift right</translation>
+    </message>
+    <message>
+        <source>Der Graph ist waagrecht verschoben, und zwar nach rechts.</source>
+        <translation>The graph is shifted horizontally, namely to the right.</translation>
+    </message>
+    <message>
+        <source>Verschieben nach links</source>
+        <translation>Shift left</translation>
+    </message>
+    <message>
+        <source>Der Graph ist waagrecht verschoben, und zwar nach links.</source>
+        <translation>The graph is shifted horizontally, namely to the left.</translation>
+    </message>
+    <message>
+        <source>Strecken in x-Richtung</source>
+        <translation>Stretch in x-direction</translation>
+    </message>
+    <message>
+        <source>Der Graph ist in x-Richtung gestreckt: er ist breiter geworden.</source>
+        <translation>The graph is stretched in the x-direction: it has become wider.</translation>
+    </message>
+    <message>
+        <source>Stauchen in x-Richtung</source>
+        <translation>Compress in x-direction</translation>
+    </message>
+    <message>
+        <source>Der Graph ist in x-Richtung gestaucht: er ist schmaler geworden.</source>
+        <translation>The graph is compressed in the x-direction: it has become narrower.</translation>
+    </message>
+    <message>
+        <source>Spiegeln an der y-Achse</source>
+        <translation>Mirror in the y-axis</translation>
+    </message>
+    <message>
+        <source>Der Graph ist gespiegelt, und zwar an der y-Achse.</source>
+        <translation>The graph is mirrored, namely in the y-axis.</translation>
+    </message>
+    <message>
+        <source>untere hochspiegeln</source>
+        <translation>mirror lower part up</translation>
+    </message>
+    <message>
+        <source>Nur ein Teil des Graphen ist gespiegelt, und zwar an der x-Achse.</source>
+        <translation>Only part of the graph is mirrored, namely in the x-axis.</translation>
+    </message>
+    <message>
+        <source>rechte linksspiegeln</source>
+        <translation>mirror right part left</translation>
+    </message>
+    <message>
+        <source>Nur ein Teil des Graphen ist gespiegelt, und zwar an der y-Achse.</source>
+        <translation>Only part of the graph is mirrored, namely in the y-axis.</translation>
+    </message>
+    <message>
+        <source>Summe f + h</source>
+        <translation>Sum f + h</translation>
+    </message>
+    <message>
+        <source>g entsteht, indem zu f eine zweite Funktion h addiert wird.</source>
+        <translation>g is made by adding a second function h to f.</translation>
+    </message>
+    <message>
+        <source>Differenz f - h</source>
+        <translation>Difference f - h</translation>
+    </message>
+    <message>
+        <source>g entsteht, indem von f eine zweite Funktion h subtrahiert wird.</source>
+        <translation>g is made by subtracting a second function h from f.</translation>
+    </message>
+    <message>
+        <source>Produkt f * h</source>
+        <translation>Product f * h</translation>
+    </message>
+    <message>
+        <source>g entsteht, indem f mit einer zweiten Funktion h multipliziert wird.</source>
+        <translation>g is made by multiplying f by a second function h.</translation>
+    </message>
+    <message>
+        <source>Quotient f / h</source>
+        <translation>Quotient f / h</translation>
+    </message>
+    <message>
+        <source>g entsteht, indem f durch eine zweite Funktion h dividiert wird.</source>
+        <translation>g is made by dividing f by a second function h.</translation>
+    </message>
+    <message>
+        <source>Einfache Änderung </source>
+        <translation>Simple change </translation>
+    </message>
+    <message>
+        <source>x - Ersetzen</source>
+        <translation>Replace x</translation>
+    </message>
+    <message>
+        <source>Betrag</source>
+        <translation>Absolute value</translation>
+    </message>
+    <message>
+        <source>Zwei Funktionen </source>
+        <translation>Two functions </translation>
+    </message>
+    <message>
+        <source>Der Graph bleibt, wie er ist.</source>
+        <translation>The graph stays as it is.</translation>
+    </message>
 </context>
 <context>
     <name>ChangePreview</name>
@@ -136,6 +284,13 @@
     <message>
         <source>(x) kann nicht gelesen werden</source>
         <translation>(x) cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeView</name>
+    <message>
+        <source>Betrag eingeben, mit Enter übernehmen</source>
+        <translation>Type the amount, take it with Enter</translation>
     </message>
 </context>
 <context>
@@ -686,6 +841,464 @@ Options:
     </message>
 </context>
 <context>
+    <name>TFormAend</name>
+    <message>
+        <source>Änderung</source>
+        <translation>Change</translation>
+    </message>
+</context>
+<context>
+    <name>TFormHilfe</name>
+    <message>
+        <source>Hilfe für Kurvilo ändern</source>
+        <translation>Help for Kurvilo</translation>
+    </message>
+    <message>
+        <source>Hilfe.rtf</source>
+        <translation>Hilfe.en.rtf</translation>
+    </message>
+</context>
+<context>
+    <name>TFormKS</name>
+    <message>
+        <source>Der Koordinatenbereich wird zu klein ! </source>
+        <translation>The coordinate range gets too small! </translation>
+    </message>
+    <message>
+        <source>Ich stelle wieder Standardwerte ein !</source>
+        <translation>I set the default values again!</translation>
+    </message>
+    <message>
+        <source>Dieser Koordinatenbereich ist nicht möglich ! </source>
+        <translation>This coordinate range is not possible! </translation>
+    </message>
+    <message>
+        <source>Ich behalte den bisherigen Bereich bei !</source>
+        <translation>I keep the previous range!</translation>
+    </message>
+    <message>
+        <source>Koordinatensystem</source>
+        <translation>Coordinate system</translation>
+    </message>
+    <message>
+        <source>&amp;Neu zeichnen</source>
+        <translation>Re&amp;draw</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Standardwerte</source>
+        <translation>&amp;Defaults</translation>
+    </message>
+    <message>
+        <source>Bereich &amp;verdoppeln</source>
+        <translation>Double the &amp;range</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Sitzung ö&amp;ffnen…</source>
+        <translation>&amp;Open session…</translation>
+    </message>
+    <message>
+        <source>&amp;Zuletzt geöffnet</source>
+        <translation>Open &amp;recent</translation>
+    </message>
+    <message>
+        <source>Sitzung &amp;speichern</source>
+        <translation>&amp;Save session</translation>
+    </message>
+    <message>
+        <source>Sitzung speichern &amp;unter…</source>
+        <translation>Save session &amp;as…</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Graphen beim &amp;Zoomen behalten</source>
+        <translation>Keep graphs when &amp;zooming</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG graphic (*.svg)</translation>
+    </message>
+    <message>
+        <source>als &amp;Aufgabe (ohne Terme)</source>
+        <translation>as a &amp;task (without terms)</translation>
+    </message>
+    <message>
+        <source>&amp;Bild speichern…</source>
+        <translation>Save &amp;picture…</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt &amp;drucken…</source>
+        <translation>Pr&amp;int worksheet…</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt als &amp;PDF…</source>
+        <translation>Worksheet as P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Das Bild &quot;%1&quot; hat keine bekannte Endung: möglich sind .png und .svg.</source>
+        <translation>The picture &quot;%1&quot; has no known ending: possible are .png and .svg.</translation>
+    </message>
+    <message>
+        <source>Kurvilo – Arbeitsblatt</source>
+        <translation>Kurvilo – Worksheet</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>Print worksheet</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt kann nicht gedruckt werden: der Drucker%1 nimmt es nicht an.</source>
+        <translation>The worksheet cannot be printed: the printer%1 does not take it.</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt als PDF</source>
+        <translation>Worksheet as PDF</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt als PDF-Datei speichern.</source>
+        <translation>Save the worksheet as a PDF file.</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Aufgabe.pdf</source>
+        <translation>Task.pdf</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt.pdf</source>
+        <translation>Worksheet.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Ü&amp;ben</source>
+        <translation>&amp;Practice</translation>
+    </message>
+    <message>
+        <source>&amp;Welche Änderung war es?…</source>
+        <translation>&amp;Which change was it?…</translation>
+    </message>
+    <message>
+        <source>&amp;Live-Vorschau</source>
+        <translation>&amp;Live preview</translation>
+    </message>
+    <message>
+        <source>Änderung &amp;abspielen</source>
+        <translation>&amp;Play change</translation>
+    </message>
+    <message>
+        <source>Graphen am &amp;Rand beschriften</source>
+        <translation>Label graphs at the &amp;edge</translation>
+    </message>
+    <message>
+        <source>x-Bereich</source>
+        <translation>x range</translation>
+    </message>
+    <message>
+        <source>&amp;von</source>
+        <translation>fro&amp;m</translation>
+    </message>
+    <message>
+        <source>b&amp;is</source>
+        <translation>&amp;to</translation>
+    </message>
+    <message>
+        <source>y-Bereich</source>
+        <translation>y range</translation>
+    </message>
+    <message>
+        <source>v&amp;on</source>
+        <translation>f&amp;rom</translation>
+    </message>
+    <message>
+        <source>bi&amp;s</source>
+        <translation>t&amp;o</translation>
+    </message>
+    <message>
+        <source>&amp;Besondere Punkte</source>
+        <translation>&amp;Special points</translation>
+    </message>
+    <message>
+        <source>&amp;Punkte verfolgen</source>
+        <translation>&amp;Follow points</translation>
+    </message>
+    <message>
+        <source>&amp;Wertetabelle…</source>
+        <translation>&amp;Value table…</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Kurvilo – Funktionen verändern und verstehen<byte value="xd"/>
+<byte value="xd"/>
+Version </source>
+        <translation>Kurvilo – change functions and understand them<byte value="xd"/>
+<byte value="xd"/>
+Version </translation>
+    </message>
+    <message>
+        <source>Das Eingabefeld für Terme hat einige Grenzen:<byte value="xd"/>
+<byte value="xd"/>
+- Malzeichen müssen immer geschrieben werden: 2*x statt 2x, 2*(x+1) statt 2(x+1), x*sin(x) statt x sin(x).<byte value="xd"/>
+- Vor jedem Faktor steht höchstens ein Vorzeichen: 2*-x und 2^-x gehen, --x nicht. -x^2 bedeutet -(x^2).<byte value="xd"/>
+- Potenzen werden von links nach rechts berechnet: 2^3^2 ist (2^3)^2 = 64. Für 2^9 schreibt man 2^(3^2).<byte value="xd"/>
+- Der Buchstabe e ist ein Parameter mit dem Wert 2,718...; e^x ist die Exponentialfunktion. Die Buchstaben a, b, c, d, p, q, r, s, t, u, v und w sind Parameter mit dem Wert 0.<byte value="xd"/>
+- Das Komma ist das Dezimalzeichen (2,5 ist dasselbe wie 2.5); vor dem Komma muss eine Ziffer stehen: 0,5 statt ,5.</source>
+        <translation>The term field has some limits:<byte value="xd"/>
+<byte value="xd"/>
+- Multiplication signs must always be written: 2*x instead of 2x, 2*(x+1) instead of 2(x+1), x*sin(x) instead of x sin(x).<byte value="xd"/>
+- At most one sign stands before each factor: 2*-x and 2^-x work, --x does not. -x^2 means -(x^2).<byte value="xd"/>
+- Powers are worked out from left to right: 2^3^2 is (2^3)^2 = 64. For 2^9 write 2^(3^2).<byte value="xd"/>
+- The letter e is a parameter with the value 2.718...; e^x is the exponential function. The letters a, b, c, d, p, q, r, s, t, u, v and w are parameters with the value 0.<byte value="xd"/>
+- The point is the decimal sign (2.5 is the same as 2,5); a digit must stand before the point: 0.5 instead of .5.</translation>
+    </message>
+    <message>
+        <source>Kurvilo-Sitzungen (*.kurvilo)</source>
+        <translation>Kurvilo sessions (*.kurvilo)</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Niveau</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>&amp;Alle Änderungen</source>
+        <translation>&amp;All changes</translation>
+    </message>
+    <message>
+        <source>&amp;einfache Änderung</source>
+        <translation>&amp;simple change</translation>
+    </message>
+    <message>
+        <source>&amp;x - Ersetzen</source>
+        <translation>replace &amp;x</translation>
+    </message>
+    <message>
+        <source>&amp;Betrag</source>
+        <translation>absolute &amp;value</translation>
+    </message>
+    <message>
+        <source>&amp;zwei Funktionen</source>
+        <translation>&amp;two functions</translation>
+    </message>
+    <message>
+        <source>&amp;Leiste zeigen</source>
+        <translation>show &amp;bar</translation>
+    </message>
+    <message>
+        <source>&amp;Protokoll</source>
+        <translation>Lo&amp;g</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>bekannte &amp;Fehler</source>
+        <translation>known &amp;errors</translation>
+    </message>
+    <message>
+        <source>&amp;Autor</source>
+        <translation>&amp;Author</translation>
+    </message>
+    <message>
+        <source> Originalfunktion </source>
+        <translation> Original function </translation>
+    </message>
+    <message>
+        <source>&amp;f(x) =</source>
+        <translation>&amp;f(x) =</translation>
+    </message>
+    <message>
+        <source>&amp;Originalfunktion zeichnen</source>
+        <translation>Draw &amp;original function</translation>
+    </message>
+    <message>
+        <source>&amp;zeichnen</source>
+        <translation>&amp;draw</translation>
+    </message>
+    <message>
+        <source>zeichnen &amp;und übernehmen</source>
+        <translation>draw &amp;and take over</translation>
+    </message>
+    <message>
+        <source>Än&amp;derung übernehmen</source>
+        <translation>&amp;take over change</translation>
+    </message>
+    <message>
+        <source>Änderung um ...</source>
+        <translation>Change by ...</translation>
+    </message>
+    <message>
+        <source>&amp;h(x) =</source>
+        <translation>&amp;h(x) =</translation>
+    </message>
+    <message>
+        <source>&amp;Graph von h zeichnen</source>
+        <translation>D&amp;raw graph of h</translation>
+    </message>
+    <message>
+        <source>Sitzung öffnen</source>
+        <translation>Open session</translation>
+    </message>
+    <message>
+        <source>Sitzung speichern unter</source>
+        <translation>Save session as</translation>
+    </message>
+    <message>
+        <source>Die Sitzung wird nicht gespeichert, sie ließe sich nicht wieder öffnen: </source>
+        <translation>The session is not saved; it could not be opened again: </translation>
+    </message>
+    <message>
+        <source>Sitzung speichern?</source>
+        <translation>Save the session?</translation>
+    </message>
+</context>
+<context>
+    <name>TFormProtokoll</name>
+    <message>
+        <source>Protokoll</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Neu zeichnen</source>
+        <translation>&amp;Redraw</translation>
+    </message>
+    <message>
+        <source>alles &amp;Löschen</source>
+        <translation>&amp;Clear all</translation>
+    </message>
+    <message>
+        <source>&amp;Auswahl löschen</source>
+        <translation>&amp;Delete selection</translation>
+    </message>
+    <message>
+        <source>Protokoll in die &amp;Zwischenablage</source>
+        <translation>Log to the clip&amp;board</translation>
+    </message>
+</context>
+<context>
+    <name>TFormUeben</name>
+    <message>
+        <source>Welche Änderung war es?</source>
+        <translation>Which change was it?</translation>
+    </message>
+    <message>
+        <source>&amp;Runde:</source>
+        <translation>&amp;Round:</translation>
+    </message>
+    <message>
+        <source>&amp;Zufällige Nummer</source>
+        <translation>Ra&amp;ndom number</translation>
+    </message>
+    <message>
+        <source>Runde &amp;beginnen</source>
+        <translation>&amp;Start round</translation>
+    </message>
+    <message>
+        <source>&amp;Eigene Funktion f verwenden</source>
+        <translation>Use &amp;own function f</translation>
+    </message>
+    <message>
+        <source>Ohne Haken kommen die Aufgaben aus der eingebauten Liste: dann hat die ganze Klasse mit derselben Nummer dieselben Aufgaben.</source>
+        <translation>Without the tick the tasks come from the built-in list: then the whole class gets the same tasks with the same number.</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Welche Änderung macht aus f (blau) den Graphen g (rot)? Wähle sie in der Leiste &quot;Änderung&quot; mit ihrem Betrag und drücke &quot;Antwort prüfen&quot;, oder gib den Term von g ein.</source>
+        <translation>Which change turns f (blue) into the graph g (red)? Choose it in the bar &quot;Change&quot; with its amount and press &quot;Check answer&quot;, or type the term of g.</translation>
+    </message>
+    <message>
+        <source>Antwort &amp;prüfen</source>
+        <translation>&amp;Check answer</translation>
+    </message>
+    <message>
+        <source>&amp;g(x) =</source>
+        <translation>&amp;g(x) =</translation>
+    </message>
+    <message>
+        <source>Ter&amp;m prüfen</source>
+        <translation>Check ter&amp;m</translation>
+    </message>
+    <message>
+        <source>&amp;Tipp</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>&amp;Nächste Aufgabe</source>
+        <translation>Ne&amp;xt task</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Als Text &amp;kopieren</source>
+        <translation>Copy as &amp;text</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Niveau: </source>
+        <translation>Level: </translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 von %2</source>
+        <translation>Task %1 of %2</translation>
+    </message>
+    <message>
+        <source> (blau)</source>
+        <translation> (blue)</translation>
+    </message>
+    <message>
+        <source> (grau)</source>
+        <translation> (grey)</translation>
+    </message>
+    <message>
+        <source>Tipp %1: </source>
+        <translation>Hint %1: </translation>
+    </message>
+</context>
+<context>
     <name>ValueTable</name>
     <message>
         <source>Die Schrittweite muss eine Zahl größer als 0 sein.</source>
@@ -698,6 +1311,29 @@ Options:
     <message>
         <source>Die Wertetabelle hätte mehr als 10 000 Zeilen. Bitte eine größere Schrittweite wählen.</source>
         <translation>The value table would have more than 10,000 rows. Please choose a larger step.</translation>
+    </message>
+</context>
+<context>
+    <name>ValueTableDialog</name>
+    <message>
+        <source>Wertetabelle</source>
+        <translation>Value table</translation>
+    </message>
+    <message>
+        <source>&amp;Schrittweite:</source>
+        <translation>&amp;Step:</translation>
+    </message>
+    <message>
+        <source>&amp;Berechnen</source>
+        <translation>C&amp;alculate</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>C&amp;lose</translation>
     </message>
 </context>
 <context>

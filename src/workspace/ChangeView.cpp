@@ -5,6 +5,7 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -125,7 +126,7 @@ void TAmountEntry::Open() {
         field_ = new TFloatEdit(panel_);
         field_->setObjectName(QStringLiteral("EditBetrag"));
         field_->setGeometry(label_->x(), 3, label_->width(), 22);
-        field_->setToolTip(QStringLiteral("Betrag eingeben, mit Enter übernehmen"));
+        field_->setToolTip(QCoreApplication::translate("ChangeView", "Betrag eingeben, mit Enter übernehmen"));
         field_->installEventFilter(this);
     }
     field_->SetText(AmountText(amount_()));

@@ -8,6 +8,7 @@
 #include "workspace/TFormHilfe.h"
 #include "workspace/TFormMain.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHash>

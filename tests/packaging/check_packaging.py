@@ -171,7 +171,9 @@ def cmd_files(args):
 def expected_files(source_dir):
     data = sorted(os.path.basename(p) for p in glob.glob(os.path.join(source_dir, "data", "*"))
                   if p.endswith((".rtf", ".bmp")))
-    check_eq(len(data), 17, "data files in the source tree")
+    # The German and the English help text and the sixteen change pictures.
+    check_eq(len(data), 18, "data files in the source tree")
+    check("Hilfe.en.rtf" in data, "no English help text in data/: %s" % data)
     return sorted(["usr/bin/kurvilo",
                    "usr/share/applications/%s.desktop" % APP_ID,
                    "usr/share/metainfo/%s.metainfo.xml" % APP_ID,

@@ -448,6 +448,57 @@ Options:
     </message>
 </context>
 <context>
+    <name>PictureDescription</name>
+    <message>
+        <source>blau</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>rot</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>dunkelrot</source>
+        <translation>dark red</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>y = %1</source>
+        <translation>y = %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Bereich: x von %1 bis %2, y von %3 bis %4.</source>
+        <translation>Range: x from %1 to %2, y from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Keine Graphen gezeichnet.</source>
+        <translation>No graphs drawn.</translation>
+    </message>
+    <message>
+        <source>Graphen: %1.</source>
+        <translation>Graphs: %1.</translation>
+    </message>
+</context>
+<context>
     <name>PictureExport</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden: %2</source>
@@ -556,6 +607,17 @@ Options:
     <message>
         <source>nicht beantwortet</source>
         <translation>not answered</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramWindows</name>
+    <message>
+        <source>Nächstes Fenster</source>
+        <translation>Next window</translation>
+    </message>
+    <message>
+        <source>Voriges Fenster</source>
+        <translation>Previous window</translation>
     </message>
 </context>
 <context>
@@ -834,6 +896,13 @@ Options:
     </message>
 </context>
 <context>
+    <name>TAmountEntry</name>
+    <message>
+        <source>Betrag der Änderung</source>
+        <translation>Amount of the change</translation>
+    </message>
+</context>
+<context>
     <name>TFloatEdit</name>
     <message>
         <source>%1 stellt keine gültige Fließkommazahl dar.</source>
@@ -856,6 +925,10 @@ Options:
     <message>
         <source>Hilfe.rtf</source>
         <translation>Hilfe.en.rtf</translation>
+    </message>
+    <message>
+        <source>Hilfetext</source>
+        <translation>Help text</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1121,22 @@ Options:
         <source>&amp;Wertetabelle…</source>
         <translation>&amp;Value table…</translation>
     </message>
+    <message>
+        <source>x-Bereich von</source>
+        <translation>x range from</translation>
+    </message>
+    <message>
+        <source>x-Bereich bis</source>
+        <translation>x range to</translation>
+    </message>
+    <message>
+        <source>y-Bereich von</source>
+        <translation>y range from</translation>
+    </message>
+    <message>
+        <source>y-Bereich bis</source>
+        <translation>y range to</translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>
@@ -1183,6 +1272,18 @@ Version </translation>
         <source>Sitzung speichern?</source>
         <translation>Save the session?</translation>
     </message>
+    <message>
+        <source>Bild der Änderung</source>
+        <translation>Picture of the change</translation>
+    </message>
+    <message>
+        <source>Betrag der Änderung</source>
+        <translation>Amount of the change</translation>
+    </message>
+    <message>
+        <source>Neue Funktion g(x)</source>
+        <translation>New function g(x)</translation>
+    </message>
 </context>
 <context>
     <name>TFormProtokoll</name>
@@ -1209,6 +1310,18 @@ Version </translation>
     <message>
         <source>Protokoll in die &amp;Zwischenablage</source>
         <translation>Log to the clip&amp;board</translation>
+    </message>
+    <message>
+        <source>Einträge des Protokolls</source>
+        <translation>Entries of the log</translation>
+    </message>
+    <message>
+        <source>Term zum Neuzeichnen</source>
+        <translation>Term to redraw</translation>
+    </message>
+    <message>
+        <source>Protokoll als Text</source>
+        <translation>Log as text</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1409,17 @@ Version </translation>
     <message>
         <source>Tipp %1: </source>
         <translation>Hint %1: </translation>
+    </message>
+    <message>
+        <source>Bericht der Runde</source>
+        <translation>Report of the round</translation>
+    </message>
+</context>
+<context>
+    <name>TValueTableDialog</name>
+    <message>
+        <source>Wertetabelle</source>
+        <translation>Value table</translation>
     </message>
 </context>
 <context>

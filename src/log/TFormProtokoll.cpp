@@ -222,6 +222,10 @@ void TFormProtokoll::CreateControls() {
     memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo1_->hide();
 
+    listBox1_->setAccessibleName(tr("Einträge des Protokolls"));
+    termEdit1_->setAccessibleName(tr("Term zum Neuzeichnen"));
+    memo1_->setAccessibleName(tr("Protokoll als Text"));
+
     setTabOrder(listBox1_, buttonProtokollNeuZeichnen_);
     setTabOrder(buttonProtokollNeuZeichnen_, buttonAllesLoeschen_);
     setTabOrder(buttonAllesLoeschen_, buttonAuswahlLoeschen_);
@@ -281,6 +285,7 @@ void TFormProtokoll::ButtonRueckgaengigClick() {
 void TFormProtokoll::ButtonAllesLoeschenClick() {
     listBox1_->clear();
     session_.ClearLog();
+    LogChanged();
 }
 
 void TFormProtokoll::ButtonAuswahlLoeschenClick() {
@@ -291,16 +296,24 @@ void TFormProtokoll::ButtonAuswahlLoeschenClick() {
         selected.push_back(i);
     }
     session_.RemoveLogEntries(selected);
+    LogChanged();
 }
 
 void TFormProtokoll::AppendLogEntry(const QString& term) {
     listBox1_->addItem(session_.AppendLogEntry(term));
+    LogChanged();
 }
 
 void TFormProtokoll::SetEntries(const QStringList& entries) {
     session_.Log = entries;
     listBox1_->clear();
     listBox1_->addItems(entries);
+    LogChanged();
+}
+
+void TFormProtokoll::LogChanged() {
+    // The picture's description names the graphs by their entries' letters.
+    if (FormKS) FormKS->UpdatePictureDescription();
 }
 
 QStringList TFormProtokoll::LogEntries() const {

@@ -119,6 +119,8 @@ private:
 
     void CreateControls();
     void ConnectHandlers();
+    // After every change of the entries: what depends on them follows.
+    void LogChanged();
 
     TLogListBox* listBox1_ = nullptr; // entries as item texts, in order
     QFrame* panel1_ = nullptr;

@@ -7,15 +7,18 @@
 #include "log/TFormProtokoll.h"
 #include "model/ChangePreview.h"
 #include "model/LogEntry.h"
+#include "model/PictureDescription.h"
 #include "model/PictureExport.h"
 #include "model/Worksheet.h"
 #include "plot/PointsView.h"
 #include "plot/ValueTableDialog.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/Ansi.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
+#include "toolkit/Keys.h"
 #include "toolkit/Locale.h"
 
 #include <QCoreApplication>
@@ -191,6 +194,13 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     };
     for (const auto& [control, name] : names)
         control->setObjectName(QString::fromLatin1(name));
+    // The range fields' labels say only "von" and "bis"; the picture has no caption.
+    const std::pair<QWidget*, QString> spoken[] = {
+        {flEdXAnf_, tr("x-Bereich von")}, {flEdXEnd_, tr("x-Bereich bis")},
+        {flEdyAnf_, tr("y-Bereich von")}, {flEdyEnd_, tr("y-Bereich bis")},
+        {image1_, tr("Koordinatensystem")}};
+    for (const auto& [control, name] : spoken)
+        control->setAccessibleName(name);
 
     connect(buKSAktualisieren_, &QPushButton::clicked, this,
             [this] { Guarded([&] { BuKSAktualisierenClick(buKSAktualisieren_); }); });
@@ -275,14 +285,18 @@ void TFormKS::CreateMenuBar() {
     menuBar_->setNativeMenuBar(false);
     menuDatei_ = menuBar_->addMenu(QCoreApplication::translate("TFormKS", "&Datei"));
     sitzungOeffnen_ = menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Sitzung ö&ffnen…"));
-    sitzungOeffnen_->setShortcut(QKeySequence::Open);
+    sitzungOeffnen_->setShortcuts(StandardKeys(QKeySequence::Open));
     menuZuletzt_ = menuDatei_->addMenu(QCoreApplication::translate("TFormKS", "&Zuletzt geöffnet"));
     menuZuletzt_->setEnabled(false);
     sitzungSpeichern_ = menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Sitzung &speichern"));
-    sitzungSpeichern_->setShortcut(QKeySequence::Save);
+    sitzungSpeichern_->setShortcuts(StandardKeys(QKeySequence::Save));
     sitzungSpeichernUnter_ = menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Sitzung speichern &unter…"));
-    sitzungSpeichernUnter_->setShortcut(QKeySequence::SaveAs);
+    sitzungSpeichernUnter_->setShortcuts(StandardKeys(QKeySequence::SaveAs));
     CreateExportItems();
+    // The usual keys work from every window of the program, not only from this one.
+    for (QAction* item :
+         {sitzungOeffnen_, sitzungSpeichern_, sitzungSpeichernUnter_, arbeitsblattDrucken_})
+        item->setShortcutContext(Qt::ApplicationShortcut);
     menuAnsicht_ = menuBar_->addMenu(QCoreApplication::translate("TFormKS", "&Ansicht"));
     graphenBehalten_ = menuAnsicht_->addAction(QCoreApplication::translate("TFormKS", "Graphen beim &Zoomen behalten"));
     graphenBehalten_->setCheckable(true);
@@ -326,7 +340,7 @@ void TFormKS::CreateExportItems() {
     menuDatei_->addSeparator();
     bildSpeichern_ = menuDatei_->addAction(QCoreApplication::translate("TFormKS", "&Bild speichern…"));
     arbeitsblattDrucken_ = menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Arbeitsblatt &drucken…"));
-    arbeitsblattDrucken_->setShortcut(QKeySequence::Print);
+    arbeitsblattDrucken_->setShortcuts(StandardKeys(QKeySequence::Print));
     arbeitsblattPdf_ = menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Arbeitsblatt als &PDF…"));
     bildSpeichern_->setObjectName(QStringLiteral("BildSpeichern"));
     arbeitsblattDrucken_->setObjectName(QStringLiteral("ArbeitsblattDrucken"));
@@ -484,6 +498,7 @@ void TFormKS::DrawContents(const TDisplayList& list) {
         renderer_->DrawText(t);
         session_.Picture.Texts.push_back(t);
     }
+    UpdatePictureDescription();
 }
 
 void TFormKS::LayOut() {
@@ -556,6 +571,11 @@ void TFormKS::UpdateScale() {
 void TFormKS::DrawAxes() {
     session_.Picture.Clear(frame_.Ranges());
     renderer_->DrawFrame(image1_->BitmapWidth(), image1_->BitmapHeight());
+    UpdatePictureDescription();
+}
+
+void TFormKS::UpdatePictureDescription() {
+    SetAccessibleDescription(image1_, PictureDescription(session_.Picture, session_.Log));
 }
 
 void TFormKS::DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width) {
@@ -575,6 +595,7 @@ void TFormKS::DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width)
     const TTermStatus status = Edit->Tree().Status();
     if (status != TTermStatus::Empty && status != TTermStatus::SyntaxError)
         session_.Picture.Graphs.push_back({Edit->Text(), Color, Mode, Width});
+    UpdatePictureDescription();
 }
 
 void TFormKS::WriteRangeFields() {

@@ -68,6 +68,9 @@ public:
     void DrawAxes();
     // The graph of Edit's term over the x range as a polyline of about 200 samples.
     void DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width);
+    // The picture's accessible description (model/PictureDescription) anew from the display
+    // list and the log; called wherever either changes.
+    void UpdatePictureDescription();
     // The four ranges into the four fields, three significant digits.
     void WriteRangeFields();
 

@@ -139,6 +139,7 @@ TFormUeben::TFormUeben(TSession& session, TFormKS& plot)
     textBericht_->setReadOnly(true);
     textBericht_->setLineWrapMode(QPlainTextEdit::NoWrap);
     textBericht_->setMinimumSize(560, 200);
+    textBericht_->setAccessibleName(tr("Bericht der Runde"));
     buttonKopieren_ = Button(QCoreApplication::translate("TFormUeben", "Als Text &kopieren"), groupAuswertung_);
     auswertung->addWidget(labelPunkte_);
     auswertung->addWidget(textBericht_);

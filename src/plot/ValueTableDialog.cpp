@@ -71,10 +71,13 @@ TValueTableDialog::TValueTableDialog(std::function<TValueTableSource()> source, 
     model_ = new TValueTableModel(this);
     view_ = new QTableView(this);
     view_->setObjectName(QStringLiteral("TabelleWerte"));
+    view_->setAccessibleName(tr("Wertetabelle"));
     view_->setModel(model_);
     view_->verticalHeader()->hide();
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     view_->setSelectionMode(QAbstractItemView::NoSelection);
+    // The arrows go from cell to cell; Tab leaves the table for the buttons.
+    view_->setTabKeyNavigation(false);
     column->addWidget(view_, 1);
 
     auto* bottom = new QHBoxLayout;

@@ -127,6 +127,7 @@ void TAmountEntry::Open() {
         field_->setObjectName(QStringLiteral("EditBetrag"));
         field_->setGeometry(label_->x(), 3, label_->width(), 22);
         field_->setToolTip(QCoreApplication::translate("ChangeView", "Betrag eingeben, mit Enter übernehmen"));
+        field_->setAccessibleName(tr("Betrag der Änderung"));
         field_->installEventFilter(this);
     }
     field_->SetText(AmountText(amount_()));

@@ -4,16 +4,21 @@
 #include "model/Session.h"
 #include "model/WindowPlaces.h"
 #include "plot/TFormKS.h"
+#include "toolkit/Errors.h"
+#include "toolkit/Keys.h"
 #include "workspace/TFormAend.h"
 #include "workspace/TFormHilfe.h"
 #include "workspace/TFormMain.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
 #include <QSettings>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -112,6 +117,66 @@ void PlaceProgramWindows() {
     new TPlaceKeeper(FormMain);
 }
 
+// ---- Going from window to window by keys ---------------------------------------------------
+
+// The windows that F6 goes round, in this order: the main window, the palette, the picture and
+// the log as far as they are shown, then any other window open beside them (the practice, the
+// value table), by title.
+QList<QWidget*> WindowRound() {
+    QList<QWidget*> round;
+    for (QWidget* w : std::initializer_list<QWidget*>{FormMain, FormAend, FormKS, FormProtokoll})
+        if (w && w->isVisible()) round.append(w);
+    QList<QWidget*> others;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w->isVisible() && !round.contains(w) &&
+            (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
+            others.append(w);
+    }
+    std::stable_sort(others.begin(), others.end(), [](const QWidget* a, const QWidget* b) {
+        return a->windowTitle() < b->windowTitle();
+    });
+    return round + others;
+}
+
+// Makes the window `step` places after the active one in the round the active window; its
+// focus returns to the control that had it there.
+void GoRound(int step) {
+    const QList<QWidget*> round = WindowRound();
+    if (round.isEmpty()) return;
+    const qsizetype at = round.indexOf(QApplication::activeWindow());
+    const qsizetype n = round.size();
+    QWidget* next = round.at(at < 0 ? 0 : ((at + step) % n + n) % n);
+    if (next->isMinimized()) next->showNormal();
+    next->raise();
+    next->activateWindow();
+}
+
+// F6 and Shift+F6 from any of the program's windows; a modal box or dialog keeps them.
+void CreateWindowKeys() {
+    const struct {
+        const char* name;
+        const char* text;
+        QKeySequence key;
+        int step;
+    } keys[] = {
+        {"NaechstesFenster", QT_TRANSLATE_NOOP("ProgramWindows", "Nächstes Fenster"),
+         QKeySequence(Qt::Key_F6), 1},
+        {"VorigesFenster", QT_TRANSLATE_NOOP("ProgramWindows", "Voriges Fenster"),
+         QKeySequence(Qt::SHIFT | Qt::Key_F6), -1},
+    };
+    for (const auto& k : keys) {
+        auto* action = new QAction(QCoreApplication::translate("ProgramWindows", k.text), FormMain);
+        action->setObjectName(QLatin1String(k.name));
+        action->setShortcut(k.key);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        const int step = k.step;
+        QObject::connect(action, &QAction::triggered, FormMain,
+                         [step] { Guarded([&] { GoRound(step); }); });
+        FormMain->addAction(action);
+    }
+}
+
 } // namespace
 
 void OpenProgramWindows(TSession& session) {
@@ -134,6 +199,8 @@ void OpenProgramWindows(TSession& session) {
     // Its menu "Ansicht" shows the main window's change over the picture.
     FormKS->OnLivePreviewChanged = [] { FormMain->RefreshChangePreview(); };
     FormKS->OnPlayChange = [] { FormMain->PlayChange(); };
+    CreateWindowKeys();
+    ButtonsTakeFocusOnMnemonic();
     PlaceProgramWindows();
 }
 

@@ -31,6 +31,7 @@ TFormHilfe::TFormHilfe(QWidget* parent) : QDialog(parent) {
     richEdit1_->setReadOnly(true);
     richEdit1_->setTextInteractionFlags(Qt::NoTextInteraction);
     richEdit1_->setPlainText(QStringLiteral("RichEdit1"));
+    richEdit1_->setAccessibleName(tr("Hilfetext"));
 }
 
 void TFormHilfe::FormShow() {

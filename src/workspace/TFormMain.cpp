@@ -6,6 +6,7 @@
 #include "model/LogEntry.h"
 #include "model/SessionFile.h"
 #include "plot/TFormKS.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/Ansi.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
@@ -247,6 +248,9 @@ void TFormMain::CreateControls() {
     sbParameter_->setSingleStep(1);
     sbParameter_->setPageStep(1);
     sbParameter_->setValue(0);
+    // Tab reaches the bar (its arrows then move it, Enter opens the exact amount); a click
+    // moves it without taking the focus from a term field.
+    sbParameter_->setFocusPolicy(Qt::TabFocus);
     // The amount's caption changes with the amount: it names the bar but carries no mnemonic.
     labelParaInfo_->setBuddy(sbParameter_);
 
@@ -276,6 +280,15 @@ void TFormMain::CreateControls() {
     setTabOrder(buttonAenderungUebernehmen_, sbParameter_);
     setTabOrder(sbParameter_, termEditFktH_);
     setTabOrder(termEditFktH_, buttonFktHzeichnen_);
+    NameForScreenReaders();
+}
+
+// What a screen reader says for the controls that show no caption of their own; the term
+// fields are named by their labels.
+void TFormMain::NameForScreenReaders() {
+    image1_->setAccessibleName(tr("Bild der Änderung"));
+    sbParameter_->setAccessibleName(tr("Betrag der Änderung"));
+    termEditNeu_->setAccessibleName(tr("Neue Funktion g(x)"));
 }
 
 // Every menu item and control carries its name as its objectName: that is how the program's
@@ -487,6 +500,11 @@ void TFormMain::RebuildNewFunction() {
     termEditNeu_->SetText(r.NewTerm);
     labelNeueFktAbstrakt_->setText(r.AbstractCaption);
     FitLabel(labelNeueFktAbstrakt_);
+    // g's rule in words for a screen reader, on the hidden field and on the label that
+    // shows g's term.
+    const QString rule = RuleSentence(session_.Change, session_.Amount, termEditFktH_->Text());
+    SetAccessibleDescription(termEditNeu_, rule);
+    SetAccessibleDescription(labelNeueFkt_, rule);
     ShowRuleSentence();
     if (FormKS) FormKS->PointsChanged();
     if (changeView_) changeView_->Refresh();
@@ -515,6 +533,8 @@ void TFormMain::MenuEinfacheAenderungClick(QObject* Sender) {
 void TFormMain::MenuLeisteAnzeigenClick() {
     FormAend->show();
     FormAend->raise();
+    // The keys go there too, to the change chosen.
+    FormAend->activateWindow();
 }
 
 void TFormMain::ToggleLevel(QAction* item, int bit) {
@@ -542,6 +562,7 @@ void TFormMain::MenueProtokollClick() {
     menueProtokoll_->setEnabled(false);
     FormProtokoll->show();
     FormProtokoll->raise();
+    FormProtokoll->activateWindow();
 }
 
 void TFormMain::Beenden1Click() {

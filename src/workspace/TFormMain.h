@@ -206,6 +206,7 @@ private:
     int ruleShift_ = 0; // how far the controls under the abstract g are moved down
     void CreateControls();
     void NameControls();
+    void NameForScreenReaders();
     void ConnectHandlers();
 };
 

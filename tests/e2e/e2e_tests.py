@@ -320,6 +320,77 @@ def case_road(s, k):
     s.check_alive()
 
 
+def case_keyboard_road(s, k):
+    """The road of one change with the keys alone, as a pupil without a mouse goes it: no
+    pointer event at all, only key presses (the letters underlined in the captions, Tab, the
+    arrows, Enter and F6 from window to window)."""
+    sep = k.sep
+
+    def focused():
+        # The main window's title gains " *" once the session is changed.
+        title = s.xdo("getwindowfocus", "getwindowname", check=False).strip()
+        return MAIN_TITLE if title.startswith(MAIN_TITLE + " ") else title
+
+    def keys_to(title, *keys):
+        s.key(*keys)
+        deadline = time.monotonic() + 5
+        while focused() != title:
+            check(time.monotonic() < deadline,
+                  "%s did not take the keys after %s (focus: %r)" % (title, keys, focused()))
+            time.sleep(0.05)
+
+    # The keyboard starts in the main window, as a window manager gives it the first window.
+    s.focus(k.win[MAIN_TITLE])
+    check_eq(focused(), MAIN_TITLE, "window with the keys at start")
+
+    # 1. f(x) by its label's letter, then "Originalfunktion zeichnen".
+    s.key("alt+f", "End", "shift+Home", "BackSpace")
+    s.type("x^2")
+    s.key("alt+o")
+    k.expect_label("= x^2")
+
+    # The level "x - Ersetzen" through the menu "Niveau".
+    s.key("alt+n", "x")
+    deadline = time.monotonic() + 5
+    while s.geometry(k.win[PALETTE_TITLE])[2] != 306:
+        check(time.monotonic() < deadline, "the palette did not grow to two groups")
+        time.sleep(0.1)
+
+    # 2. F6 to the palette, "Verschieben nach rechts" by its letter.
+    keys_to(PALETTE_TITLE, "F6")
+    s.key("alt+r")
+    k.expect_label("g(x) = f(x)")  # chosen, still at amount 0
+
+    # 3. Back to the main window; Tab from f to the amount bar (Page Up / Down move it by
+    # one step), Enter, the exact amount.
+    keys_to(MAIN_TITLE, "shift+F6")
+    s.key("alt+f", *(["Tab"] * 5), "Next")
+    k.expect_label("Änderung um 0" + sep + "05", MAIN)
+    s.key("Return")
+    s.type("2")
+    s.key("Return")
+    k.expect_label("Änderung um 2" + sep + "00", MAIN)
+    k.expect_label("g(x) = f(x-2)")
+    k.expect_label("= (x-2)^2")
+
+    # 4. g drawn ("zeichnen"), 5. taken over ("Änderung übernehmen"), f drawn again.
+    s.key("alt+z")
+    time.sleep(0.2)
+    s.key("alt+d")
+    time.sleep(0.2)
+    s.key("alt+o")
+    time.sleep(0.2)
+
+    # 6. Shift+F6 from the main window goes back round to the log; its letter copies it.
+    keys_to(LOG_TITLE, "shift+F6")
+    s.mark_clipboard()
+    s.key("alt+z")
+    text = s.wait_clipboard("UTF8_STRING").decode("utf-8")
+    check_eq(text, "a) f(x) = x^2\r\nb) f(x) = (x-2)^2\r\nc) f(x) = (x-2)^2\r\n",
+             "log copied by keys (f, g, and the f taken over)")
+    s.check_alive()
+
+
 def case_zoom(s, k):
     """A band dragged on the picture zooms; the popup menu doubles and resets the range."""
     sep = k.sep
@@ -916,6 +987,7 @@ OWN_START = {"installed": case_installed, "unpacked": case_unpacked,
 
 CASES = {
     "road": case_road,
+    "keyboard_road": case_keyboard_road,
     "screenshot": case_screenshot,
     "zoom": case_zoom,
     "copy_picture": case_copy_picture,

@@ -816,8 +816,10 @@ TEST_F(PlotWindow, MenuBarAboveThePictureWithItsItems) {
               QKeySequence(QKeySequence::Open));
     EXPECT_EQ(Control<QAction>(form.get(), "SitzungSpeichern")->shortcut(),
               QKeySequence(QKeySequence::Save));
+    // A desktop without a key of its own for "save as" gets the usual Ctrl+Shift+S.
     EXPECT_EQ(Control<QAction>(form.get(), "SitzungSpeichernUnter")->shortcut(),
-              QKeySequence(QKeySequence::SaveAs));
+              QKeySequence::keyBindings(QKeySequence::SaveAs)
+                  .value(0, QKeySequence(QStringLiteral("Ctrl+Shift+S"))));
     // Nothing opened yet: no recent files.
     EXPECT_FALSE(Control<QMenu>(form.get(), "ZuletztGeoeffnet")->isEnabled());
     // Without the program's main window the items do nothing (and do not fail).

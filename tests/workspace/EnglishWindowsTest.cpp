@@ -75,6 +75,14 @@ TEST_F(EnglishWindowsTest, MessagesAndNumbers) {
     Choose(PaletteGroup("RadioGroupAenderung"), 0);
     MainBar("SbParameter")->setValue(25);
     EXPECT_EQ(MainLabel("LabelParaInfo")->text().toStdString(), "Change by 1.25");
+    // What a screen reader says of the picture.
+    MainField("TermEditOriginal")->SetText(QStringLiteral("x/2"));
+    MainButton("ButtonOriginalfunktionZeichnen")->click();
+    auto* picture = Control<QWidget>(FormKS, "Image1");
+    EXPECT_EQ(picture->accessibleName().toStdString(), "Coordinate system");
+    // (the unreadable "x+*" was logged as a)
+    EXPECT_EQ(picture->accessibleDescription().toStdString(),
+              "Graphs: b) f(x) = x/2 (blue). Range: x from -5 to 5, y from -5 to 5.");
 }
 
 TEST_F(EnglishWindowsTest, HelpIsTheEnglishText) {

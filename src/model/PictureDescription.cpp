@@ -1,0 +1,63 @@
+#include "model/PictureDescription.h"
+
+#include "model/LogEntry.h"
+#include "toolkit/Locale.h"
+
+#include <QCoreApplication>
+#include <vector>
+
+namespace {
+
+// The names of the pens the program draws with; another colour is not named.
+QString ColorName(TColor color) {
+    switch (color) {
+    case clBlue:
+        return QCoreApplication::translate("PictureDescription", "blau");
+    case clGray:
+        return QCoreApplication::translate("PictureDescription", "grau");
+    case clRed:
+        return QCoreApplication::translate("PictureDescription", "rot");
+    case clGreen:
+        return QCoreApplication::translate("PictureDescription", "grün");
+    case clFuchsia:
+        return QCoreApplication::translate("PictureDescription", "magenta");
+    case clMaroon:
+        return QCoreApplication::translate("PictureDescription", "dunkelrot");
+    case clBlack:
+        return QCoreApplication::translate("PictureDescription", "schwarz");
+    default:
+        return {};
+    }
+}
+
+QString RangeText(float value) {
+    return FormatGeneral(static_cast<double>(value), 3, 1);
+}
+
+} // namespace
+
+QString PictureDescription(const TDisplayList& picture, const QStringList& log) {
+    std::vector<bool> used(static_cast<std::size_t>(log.size()), false);
+    QStringList graphs;
+    for (const TPictureGraph& g : picture.Graphs) {
+        QString name = QCoreApplication::translate("PictureDescription", "y = %1").arg(g.Term);
+        for (qsizetype i = 0; i < log.size(); ++i) {
+            if (used[static_cast<std::size_t>(i)] ||
+                LogEntryTerm(log.at(i)).trimmed() != g.Term.trimmed())
+                continue;
+            used[static_cast<std::size_t>(i)] = true;
+            name = log.at(i);
+            break;
+        }
+        const QString color = ColorName(g.Color);
+        graphs.append(color.isEmpty() ? name : QCoreApplication::translate("PictureDescription", "%1 (%2)").arg(name, color));
+    }
+    const TRanges& r = picture.Ranges;
+    const QString ranges =
+        QCoreApplication::translate("PictureDescription", "Bereich: x von %1 bis %2, y von %3 bis %4.")
+            .arg(RangeText(r.XAnf), RangeText(r.XEnd), RangeText(r.YAnf), RangeText(r.YEnd));
+    const QString drawn = graphs.isEmpty()
+                              ? QCoreApplication::translate("PictureDescription", "Keine Graphen gezeichnet.")
+                              : QCoreApplication::translate("PictureDescription", "Graphen: %1.").arg(graphs.join(QStringLiteral("; ")));
+    return drawn + u' ' + ranges;
+}

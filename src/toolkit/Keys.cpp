@@ -1,0 +1,41 @@
+#include "toolkit/Keys.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QShortcutEvent>
+
+namespace {
+
+class TMnemonicFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        // An ambiguous letter only moves the focus, which Qt does itself.
+        if (!button || static_cast<QShortcutEvent*>(event)->isAmbiguous() ||
+            !(button->focusPolicy() & Qt::TabFocus) || button->hasFocus())
+            return false;
+        button->setFocus(Qt::ShortcutFocusReason);
+        return !button->hasFocus();
+    }
+};
+
+} // namespace
+
+void ButtonsTakeFocusOnMnemonic() {
+    static QPointer<QObject> filter;
+    if (filter || !qApp) return;
+    filter = new TMnemonicFocus(qApp);
+    qApp->installEventFilter(filter);
+}
+
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty() && key == QKeySequence::SaveAs)
+        keys.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    return keys;
+}

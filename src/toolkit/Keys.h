@@ -1,0 +1,16 @@
+#pragma once
+// The keyboard as the pupil uses it.
+
+#include <QKeySequence>
+#include <QList>
+
+// From now on a button pressed by its underlined letter (Alt+letter) first takes the focus, as
+// a click on it does: the field that had it is left (and checks its term) before the button
+// acts. Qt presses the button and leaves the focus where it was. A field that refuses to be
+// left (its term is faulty, its box has said why) keeps the focus, and the button is not
+// pressed, as a click would not press it either. Installed once for the application.
+void ButtonsTakeFocusOnMnemonic();
+
+// The platform's keys for `key`; where the platform has none for "save as" (a desktop without
+// its own key table), the key every desktop uses for it: Ctrl+Shift+S.
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key);

@@ -6,8 +6,9 @@
       texts come in unfinished, texts the sources no longer have go.
   translations.py check --lupdate LUPDATE --source DIR
       fails (exit code 1) unless every text of the sources has a finished translation in
-      every .ts, the .ts holds no text the sources no longer have, and each translation keeps
-      the placeholders (%1, %2, ...) and the mnemonic (&) of its text.
+      every .ts, the .ts holds no text the sources no longer have, each translation keeps
+      the placeholders (%1, %2, ...) and the mnemonic (&) of its text, and lupdate has
+      nothing to warn of.
 """
 import argparse
 import glob
@@ -32,8 +33,12 @@ def ts_files(source):
 
 
 def lupdate(tool, source, ts, extra=()):
-    subprocess.run([tool, *LUPDATE_OPTIONS, *extra, os.path.join(source, "src"), "-ts", ts],
-                   check=True)
+    """Runs lupdate; gives its warnings (a tr() in a class without Q_OBJECT, whose texts
+    would not be found at run time), one a line."""
+    run = subprocess.run([tool, *LUPDATE_OPTIONS, *extra, os.path.join(source, "src"),
+                          "-ts", ts], check=True, capture_output=True, text=True)
+    sys.stdout.write(run.stdout)
+    return [line for line in run.stderr.splitlines() if line.strip()]
 
 
 def placeholders(text):
@@ -92,7 +97,8 @@ def main():
         return 1
     if args.mode == "update":
         for ts in files:
-            lupdate(args.lupdate, args.source, ts, ["-no-obsolete"])
+            for warning in lupdate(args.lupdate, args.source, ts, ["-no-obsolete"]):
+                print("lupdate: %s" % warning)
             print("updated %s" % ts)
         return 0
     failed = False
@@ -100,7 +106,9 @@ def main():
         for ts in files:
             copy = os.path.join(tmp, os.path.basename(ts))
             shutil.copy(ts, copy)
-            lupdate(args.lupdate, args.source, copy)
+            for warning in lupdate(args.lupdate, args.source, copy):
+                print("lupdate: %s" % warning)
+                failed = True
             for problem in problems(copy):
                 print("%s: %s" % (os.path.basename(ts), problem))
                 failed = True

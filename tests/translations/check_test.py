@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """translations.py check on made-up sources: passes a finished translation and names each
 kind of fault (a text without translation, an engine text without one, a text the sources
-dropped, a lost placeholder, a lost mnemonic)."""
+dropped, a lost placeholder, a lost mnemonic, a tr() that finds no translation at run
+time)."""
 import os
 import subprocess
 import sys
@@ -23,13 +24,18 @@ CASES = [
      "placeholders differ"),
     ("mnemonic lost", [("W", "&Ansicht", None)], [("W", "&Ansicht", "View")],
      "mnemonic (&) differs"),
+    ("tr() without Q_OBJECT", [("class", "Hallo", None)], [("A", "Hallo", "Hello")],
+     "lacks Q_OBJECT"),
 ]
 
 
 def code(texts):
     lines = ["#define KURVILO_TEXT(context, text) text"]
     for context, source, _ in texts:
-        if context == "engine":
+        if context == "class":
+            lines.append('class A : public QObject { void f(); };')
+            lines.append('void A::f() { tr("%s"); }' % source)
+        elif context == "engine":
             lines.append('const char* t%d = KURVILO_TEXT("engine", "%s");' % (len(lines), source))
         else:
             lines.append('QString t%d = QCoreApplication::translate("%s", "%s");'

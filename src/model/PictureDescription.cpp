@@ -50,14 +50,20 @@ QString PictureDescription(const TDisplayList& picture, const QStringList& log) 
             break;
         }
         const QString color = ColorName(g.Color);
-        graphs.append(color.isEmpty() ? name : QCoreApplication::translate("PictureDescription", "%1 (%2)").arg(name, color));
+        graphs.append(
+            color.isEmpty()
+                ? name
+                : QCoreApplication::translate("PictureDescription", "%1 (%2)").arg(name, color));
     }
     const TRanges& r = picture.Ranges;
     const QString ranges =
-        QCoreApplication::translate("PictureDescription", "Bereich: x von %1 bis %2, y von %3 bis %4.")
+        QCoreApplication::translate("PictureDescription",
+                                    "Bereich: x von %1 bis %2, y von %3 bis %4.")
             .arg(RangeText(r.XAnf), RangeText(r.XEnd), RangeText(r.YAnf), RangeText(r.YEnd));
-    const QString drawn = graphs.isEmpty()
-                              ? QCoreApplication::translate("PictureDescription", "Keine Graphen gezeichnet.")
-                              : QCoreApplication::translate("PictureDescription", "Graphen: %1.").arg(graphs.join(QStringLiteral("; ")));
+    const QString drawn =
+        graphs.isEmpty()
+            ? QCoreApplication::translate("PictureDescription", "Keine Graphen gezeichnet.")
+            : QCoreApplication::translate("PictureDescription", "Graphen: %1.")
+                  .arg(graphs.join(QStringLiteral("; ")));
     return drawn + u' ' + ranges;
 }

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QShortcutEvent>
 
 namespace {
@@ -24,7 +26,36 @@ protected:
     }
 };
 
+class TScrollBarArrows : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* bar = qobject_cast<QScrollBar*>(watched);
+        if (!bar || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        switch (key->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            return true;
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 } // namespace
+
+void ArrowKeysMoveScrollBar(QScrollBar* bar) {
+    if (bar) bar->installEventFilter(new TScrollBarArrows(bar));
+}
 
 void ButtonsTakeFocusOnMnemonic() {
     static QPointer<QObject> filter;

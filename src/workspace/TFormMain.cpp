@@ -12,6 +12,7 @@
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
+#include "toolkit/Keys.h"
 #include "workspace/ChangeView.h"
 #include "workspace/CommandLine.h"
 #include "workspace/TFormAend.h"
@@ -248,9 +249,10 @@ void TFormMain::CreateControls() {
     sbParameter_->setSingleStep(1);
     sbParameter_->setPageStep(1);
     sbParameter_->setValue(0);
-    // Tab reaches the bar (its arrows then move it, Enter opens the exact amount); a click
-    // moves it without taking the focus from a term field.
+    // Tab reaches the bar (the arrows and page keys then move it, Enter opens the exact
+    // amount); a click moves it without taking the focus from a term field.
     sbParameter_->setFocusPolicy(Qt::TabFocus);
+    ArrowKeysMoveScrollBar(sbParameter_);
     // The amount's caption changes with the amount: it names the bar but carries no mnemonic.
     labelParaInfo_->setBuddy(sbParameter_);
 

@@ -361,10 +361,10 @@ def case_keyboard_road(s, k):
     s.key("alt+r")
     k.expect_label("g(x) = f(x)")  # chosen, still at amount 0
 
-    # 3. Back to the main window; Tab from f to the amount bar (Page Up / Down move it by
-    # one step), Enter, the exact amount.
+    # 3. Back to the main window; Tab from f to the amount bar, one step with the arrow, then
+    # Enter and the exact amount.
     keys_to(MAIN_TITLE, "shift+F6")
-    s.key("alt+f", *(["Tab"] * 5), "Next")
+    s.key("alt+f", *(["Tab"] * 5), "Right")
     k.expect_label("Änderung um 0" + sep + "05", MAIN)
     s.key("Return")
     s.type("2")

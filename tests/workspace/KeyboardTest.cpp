@@ -253,3 +253,23 @@ TEST_F(KeyboardTest, StandardKeysWorkFromEveryWindow) {
         }
     }
 }
+
+// On the amount bar the arrows step the amount, the page keys too, Home and End go to its ends.
+TEST_F(KeyboardTest, KeysMoveTheAmount) {
+    ASSERT_TRUE(ShowActive(FormMain));
+    QScrollBar* bar = MainBar("SbParameter");
+    bar->setFocus(Qt::TabFocusReason);
+    const struct {
+        Qt::Key key;
+        const char* amount;
+    } steps[] = {
+        {Qt::Key_Right, "Änderung um 0,05"},    {Qt::Key_Up, "Änderung um 0,10"},
+        {Qt::Key_PageDown, "Änderung um 0,15"}, {Qt::Key_Left, "Änderung um 0,10"},
+        {Qt::Key_Down, "Änderung um 0,05"},     {Qt::Key_End, "Änderung um 5,00"},
+        {Qt::Key_Home, "Änderung um 0,00"},     {Qt::Key_Left, "Änderung um 0,00"},
+    };
+    for (const auto& s : steps) {
+        QTest::keyClick(bar, s.key);
+        EXPECT_EQ(MainLabel("LabelParaInfo")->text().toStdString(), s.amount) << s.key;
+    }
+}

@@ -649,24 +649,20 @@ Options:
         <translation>The text is no RTF text.</translation>
     </message>
     <message>
-        <source>Die Datei </source>
-        <translation>The file </translation>
+        <source>Die Datei %1 fehlt.</source>
+        <translation>The file %1 is missing.</translation>
     </message>
     <message>
-        <source> fehlt.</source>
-        <translation> is missing.</translation>
+        <source>Die Datei %1 kann nicht gelesen werden.</source>
+        <translation>The file %1 cannot be read.</translation>
     </message>
     <message>
-        <source> kann nicht gelesen werden.</source>
-        <translation> cannot be read.</translation>
+        <source>Die Datei %1 ist zu groß.</source>
+        <translation>The file %1 is too large.</translation>
     </message>
     <message>
-        <source> ist zu groß.</source>
-        <translation> is too large.</translation>
-    </message>
-    <message>
-        <source> enthält keinen RTF-Text.</source>
-        <translation> holds no RTF text.</translation>
+        <source>Die Datei %1 enthält keinen RTF-Text.</source>
+        <translation>The file %1 holds no RTF text.</translation>
     </message>
 </context>
 <context>
@@ -828,14 +824,6 @@ Options:
         <translation>the group </translation>
     </message>
     <message>
-        <source>Die Datei </source>
-        <translation>The file </translation>
-    </message>
-    <message>
-        <source> ist keine Kurvilo-Sitzung: </source>
-        <translation> is no Kurvilo session: </translation>
-    </message>
-    <message>
         <source>die Datei ist größer als %1 MiB</source>
         <translation>the file is larger than %1 MiB</translation>
     </message>
@@ -852,24 +840,24 @@ Options:
         <translation>it holds no JSON object</translation>
     </message>
     <message>
-        <source> kann nicht geöffnet werden: </source>
-        <translation> cannot be opened: </translation>
-    </message>
-    <message>
-        <source> kann nicht gelesen werden: </source>
-        <translation> cannot be read: </translation>
-    </message>
-    <message>
-        <source>Die Sitzung kann nicht in der Datei </source>
-        <translation>The session cannot be saved in the file </translation>
-    </message>
-    <message>
-        <source> gespeichert werden: </source>
-        <translation>: </translation>
-    </message>
-    <message>
         <source>die Änderung %1 hat keinen Wert, die Datei gibt aber %2 an</source>
         <translation>the change %1 has no amount, but the file gives %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Kurvilo-Sitzung: %2</source>
+        <translation>The file %1 is no Kurvilo session: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geöffnet werden: %2</source>
+        <translation>The file %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Die Sitzung kann nicht in der Datei %1 gespeichert werden: %2</source>
+        <translation>The session cannot be saved in the file %1: %2</translation>
     </message>
 </context>
 <context>

@@ -394,8 +394,8 @@ QString FileName(const QString& path) {
 }
 
 QString NoSession(const QString& path, const QString& reason) {
-    return QCoreApplication::translate("SessionFile", "Die Datei ") + FileName(path) +
-           QCoreApplication::translate("SessionFile", " ist keine Kurvilo-Sitzung: ") + reason;
+    return QCoreApplication::translate("SessionFile", "Die Datei %1 ist keine Kurvilo-Sitzung: %2")
+        .arg(FileName(path), reason);
 }
 
 QString TooLarge() {
@@ -541,15 +541,15 @@ bool ReadSessionFile(const QString& path, TSession& into, QString* error) {
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(QCoreApplication::translate("SessionFile", "Die Datei ") + FileName(path) +
-                    QCoreApplication::translate("SessionFile", " kann nicht geöffnet werden: ") + file.errorString());
+        return fail(QCoreApplication::translate("SessionFile", "Die Datei %1 kann nicht geöffnet werden: %2")
+                        .arg(FileName(path), file.errorString()));
     // A file that is too large is refused before it is read.
     if (!file.isSequential() && file.size() > kMaxSessionFileSize)
         return fail(NoSession(path, TooLarge()));
     const QByteArray bytes = file.read(kMaxSessionFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        return fail(QCoreApplication::translate("SessionFile", "Die Datei ") + FileName(path) +
-                    QCoreApplication::translate("SessionFile", " kann nicht gelesen werden: ") + file.errorString());
+        return fail(QCoreApplication::translate("SessionFile", "Die Datei %1 kann nicht gelesen werden: %2")
+                        .arg(FileName(path), file.errorString()));
     QString reason;
     if (!ParseSession(bytes, into, &reason)) return fail(NoSession(path, reason));
     return true;
@@ -562,8 +562,8 @@ bool WriteSessionFile(const QString& path, const TSession& session, QString* err
     file.setDirectWriteFallback(false);
     const auto fail = [&] {
         if (error)
-            *error = QCoreApplication::translate("SessionFile", "Die Sitzung kann nicht in der Datei ") + FileName(path) +
-                     QCoreApplication::translate("SessionFile", " gespeichert werden: ") + file.errorString();
+            *error = QCoreApplication::translate("SessionFile", "Die Sitzung kann nicht in der Datei %1 gespeichert werden: %2")
+                         .arg(FileName(path), file.errorString());
         file.cancelWriting();
         return false;
     };

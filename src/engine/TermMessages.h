@@ -21,7 +21,8 @@ struct TMessages {
                                        AnsiText(KURVILO_TEXT("engine", "']' erwartet !")),
                                        AnsiText(KURVILO_TEXT("engine", "'}' erwartet !"))};
     const std::string SyntaxError{AnsiText(KURVILO_TEXT("engine", "Syntaxfehler !"))};
-    const std::string UnknownIdentifier{AnsiText(KURVILO_TEXT("engine", "Unbekannter Bezeichner !"))};
+    const std::string UnknownIdentifier{
+        AnsiText(KURVILO_TEXT("engine", "Unbekannter Bezeichner !"))};
     const std::string TooDeep{AnsiText(KURVILO_TEXT("engine", "Term zu tief verschachtelt !"))};
     const std::string DivisionByZero{AnsiText(KURVILO_TEXT("engine", "Division durch Null !"))};
     const std::string BadTan{AnsiText(KURVILO_TEXT("engine", "Unzulässiges TAN-Argument !"))};

@@ -9,11 +9,11 @@
 #include "toolkit/Fonts.h"
 #include "workspace/TFormMain.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QFrame>
 #include <QGuiApplication>
@@ -202,16 +202,21 @@ void TFormProtokoll::CreateControls() {
     layout->addWidget(panel1_);
 
     buttonRueckgaengig_ =
-        MakeButton(panel1_, "ButtonRueckgaengig", QCoreApplication::translate("TFormProtokoll", "&Rückgängig"), 6, 8, 90, 25);
-    buttonProtokollNeuZeichnen_ = MakeButton(panel1_, "ButtonProtokollNeuZeichnen",
-                                             QCoreApplication::translate("TFormProtokoll", "&Neu zeichnen"), 103, 8, 90, 25);
+        MakeButton(panel1_, "ButtonRueckgaengig",
+                   QCoreApplication::translate("TFormProtokoll", "&Rückgängig"), 6, 8, 90, 25);
+    buttonProtokollNeuZeichnen_ =
+        MakeButton(panel1_, "ButtonProtokollNeuZeichnen",
+                   QCoreApplication::translate("TFormProtokoll", "&Neu zeichnen"), 103, 8, 90, 25);
     buttonAllesLoeschen_ =
-        MakeButton(panel1_, "ButtonAllesLoeschen", QCoreApplication::translate("TFormProtokoll", "alles &Löschen"), 6, 40, 90, 25);
-    buttonAuswahlLoeschen_ = MakeButton(panel1_, "ButtonAuswahlLoeschen",
-                                        QCoreApplication::translate("TFormProtokoll", "&Auswahl löschen"), 103, 40, 90, 25);
-    buttonInDieZwischenablage_ =
-        MakeButton(panel1_, "ButtonInDieZwischenablage",
-                   QCoreApplication::translate("TFormProtokoll", "Protokoll in die &Zwischenablage"), 6, 72, 187, 25);
+        MakeButton(panel1_, "ButtonAllesLoeschen",
+                   QCoreApplication::translate("TFormProtokoll", "alles &Löschen"), 6, 40, 90, 25);
+    buttonAuswahlLoeschen_ = MakeButton(
+        panel1_, "ButtonAuswahlLoeschen",
+        QCoreApplication::translate("TFormProtokoll", "&Auswahl löschen"), 103, 40, 90, 25);
+    buttonInDieZwischenablage_ = MakeButton(
+        panel1_, "ButtonInDieZwischenablage",
+        QCoreApplication::translate("TFormProtokoll", "Protokoll in die &Zwischenablage"), 6, 72,
+        187, 25);
 
     termEdit1_ = new TTermEdit(this);
     termEdit1_->setObjectName(QStringLiteral("TermEdit1"));

@@ -20,7 +20,8 @@ QString NativeName(const QString& path) {
 }
 
 QString WriteError(const QString& path, const QString& reason) {
-    return QCoreApplication::translate("PictureExport", "Die Datei \"%1\" kann nicht geschrieben werden: %2")
+    return QCoreApplication::translate("PictureExport",
+                                       "Die Datei \"%1\" kann nicht geschrieben werden: %2")
         .arg(NativeName(path), reason);
 }
 
@@ -38,9 +39,10 @@ bool Open(QSaveFile& file, QString* error) {
 // Replaces the target by what was written; `written` false throws it away.
 bool Commit(QSaveFile& file, bool written, QString* error) {
     if (!written) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : QCoreApplication::translate("PictureExport", "Das Schreiben ist fehlgeschlagen.");
+        const QString reason =
+            file.error() != QFileDevice::NoError
+                ? file.errorString()
+                : QCoreApplication::translate("PictureExport", "Das Schreiben ist fehlgeschlagen.");
         file.cancelWriting();
         file.commit(); // only discards the temporary file
         SetError(error, WriteError(file.fileName(), reason));
@@ -62,8 +64,9 @@ std::optional<TExportKind> ExportKindOf(const QString& path) {
 }
 
 QString UnknownExportKindMessage(const QString& path) {
-    return QCoreApplication::translate("PictureExport", "Die Ausgabe \"%1\" hat keine bekannte Endung: möglich sind .png, "
-                          ".svg und .pdf.")
+    return QCoreApplication::translate(
+               "PictureExport", "Die Ausgabe \"%1\" hat keine bekannte Endung: möglich sind .png, "
+                                ".svg und .pdf.")
         .arg(NativeName(path));
 }
 

@@ -30,7 +30,8 @@ TPointsCommandResult Failed(const QString& message) {
 }
 
 QString Usage() {
-    return QCoreApplication::translate("PointsCommand", "Aufruf: kurvilo --punkte TERM [--x VON BIS]");
+    return QCoreApplication::translate("PointsCommand",
+                                       "Aufruf: kurvilo --punkte TERM [--x VON BIS]");
 }
 
 // A number of the command line: a point or a comma as separator, finite.
@@ -57,8 +58,10 @@ TPointsCommandResult PointsCommandForTerm(const QString& term, double from, doub
     for (const TSpecialPoint& p : points.Points)
         r.Lines << SpecialKindName(p.Kind) + u'\t' + PointNumber(p.X) + u'\t' + PointNumber(p.Y);
     if (points.Capped)
-        r.Error = QCoreApplication::translate("PointsCommand", "Es gibt mehr als %1 besondere Punkte; nur %1 sind angegeben.\n")
-                      .arg(kMaxSpecialPoints);
+        r.Error =
+            QCoreApplication::translate(
+                "PointsCommand", "Es gibt mehr als %1 besondere Punkte; nur %1 sind angegeben.\n")
+                .arg(kMaxSpecialPoints);
     return r;
 }
 
@@ -70,9 +73,11 @@ TPointsCommandResult PointsCommand(const QStringList& arguments) {
         const std::optional<double> a = ArgumentNumber(arguments.at(2));
         const std::optional<double> b = ArgumentNumber(arguments.at(3));
         if (!a || !b || !(*a < *b) || !std::isfinite(*b - *a))
-            return Failed(QCoreApplication::translate("PointsCommand", "Der Bereich nach --x braucht zwei Zahlen VON und BIS "
-                                         "mit VON kleiner als BIS.\n") +
-                          Usage());
+            return Failed(
+                QCoreApplication::translate("PointsCommand",
+                                            "Der Bereich nach --x braucht zwei Zahlen VON und BIS "
+                                            "mit VON kleiner als BIS.\n") +
+                Usage());
         from = *a;
         to = *b;
     }

@@ -192,7 +192,9 @@ QString RoundTitle(const TRoundId& id) {
     QStringList names;
     for (int g = 0; g < ChangeGroupCount; ++g)
         if (groups & ChangeGroupBit(g)) names << ChangeGroupId(g);
-    return QCoreApplication::translate("Practice", "Runde %1 (%2)").arg(id.Number).arg(names.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("Practice", "Runde %1 (%2)")
+        .arg(id.Number)
+        .arg(names.join(QStringLiteral(", ")));
 }
 
 std::optional<std::uint32_t> ParseRoundNumber(const QString& text) {
@@ -209,7 +211,8 @@ std::optional<std::uint32_t> ParseRoundNumber(const QString& text) {
 }
 
 QString RoundNumberMessage() {
-    return QCoreApplication::translate("Practice", "Die Rundennummer muss eine ganze Zahl von 1 bis %1 sein.")
+    return QCoreApplication::translate("Practice",
+                                       "Die Rundennummer muss eine ganze Zahl von 1 bis %1 sein.")
         .arg(kMaxRoundNumber);
 }
 
@@ -272,8 +275,10 @@ std::vector<TPracticeTask> MakeRoundTasks(const TRoundSetup& setup) {
 
 QString ChangeDescription(TChangeKind kind, const QString& amountText, const QString& h) {
     QString text = ChangeItemCaption(kind);
-    if (AmountRuleOf(kind) != TAmountRule::None) text += QCoreApplication::translate("Practice", " um ") + amountText;
-    if (HasSecondFunction(kind)) text += QCoreApplication::translate("Practice", " mit h(x) = ") + h;
+    if (AmountRuleOf(kind) != TAmountRule::None)
+        text += QCoreApplication::translate("Practice", " um ") + amountText;
+    if (HasSecondFunction(kind))
+        text += QCoreApplication::translate("Practice", " mit h(x) = ") + h;
     return text;
 }
 
@@ -332,9 +337,9 @@ TAnswerVerdict CheckChangeAnswer(const TPracticeTask& task, const TChangeAnswer&
     if (!GivesTaskG(g, task, ranges)) return {TAnswerResult::Wrong, WrongText(), text};
     if (answer.Change == task.Change) return {TAnswerResult::Right, RightText(), text};
     return {TAnswerResult::RightOtherChange,
-            QCoreApplication::translate("Practice", "Richtig! Gedacht war \"") + TaskDescription(task) +
-                QCoreApplication::translate("Practice", "\", aber \"") + text +
-                QCoreApplication::translate("Practice", "\" gibt hier denselben Graphen."),
+            QCoreApplication::translate("Practice", "Richtig! Gedacht war \"") +
+                TaskDescription(task) + QCoreApplication::translate("Practice", "\", aber \"") +
+                text + QCoreApplication::translate("Practice", "\" gibt hier denselben Graphen."),
             text};
 }
 
@@ -365,8 +370,9 @@ std::optional<TPracticeHint> PracticeHint(const TPracticeTask& task, int step) {
         if (HasSecondFunction(task.Change))
             text += QCoreApplication::translate("Practice", " Dabei ist h(x) = ") + task.H + u'.';
     } else {
-        text = QCoreApplication::translate("Practice", "Die Pfeile von \"Punkte verfolgen\" zeigen, wohin die besonderen "
-                              "Punkte von f gehen.");
+        text = QCoreApplication::translate(
+            "Practice", "Die Pfeile von \"Punkte verfolgen\" zeigen, wohin die besonderen "
+                        "Punkte von f gehen.");
     }
     hint.Text = QCoreApplication::translate("Practice", "Tipp %1: ").arg(step) + text;
     return hint;
@@ -424,7 +430,9 @@ int TPracticeRound::RightCount() const {
 }
 
 QString TPracticeRound::ScoreText() const {
-    return QCoreApplication::translate("Practice", "%1 von %2 richtig").arg(RightCount()).arg(tasks_.size());
+    return QCoreApplication::translate("Practice", "%1 von %2 richtig")
+        .arg(RightCount())
+        .arg(tasks_.size());
 }
 
 namespace {
@@ -446,16 +454,18 @@ QString ResultWord(TAnswerResult result) {
 
 QString TPracticeRound::ReportText() const {
     QString text = Title() + u'\n' + ScoreText() + QStringLiteral("\n\n");
-    text += QCoreApplication::translate("Practice", "Nr.\tf(x)\tÄnderung\tg(x)\tAntworten\tErgebnis\tTipps\n");
+    text += QCoreApplication::translate("Practice",
+                                        "Nr.\tf(x)\tÄnderung\tg(x)\tAntworten\tErgebnis\tTipps\n");
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         const TPracticeTask& t = tasks_[i];
         const TTaskRecord& r = records_[i];
         QStringList answers;
         for (const TRecordedAnswer& a : r.Answers)
             answers << a.Answer + QStringLiteral(": ") + ResultWord(a.Result);
-        const QString result = r.Solved            ? QStringLiteral("richtig")
-                               : r.Answers.empty() ? QCoreApplication::translate("Practice", "nicht beantwortet")
-                                                   : QStringLiteral("falsch");
+        const QString result = r.Solved ? QStringLiteral("richtig")
+                               : r.Answers.empty()
+                                   ? QCoreApplication::translate("Practice", "nicht beantwortet")
+                                   : QStringLiteral("falsch");
         text += QString::number(i + 1) + u'\t' + t.F + u'\t' + TaskDescription(t) + u'\t' + t.G +
                 u'\t' +
                 (answers.isEmpty() ? QStringLiteral("–") : answers.join(QStringLiteral("; "))) +

@@ -56,8 +56,10 @@ TRoundCommandResult RoundCommand(const QStringList& arguments) {
             QStringList ids;
             for (int g = 0; g < ChangeGroupCount; ++g)
                 ids << ChangeGroupId(g);
-            return Failed(QCoreApplication::translate("RoundCommand", "Nach --niveau stehen Gruppen, durch Kommas getrennt: ") +
-                          ids.join(QStringLiteral(", ")) + u'.');
+            return Failed(
+                QCoreApplication::translate(
+                    "RoundCommand", "Nach --niveau stehen Gruppen, durch Kommas getrennt: ") +
+                ids.join(QStringLiteral(", ")) + u'.');
         }
         id.Groups = *groups;
     }

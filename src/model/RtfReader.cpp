@@ -2,8 +2,8 @@
 
 #include "toolkit/Ansi.h"
 
-#include <QCoreApplication>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBlockFormat>
@@ -909,17 +909,21 @@ bool LoadRtfFile(const QString& path, QTextDocument& doc, QString* error) {
     const QString name = QStringLiteral("\"") + path + QStringLiteral("\"");
     QFile file(path);
     if (!QFileInfo::exists(path)) {
-        if (error) *error = QCoreApplication::translate("RtfReader", "Die Datei %1 fehlt.").arg(name);
+        if (error)
+            *error = QCoreApplication::translate("RtfReader", "Die Datei %1 fehlt.").arg(name);
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error =
-                QCoreApplication::translate("RtfReader", "Die Datei %1 kann nicht gelesen werden.").arg(name);
+                QCoreApplication::translate("RtfReader", "Die Datei %1 kann nicht gelesen werden.")
+                    .arg(name);
         return false;
     }
     if (file.size() > MaxRtfBytes) {
-        if (error) *error = QCoreApplication::translate("RtfReader", "Die Datei %1 ist zu groß.").arg(name);
+        if (error)
+            *error =
+                QCoreApplication::translate("RtfReader", "Die Datei %1 ist zu groß.").arg(name);
         return false;
     }
     // At most one byte more than allowed, in case the file grew since its size was asked.
@@ -927,16 +931,20 @@ bool LoadRtfFile(const QString& path, QTextDocument& doc, QString* error) {
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error =
-                QCoreApplication::translate("RtfReader", "Die Datei %1 kann nicht gelesen werden.").arg(name);
+                QCoreApplication::translate("RtfReader", "Die Datei %1 kann nicht gelesen werden.")
+                    .arg(name);
         return false;
     }
     QString readError;
     if (!ReadRtf(bytes, doc, &readError)) {
         if (error) {
             if (bytes.size() > MaxRtfBytes)
-                *error = QCoreApplication::translate("RtfReader", "Die Datei %1 ist zu groß.").arg(name);
+                *error =
+                    QCoreApplication::translate("RtfReader", "Die Datei %1 ist zu groß.").arg(name);
             else
-                *error = QCoreApplication::translate("RtfReader", "Die Datei %1 enthält keinen RTF-Text.").arg(name);
+                *error = QCoreApplication::translate("RtfReader",
+                                                     "Die Datei %1 enthält keinen RTF-Text.")
+                             .arg(name);
         }
         return false;
     }

@@ -118,7 +118,8 @@ bool WriteWorksheet(QPagedPaintDevice& device, const TSession& session, bool asT
     const QFontMetricsF titleMetrics(title, &device);
     p.setFont(title);
     p.setPen(Qt::black);
-    p.drawText(QPointF(0, y + titleMetrics.ascent()), QCoreApplication::translate("Worksheet", "Kurvilo – Arbeitsblatt"));
+    p.drawText(QPointF(0, y + titleMetrics.ascent()),
+               QCoreApplication::translate("Worksheet", "Kurvilo – Arbeitsblatt"));
     const QFont body = PageFont(11);
     const QFontMetricsF bodyMetrics(body, &device);
     const QString dateText = WorksheetDateText(date);
@@ -143,7 +144,8 @@ bool WriteWorksheet(QPagedPaintDevice& device, const TSession& session, bool asT
 
     // The rule of the change.
     p.setFont(PageFont(11, true));
-    p.drawText(QPointF(0, y + bodyMetrics.ascent()), QCoreApplication::translate("Worksheet", "Änderung"));
+    p.drawText(QPointF(0, y + bodyMetrics.ascent()),
+               QCoreApplication::translate("Worksheet", "Änderung"));
     y += bodyMetrics.height() * 1.3;
     p.setFont(body);
     for (const QString& line : WorksheetRule(session)) {
@@ -157,7 +159,8 @@ bool WriteWorksheet(QPagedPaintDevice& device, const TSession& session, bool asT
     if (!session.Log.isEmpty()) {
         p.setFont(PageFont(11, true));
         p.setPen(Qt::black);
-        p.drawText(QPointF(0, y + bodyMetrics.ascent()), QCoreApplication::translate("Worksheet", "Protokoll"));
+        p.drawText(QPointF(0, y + bodyMetrics.ascent()),
+                   QCoreApplication::translate("Worksheet", "Protokoll"));
         y += bodyMetrics.height() * 1.3;
     }
     const qreal lineHeight = bodyMetrics.height() * (asTask ? 1.9 : 1.35);
@@ -186,8 +189,9 @@ bool WriteWorksheet(QPagedPaintDevice& device, const TSession& session, bool asT
     }
     if (shown < n) {
         p.setPen(Qt::black);
-        p.drawText(QPointF(0, y + bodyMetrics.ascent()),
-                   QCoreApplication::translate("Worksheet", "… und %1 weitere Einträge").arg(n - shown));
+        p.drawText(
+            QPointF(0, y + bodyMetrics.ascent()),
+            QCoreApplication::translate("Worksheet", "… und %1 weitere Einträge").arg(n - shown));
     }
     return p.end();
 }

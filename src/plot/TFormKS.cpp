@@ -21,10 +21,10 @@
 #include "toolkit/Keys.h"
 #include "toolkit/Locale.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -54,14 +54,17 @@ constexpr int kPanelWidth = 89;
 
 // The zoom's range message: two lines joined by a single carriage return.
 QString RangeTooSmallMessage() {
-    return QCoreApplication::translate("TFormKS", "Der Koordinatenbereich wird zu klein ! ") + QChar(13) +
+    return QCoreApplication::translate("TFormKS", "Der Koordinatenbereich wird zu klein ! ") +
+           QChar(13) +
            QCoreApplication::translate("TFormKS", "Ich stelle wieder Standardwerte ein !");
 }
 
 // Ranges that no frame can be built on (an end not above its start, an end that is no
 // number or beyond the float range, a width too small for any scale).
 QString RangeUnusableMessage() {
-    return QCoreApplication::translate("TFormKS", "Dieser Koordinatenbereich ist nicht möglich ! ") + QChar(13) +
+    return QCoreApplication::translate("TFormKS",
+                                       "Dieser Koordinatenbereich ist nicht möglich ! ") +
+           QChar(13) +
            QCoreApplication::translate("TFormKS", "Ich behalte den bisherigen Bereich bei !");
 }
 
@@ -135,9 +138,11 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     flEdyAnf_ = field(32, 96, "-5");
     label6_ = label(8, 131, QT_TRANSLATE_NOOP("TFormKS", "bi&s"));
     flEdyEnd_ = field(32, 123, "5");
-    buKSAktualisieren_ = new QPushButton(QCoreApplication::translate("TFormKS", "&Neu zeichnen"), panelBegrenzungen_);
+    buKSAktualisieren_ = new QPushButton(QCoreApplication::translate("TFormKS", "&Neu zeichnen"),
+                                         panelBegrenzungen_);
     buKSAktualisieren_->setGeometry(3, 152, 80, 25);
-    buttonKopieren_ = new QPushButton(QCoreApplication::translate("TFormKS", "&Kopieren"), panelBegrenzungen_);
+    buttonKopieren_ =
+        new QPushButton(QCoreApplication::translate("TFormKS", "&Kopieren"), panelBegrenzungen_);
     buttonKopieren_->setGeometry(3, 184, 80, 25);
     // The four letters of the range fields differ, as the window has no other v, i, o, s.
     label3_->setBuddy(flEdXAnf_);
@@ -155,8 +160,10 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     surface_ = std::make_unique<TCanvasSurface>(image1_->Canvas(), frame_);
     renderer_ = std::make_unique<TPictureRenderer>(*surface_, frame_);
     popupMenu1_ = new QMenu(this);
-    standardwerte1_ = popupMenu1_->addAction(QCoreApplication::translate("TFormKS", "&Standardwerte"));
-    bereichVerdoppeln_ = popupMenu1_->addAction(QCoreApplication::translate("TFormKS", "Bereich &verdoppeln"));
+    standardwerte1_ =
+        popupMenu1_->addAction(QCoreApplication::translate("TFormKS", "&Standardwerte"));
+    bereichVerdoppeln_ =
+        popupMenu1_->addAction(QCoreApplication::translate("TFormKS", "Bereich &verdoppeln"));
     image1_->PopupMenu = popupMenu1_;
     // The controls keep their names as object names: that is how tests find them.
     const std::pair<QObject*, const char*> names[] = {
@@ -195,10 +202,11 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     for (const auto& [control, name] : names)
         control->setObjectName(QString::fromLatin1(name));
     // The range fields' labels say only "von" and "bis"; the picture has no caption.
-    const std::pair<QWidget*, QString> spoken[] = {
-        {flEdXAnf_, tr("x-Bereich von")}, {flEdXEnd_, tr("x-Bereich bis")},
-        {flEdyAnf_, tr("y-Bereich von")}, {flEdyEnd_, tr("y-Bereich bis")},
-        {image1_, tr("Koordinatensystem")}};
+    const std::pair<QWidget*, QString> spoken[] = {{flEdXAnf_, tr("x-Bereich von")},
+                                                   {flEdXEnd_, tr("x-Bereich bis")},
+                                                   {flEdyAnf_, tr("y-Bereich von")},
+                                                   {flEdyEnd_, tr("y-Bereich bis")},
+                                                   {image1_, tr("Koordinatensystem")}};
     for (const auto& [control, name] : spoken)
         control->setAccessibleName(name);
 
@@ -284,13 +292,16 @@ void TFormKS::CreateMenuBar() {
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
     menuDatei_ = menuBar_->addMenu(QCoreApplication::translate("TFormKS", "&Datei"));
-    sitzungOeffnen_ = menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Sitzung ö&ffnen…"));
+    sitzungOeffnen_ =
+        menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Sitzung ö&ffnen…"));
     sitzungOeffnen_->setShortcuts(StandardKeys(QKeySequence::Open));
     menuZuletzt_ = menuDatei_->addMenu(QCoreApplication::translate("TFormKS", "&Zuletzt geöffnet"));
     menuZuletzt_->setEnabled(false);
-    sitzungSpeichern_ = menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Sitzung &speichern"));
+    sitzungSpeichern_ =
+        menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Sitzung &speichern"));
     sitzungSpeichern_->setShortcuts(StandardKeys(QKeySequence::Save));
-    sitzungSpeichernUnter_ = menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Sitzung speichern &unter…"));
+    sitzungSpeichernUnter_ =
+        menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Sitzung speichern &unter…"));
     sitzungSpeichernUnter_->setShortcuts(StandardKeys(QKeySequence::SaveAs));
     CreateExportItems();
     // The usual keys work from every window of the program, not only from this one.
@@ -298,7 +309,8 @@ void TFormKS::CreateMenuBar() {
          {sitzungOeffnen_, sitzungSpeichern_, sitzungSpeichernUnter_, arbeitsblattDrucken_})
         item->setShortcutContext(Qt::ApplicationShortcut);
     menuAnsicht_ = menuBar_->addMenu(QCoreApplication::translate("TFormKS", "&Ansicht"));
-    graphenBehalten_ = menuAnsicht_->addAction(QCoreApplication::translate("TFormKS", "Graphen beim &Zoomen behalten"));
+    graphenBehalten_ = menuAnsicht_->addAction(
+        QCoreApplication::translate("TFormKS", "Graphen beim &Zoomen behalten"));
     graphenBehalten_->setCheckable(true);
     keepGraphsOnZoom_ = Settings().value(kKeepGraphsKey, false).toBool();
     graphenBehalten_->setChecked(keepGraphsOnZoom_);
@@ -338,10 +350,13 @@ QString AsTaskText() {
 
 void TFormKS::CreateExportItems() {
     menuDatei_->addSeparator();
-    bildSpeichern_ = menuDatei_->addAction(QCoreApplication::translate("TFormKS", "&Bild speichern…"));
-    arbeitsblattDrucken_ = menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Arbeitsblatt &drucken…"));
+    bildSpeichern_ =
+        menuDatei_->addAction(QCoreApplication::translate("TFormKS", "&Bild speichern…"));
+    arbeitsblattDrucken_ =
+        menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Arbeitsblatt &drucken…"));
     arbeitsblattDrucken_->setShortcuts(StandardKeys(QKeySequence::Print));
-    arbeitsblattPdf_ = menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Arbeitsblatt als &PDF…"));
+    arbeitsblattPdf_ =
+        menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Arbeitsblatt als &PDF…"));
     bildSpeichern_->setObjectName(QStringLiteral("BildSpeichern"));
     arbeitsblattDrucken_->setObjectName(QStringLiteral("ArbeitsblattDrucken"));
     arbeitsblattPdf_->setObjectName(QStringLiteral("ArbeitsblattPdf"));
@@ -363,8 +378,9 @@ void TFormKS::SetExportFolder(const QString& path) {
 
 void TFormKS::BildSpeichernClick() {
     QString filter = PngFilter();
-    QString path = FileDialog(true, QCoreApplication::translate("TFormKS", "Bild speichern"), ExportFolder(),
-                              PngFilter() + QStringLiteral(";;") + SvgFilter(), &filter);
+    QString path =
+        FileDialog(true, QCoreApplication::translate("TFormKS", "Bild speichern"), ExportFolder(),
+                   PngFilter() + QStringLiteral(";;") + SvgFilter(), &filter);
     if (path.isEmpty()) return;
     // A name typed without an ending takes the chosen kind's.
     if (QFileInfo(path).suffix().isEmpty())
@@ -377,7 +393,8 @@ void TFormKS::BildSpeichernClick() {
     else if (kind == TExportKind::Svg)
         written = WritePictureSvg(path, session_.Picture, image1_->Bitmap().size(), &error);
     else
-        error = QCoreApplication::translate("TFormKS", "Das Bild \"%1\" hat keine bekannte Endung: möglich sind .png "
+        error = QCoreApplication::translate(
+                    "TFormKS", "Das Bild \"%1\" hat keine bekannte Endung: möglich sind .png "
                                "und .svg.")
                     .arg(QDir::toNativeSeparators(path));
     if (!written) {
@@ -392,14 +409,17 @@ void TFormKS::ArbeitsblattDruckenClick() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QCoreApplication::translate("TFormKS", "Kurvilo – Arbeitsblatt"));
     bool asTask = worksheetAsTask_;
-    if (!PrintDialog(printer, QCoreApplication::translate("TFormKS", "Arbeitsblatt drucken"), AsTaskText(), &asTask)) return;
+    if (!PrintDialog(printer, QCoreApplication::translate("TFormKS", "Arbeitsblatt drucken"),
+                     AsTaskText(), &asTask))
+        return;
     worksheetAsTask_ = asTask;
     if (WriteWorksheet(printer, session_, asTask)) return;
     // The printer gives no reason; its name (or the file it prints into) tells which one.
     const QString name = printer.outputFileName().isEmpty()
                              ? printer.printerName()
                              : QDir::toNativeSeparators(printer.outputFileName());
-    MessageDlg(QCoreApplication::translate("TFormKS", "Das Arbeitsblatt kann nicht gedruckt werden: der Drucker%1 "
+    MessageDlg(QCoreApplication::translate(
+                   "TFormKS", "Das Arbeitsblatt kann nicht gedruckt werden: der Drucker%1 "
                               "nimmt es nicht an.")
                    .arg(name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name)),
                TMsgDlgType::mtError, mbOK);
@@ -407,16 +427,17 @@ void TFormKS::ArbeitsblattDruckenClick() {
 
 void TFormKS::ArbeitsblattPdfClick() {
     bool asTask = worksheetAsTask_;
-    if (!CheckBoxDialog(QCoreApplication::translate("TFormKS", "Arbeitsblatt als PDF"),
-                        QCoreApplication::translate("TFormKS", "Das Arbeitsblatt als PDF-Datei speichern."), AsTaskText(),
-                        QCoreApplication::translate("TFormKS", "&Weiter"), &asTask))
+    if (!CheckBoxDialog(
+            QCoreApplication::translate("TFormKS", "Arbeitsblatt als PDF"),
+            QCoreApplication::translate("TFormKS", "Das Arbeitsblatt als PDF-Datei speichern."),
+            AsTaskText(), QCoreApplication::translate("TFormKS", "&Weiter"), &asTask))
         return;
     worksheetAsTask_ = asTask;
-    const QString name =
-        asTask ? QCoreApplication::translate("TFormKS", "Aufgabe.pdf") : QCoreApplication::translate("TFormKS", "Arbeitsblatt.pdf");
-    QString path =
-        FileDialog(true, QCoreApplication::translate("TFormKS", "Arbeitsblatt als PDF"),
-                   QDir(ExportFolder()).filePath(name), QCoreApplication::translate("TFormKS", "PDF-Dokument (*.pdf)"));
+    const QString name = asTask ? QCoreApplication::translate("TFormKS", "Aufgabe.pdf")
+                                : QCoreApplication::translate("TFormKS", "Arbeitsblatt.pdf");
+    QString path = FileDialog(true, QCoreApplication::translate("TFormKS", "Arbeitsblatt als PDF"),
+                              QDir(ExportFolder()).filePath(name),
+                              QCoreApplication::translate("TFormKS", "PDF-Dokument (*.pdf)"));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
     QString error;
@@ -722,7 +743,8 @@ void TFormKS::SetOverlay(TOverlayLayer layer, std::function<void(QPainter&)> pai
 
 void TFormKS::CreatePracticeMenu() {
     menuUeben_ = menuBar_->addMenu(QCoreApplication::translate("TFormKS", "Ü&ben"));
-    welcheAenderung_ = menuUeben_->addAction(QCoreApplication::translate("TFormKS", "&Welche Änderung war es?…"));
+    welcheAenderung_ =
+        menuUeben_->addAction(QCoreApplication::translate("TFormKS", "&Welche Änderung war es?…"));
     connect(welcheAenderung_, &QAction::triggered, this,
             [this] { Guarded([&] { WelcheAenderungClick(); }); });
 }
@@ -872,15 +894,18 @@ const QString kEdgeLabelsKey = QStringLiteral("Ansicht/GraphenAmRandBeschriften"
 void TFormKS::CreateChangeViewItems() {
     // The preview and the playing head the menu; the letters at the edge end it.
     QAction* first = menuAnsicht_->actions().value(0);
-    livePreviewItem_ = new QAction(QCoreApplication::translate("TFormKS", "&Live-Vorschau"), menuAnsicht_);
+    livePreviewItem_ =
+        new QAction(QCoreApplication::translate("TFormKS", "&Live-Vorschau"), menuAnsicht_);
     livePreviewItem_->setCheckable(true);
-    playChangeItem_ = new QAction(QCoreApplication::translate("TFormKS", "Änderung &abspielen"), menuAnsicht_);
+    playChangeItem_ =
+        new QAction(QCoreApplication::translate("TFormKS", "Änderung &abspielen"), menuAnsicht_);
     playChangeItem_->setShortcut(QKeySequence(Qt::Key_F5));
     // The pupil moves the amount in the main window: the key plays from there too.
     playChangeItem_->setShortcutContext(Qt::ApplicationShortcut);
     menuAnsicht_->insertAction(first, livePreviewItem_);
     menuAnsicht_->insertAction(first, playChangeItem_);
-    edgeLabelsItem_ = menuAnsicht_->addAction(QCoreApplication::translate("TFormKS", "Graphen am &Rand beschriften"));
+    edgeLabelsItem_ = menuAnsicht_->addAction(
+        QCoreApplication::translate("TFormKS", "Graphen am &Rand beschriften"));
     edgeLabelsItem_->setCheckable(true);
 
     livePreview_ = Settings().value(kLivePreviewKey, false).toBool();

@@ -7,9 +7,9 @@
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QGroupBox>
@@ -70,7 +70,8 @@ TFormUeben::TFormUeben(TSession& session, TFormKS& plot)
     editRunde_->setFixedWidth(70);
     labelRunde->setBuddy(editRunde_);
     buttonZufall_ = Button(QCoreApplication::translate("TFormUeben", "&Zufällige Nummer"), this);
-    buttonRundeBeginnen_ = Button(QCoreApplication::translate("TFormUeben", "Runde &beginnen"), this);
+    buttonRundeBeginnen_ =
+        Button(QCoreApplication::translate("TFormUeben", "Runde &beginnen"), this);
     rundeZeile->addWidget(labelRunde);
     rundeZeile->addWidget(editRunde_);
     rundeZeile->addWidget(buttonZufall_);
@@ -79,10 +80,11 @@ TFormUeben::TFormUeben(TSession& session, TFormKS& plot)
     top->addLayout(rundeZeile);
     labelNiveau_ = WrappingLabel(this);
     top->addWidget(labelNiveau_);
-    checkEigeneFunktion_ = new QCheckBox(QCoreApplication::translate("TFormUeben", "&Eigene Funktion f verwenden"), this);
-    checkEigeneFunktion_->setToolTip(
-        QCoreApplication::translate("TFormUeben", "Ohne Haken kommen die Aufgaben aus der eingebauten Liste: dann hat die "
-                       "ganze Klasse mit derselben Nummer dieselben Aufgaben."));
+    checkEigeneFunktion_ = new QCheckBox(
+        QCoreApplication::translate("TFormUeben", "&Eigene Funktion f verwenden"), this);
+    checkEigeneFunktion_->setToolTip(QCoreApplication::translate(
+        "TFormUeben", "Ohne Haken kommen die Aufgaben aus der eingebauten Liste: dann hat die "
+                      "ganze Klasse mit derselben Nummer dieselben Aufgaben."));
     top->addWidget(checkEigeneFunktion_);
     labelTitel_ = WrappingLabel(this);
     top->addWidget(labelTitel_);
@@ -93,18 +95,23 @@ TFormUeben::TFormUeben(TSession& session, TFormKS& plot)
     labelAufgabe_ = WrappingLabel(groupAufgabe_);
     labelFunktionen_ = WrappingLabel(groupAufgabe_);
     auto* frage = WrappingLabel(groupAufgabe_);
-    frage->setText(QCoreApplication::translate("TFormUeben", "Welche Änderung macht aus f (blau) den Graphen g (rot)? Wähle sie in der Leiste "
+    frage->setText(QCoreApplication::translate(
+        "TFormUeben",
+        "Welche Änderung macht aus f (blau) den Graphen g (rot)? Wähle sie in der Leiste "
         "\"Änderung\" mit ihrem Betrag und drücke \"Antwort prüfen\", oder gib den Term von g "
         "ein."));
-    buttonAntwortPruefen_ = Button(QCoreApplication::translate("TFormUeben", "Antwort &prüfen"), groupAufgabe_);
+    buttonAntwortPruefen_ =
+        Button(QCoreApplication::translate("TFormUeben", "Antwort &prüfen"), groupAufgabe_);
     auto* labelG = new QLabel(QCoreApplication::translate("TFormUeben", "&g(x) ="), groupAufgabe_);
     editTermG_ = new QLineEdit(groupAufgabe_);
     labelG->setBuddy(editTermG_);
-    buttonTermPruefen_ = Button(QCoreApplication::translate("TFormUeben", "Ter&m prüfen"), groupAufgabe_);
+    buttonTermPruefen_ =
+        Button(QCoreApplication::translate("TFormUeben", "Ter&m prüfen"), groupAufgabe_);
     labelErgebnis_ = WrappingLabel(groupAufgabe_);
     buttonTipp_ = Button(QCoreApplication::translate("TFormUeben", "&Tipp"), groupAufgabe_);
     labelTipps_ = WrappingLabel(groupAufgabe_);
-    buttonNaechsteAufgabe_ = Button(QCoreApplication::translate("TFormUeben", "&Nächste Aufgabe"), groupAufgabe_);
+    buttonNaechsteAufgabe_ =
+        Button(QCoreApplication::translate("TFormUeben", "&Nächste Aufgabe"), groupAufgabe_);
     auto row = [](std::initializer_list<QWidget*> widgets, bool right = false) {
         auto* line = new QHBoxLayout;
         if (right) line->addStretch(1);
@@ -140,7 +147,8 @@ TFormUeben::TFormUeben(TSession& session, TFormKS& plot)
     textBericht_->setLineWrapMode(QPlainTextEdit::NoWrap);
     textBericht_->setMinimumSize(560, 200);
     textBericht_->setAccessibleName(tr("Bericht der Runde"));
-    buttonKopieren_ = Button(QCoreApplication::translate("TFormUeben", "Als Text &kopieren"), groupAuswertung_);
+    buttonKopieren_ =
+        Button(QCoreApplication::translate("TFormUeben", "Als Text &kopieren"), groupAuswertung_);
     auswertung->addWidget(labelPunkte_);
     auswertung->addWidget(textBericht_);
     auswertung->addWidget(buttonKopieren_, 0, Qt::AlignLeft);
@@ -234,7 +242,8 @@ void TFormUeben::UpdateLevelLabel() {
     QStringList captions;
     for (int g = 0; g < 4; ++g)
         if (groups & ChangeGroupBit(g)) captions << ChangeGroupCaption(g).trimmed();
-    labelNiveau_->setText(QCoreApplication::translate("TFormUeben", "Niveau: ") + captions.join(QStringLiteral(", ")));
+    labelNiveau_->setText(QCoreApplication::translate("TFormUeben", "Niveau: ") +
+                          captions.join(QStringLiteral(", ")));
 }
 
 void TFormUeben::ButtonZufallClick() {
@@ -272,9 +281,11 @@ void TFormUeben::ShowTask() {
     labelAufgabe_->setText(QCoreApplication::translate("TFormUeben", "Aufgabe %1 von %2")
                                .arg(round_->CurrentIndex() + 1)
                                .arg(round_->Tasks().size()));
-    QString functions = QStringLiteral("f(x) = ") + task->F + QCoreApplication::translate("TFormUeben", " (blau)");
+    QString functions =
+        QStringLiteral("f(x) = ") + task->F + QCoreApplication::translate("TFormUeben", " (blau)");
     if (!task->H.isEmpty())
-        functions += QStringLiteral(",  h(x) = ") + task->H + QCoreApplication::translate("TFormUeben", " (grau)");
+        functions += QStringLiteral(",  h(x) = ") + task->H +
+                     QCoreApplication::translate("TFormUeben", " (grau)");
     labelFunktionen_->setText(functions);
     labelErgebnis_->clear();
     labelTipps_->clear();
@@ -330,9 +341,10 @@ void TFormUeben::ButtonTippClick() {
     const std::optional<TPracticeHint> hint = round_->TakeHint();
     if (!hint) return;
     // The last step names where the points go: the rule of the change in words.
-    const QString text = hint->Step == kHintSteps
-                             ? QCoreApplication::translate("TFormUeben", "Tipp %1: ").arg(hint->Step) + hint->Rule
-                             : hint->Text;
+    const QString text =
+        hint->Step == kHintSteps
+            ? QCoreApplication::translate("TFormUeben", "Tipp %1: ").arg(hint->Step) + hint->Rule
+            : hint->Text;
     labelTipps_->setText(labelTipps_->text().isEmpty() ? text : labelTipps_->text() + u'\n' + text);
     // ... and shows it: the arrows from f's special points to their images on g.
     if (hint->Step == kHintSteps)

@@ -4,9 +4,9 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
 
-#include <QCoreApplication>
 #include <QAbstractTableModel>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -56,11 +56,13 @@ TValueTableDialog::TValueTableDialog(std::function<TValueTableSource()> source, 
     setObjectName(QStringLiteral("Wertetabelle"));
     auto* column = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    auto* label = new QLabel(QCoreApplication::translate("ValueTableDialog", "&Schrittweite:"), this);
+    auto* label =
+        new QLabel(QCoreApplication::translate("ValueTableDialog", "&Schrittweite:"), this);
     stepEdit_ = new TFloatEdit(this);
     stepEdit_->setObjectName(QStringLiteral("FlEdSchrittweite"));
     label->setBuddy(stepEdit_);
-    berechnen_ = new QPushButton(QCoreApplication::translate("ValueTableDialog", "&Berechnen"), this);
+    berechnen_ =
+        new QPushButton(QCoreApplication::translate("ValueTableDialog", "&Berechnen"), this);
     berechnen_->setObjectName(QStringLiteral("ButtonBerechnen"));
     berechnen_->setDefault(true);
     top->addWidget(label);
@@ -84,7 +86,8 @@ TValueTableDialog::TValueTableDialog(std::function<TValueTableSource()> source, 
     kopieren_ = new QPushButton(QCoreApplication::translate("ValueTableDialog", "&Kopieren"), this);
     kopieren_->setObjectName(QStringLiteral("ButtonKopieren"));
     kopieren_->setAutoDefault(false);
-    schliessen_ = new QPushButton(QCoreApplication::translate("ValueTableDialog", "Schl&ießen"), this);
+    schliessen_ =
+        new QPushButton(QCoreApplication::translate("ValueTableDialog", "Schl&ießen"), this);
     schliessen_->setObjectName(QStringLiteral("ButtonSchliessen"));
     schliessen_->setAutoDefault(false);
     bottom->addWidget(kopieren_);

@@ -47,13 +47,16 @@ int RealMessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons
     QPushButton* ok = nullptr;
     QPushButton* cancel = nullptr;
     if ((buttons & mbSave) != 0)
-        save = box.addButton(QCoreApplication::translate("Dialogs", "Speichern"), QMessageBox::AcceptRole);
+        save = box.addButton(QCoreApplication::translate("Dialogs", "Speichern"),
+                             QMessageBox::AcceptRole);
     if ((buttons & mbDiscard) != 0)
-        discard = box.addButton(QCoreApplication::translate("Dialogs", "Verwerfen"), QMessageBox::DestructiveRole);
+        discard = box.addButton(QCoreApplication::translate("Dialogs", "Verwerfen"),
+                                QMessageBox::DestructiveRole);
     if ((buttons & mbOK) != 0 || (buttons & (mbCancel | mbSave | mbDiscard)) == 0)
         ok = box.addButton(QCoreApplication::translate("Dialogs", "OK"), QMessageBox::AcceptRole);
     if ((buttons & mbCancel) != 0)
-        cancel = box.addButton(QCoreApplication::translate("Dialogs", "Abbrechen"), QMessageBox::RejectRole);
+        cancel = box.addButton(QCoreApplication::translate("Dialogs", "Abbrechen"),
+                               QMessageBox::RejectRole);
     QPushButton* first = save ? save : discard ? discard : ok ? ok : cancel;
     box.setDefaultButton(first);
     box.setEscapeButton(cancel ? cancel : first);

@@ -69,10 +69,10 @@ void InstallLanguage(TLanguage language) {
     Current() = language;
     if (!QCoreApplication::instance()) return;
     const QString code = LanguageCode(language);
-    Replace(OwnTranslator(), language == TLanguage::German
-                                 ? nullptr
-                                 : Loaded(QStringLiteral("kurvilo_") + code,
-                                          QStringLiteral(":/i18n")));
+    Replace(OwnTranslator(),
+            language == TLanguage::German
+                ? nullptr
+                : Loaded(QStringLiteral("kurvilo_") + code, QStringLiteral(":/i18n")));
     // Qt's texts are English in themselves; its German ones come from qttranslations.
     Replace(QtTranslator(), Loaded(QStringLiteral("qtbase_") + code,
                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)));

@@ -29,8 +29,7 @@ QString QuoteInput(const QString& text) {
 QString TermErrorMessage(const QString& input, const QString& engineError) {
     return QuoteInput(input) + QStringLiteral("\r\n") +
            QCoreApplication::translate("Quote", "ist kein gültiger mathematischer Term:") +
-           QStringLiteral("\r\n\n") +
-           engineError;
+           QStringLiteral("\r\n\n") + engineError;
 }
 
 QString EngineMessage(const std::string& ansi) {

@@ -15,7 +15,8 @@ inline constexpr int kQuotedInputLength = 80;
 QString QuoteInput(const QString& text);
 
 // The term field's message for a text that is no valid term: the quoted input, "ist kein
-// gültiger mathematischer Term:" (translated) and the engine's error text (EngineMessage), with the field's line breaks
+// gültiger mathematischer Term:" (translated) and the engine's error text (EngineMessage), with the
+// field's line breaks
 // ("\r\n" after the quote, "\r\n\n" before the error text).
 QString TermErrorMessage(const QString& input, const QString& engineError);
 

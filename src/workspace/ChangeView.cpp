@@ -5,8 +5,8 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -126,7 +126,8 @@ void TAmountEntry::Open() {
         field_ = new TFloatEdit(panel_);
         field_->setObjectName(QStringLiteral("EditBetrag"));
         field_->setGeometry(label_->x(), 3, label_->width(), 22);
-        field_->setToolTip(QCoreApplication::translate("ChangeView", "Betrag eingeben, mit Enter übernehmen"));
+        field_->setToolTip(
+            QCoreApplication::translate("ChangeView", "Betrag eingeben, mit Enter übernehmen"));
         field_->setAccessibleName(tr("Betrag der Änderung"));
         field_->installEventFilter(this);
     }

@@ -123,7 +123,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     parser.addOptions({exportOption, sizeOption, helpOption, versionOption});
     parser.addPositionalArgument(QStringLiteral("DATEI"), QString());
 
-    const QString hint = TCommandLineText::tr(" (kurvilo --help zeigt, wie Kurvilo aufgerufen wird)");
+    const QString hint =
+        TCommandLineText::tr(" (kurvilo --help zeigt, wie Kurvilo aufgerufen wird)");
     QStringList own = WithoutQtOptions(arguments);
     // "--lang de|en" anywhere before "--punkte" or "--runde", taken out before the rest is read.
     std::optional<TLanguage> language;
@@ -156,7 +157,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         if (a != kPoints && a != kRound) continue;
         if (i != 1)
             return fail(TCommandLineText::tr("%1 steht als erste Angabe: kurvilo %1 ...").arg(a) +
-                           hint);
+                        hint);
         TCommandLine line;
         line.Language = language;
         line.Mode = a == kPoints ? TCommandLineMode::Points : TCommandLineMode::Round;
@@ -187,9 +188,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return fail(
-            TCommandLineText::tr("Kurvilo öffnet eine Sitzung, nicht %1 Dateien.").arg(files.size()) +
-            hint);
+        return fail(TCommandLineText::tr("Kurvilo öffnet eine Sitzung, nicht %1 Dateien.")
+                        .arg(files.size()) +
+                    hint);
     line.SessionPath = files.isEmpty() ? QString() : files.first();
     if (!parser.isSet(exportOption)) {
         if (parser.isSet(sizeOption))
@@ -203,7 +204,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         return fail(TCommandLineText::tr("Nach --export fehlt der Name der Ausgabedatei.") + hint);
     if (line.SessionPath.isEmpty())
         return fail(TCommandLineText::tr("Zu --export gehört eine Sitzung: "
-                                           "kurvilo --export AUSGABE DATEI.kurvilo"));
+                                         "kurvilo --export AUSGABE DATEI.kurvilo"));
     const std::optional<TExportKind> kind = ExportKindOf(line.OutputPath);
     if (!kind) return fail(UnknownExportKindMessage(line.OutputPath));
     line.Size = kPictureDesignSize;
@@ -211,13 +212,13 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         const QString text = parser.value(sizeOption);
         if (*kind == TExportKind::Pdf)
             return fail(TCommandLineText::tr("--size gilt nur für Bilder (.png, .svg); das "
-                                               "Arbeitsblatt (.pdf) hat die Größe A4."));
+                                             "Arbeitsblatt (.pdf) hat die Größe A4."));
         const std::optional<QSize> size = ParseExportSize(text);
         if (!size)
             return fail(TCommandLineText::tr("Die Größe \"%1\" ist keine Angabe BREITExHÖHE mit "
-                                               "Seiten von 1 bis %2 Pixeln, zum Beispiel 800x600.")
-                               .arg(text)
-                               .arg(kMaxExportSide));
+                                             "Seiten von 1 bis %2 Pixeln, zum Beispiel 800x600.")
+                            .arg(text)
+                            .arg(kMaxExportSide));
         line.Size = *size;
     }
     return line;

@@ -7,9 +7,9 @@
 #include "toolkit/Fonts.h"
 #include "workspace/TFormMain.h"
 
-#include <QCoreApplication>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QImage>
 #include <QRadioButton>

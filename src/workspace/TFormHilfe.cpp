@@ -36,7 +36,8 @@ TFormHilfe::TFormHilfe(QWidget* parent) : QDialog(parent) {
 
 void TFormHilfe::FormShow() {
     QString error;
-    if (!LoadRtfFile(FindDataFile(QCoreApplication::translate("TFormHilfe", "Hilfe.rtf")), *richEdit1_->document(), &error))
+    if (!LoadRtfFile(FindDataFile(QCoreApplication::translate("TFormHilfe", "Hilfe.rtf")),
+                     *richEdit1_->document(), &error))
         throw EFileError(error);
     richEdit1_->moveCursor(QTextCursor::Start);
 }

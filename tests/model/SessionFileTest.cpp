@@ -139,9 +139,9 @@ TEST(SessionFile, FilesReadTheSameInEitherLanguage) {
     WriteBytes(bad, Replaced("\"version\": 1", "\"version\": 0.5"));
     for (const auto& [reader, want] :
          {std::pair{TLanguage::English, "The file \"schlecht.kurvilo\" is no Kurvilo session: "
-                                         "there is no version 0.5"},
+                                        "there is no version 0.5"},
           std::pair{TLanguage::German, "Die Datei \"schlecht.kurvilo\" ist keine Kurvilo-Sitzung: "
-                                        "die Version 0,5 gibt es nicht"}}) {
+                                       "die Version 0,5 gibt es nicht"}}) {
         InstallLanguage(reader);
         TSession s = Sentinel();
         EXPECT_FALSE(ReadSessionFile(bad, s, &error));

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "toolkit/Language.h"
 #include "toolkit/Beep.h"
+#include "toolkit/Language.h"
 #include "toolkit/Locale.h"
 
 #include <QAbstractButton>

@@ -24,7 +24,8 @@ TEST(Language, EnglishOnlyWhenTheSystemsFirstLanguageIsEnglish) {
         {{}, TLanguage::German},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LanguageOfUiLanguages(c.uiLanguages), c.want) << c.uiLanguages.join(u',').toStdString();
+        EXPECT_EQ(LanguageOfUiLanguages(c.uiLanguages), c.want)
+            << c.uiLanguages.join(u',').toStdString();
 }
 
 TEST(Language, CodesOfTheCommandLine) {

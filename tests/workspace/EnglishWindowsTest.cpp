@@ -90,7 +90,8 @@ TEST_F(EnglishWindowsTest, HelpIsTheEnglishText) {
     QTimer::singleShot(0, FormHilfe, [] { FormHilfe->reject(); });
     MainItem("Hilfe1")->trigger();
     const QString shown = Control<QTextEdit>(FormHilfe, "RichEdit1")->toPlainText();
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("Help for Kurvilo\n"))) << shown.left(80).toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Help for Kurvilo\n")))
+        << shown.left(80).toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("7. The log"))) << shown.toStdString();
     EXPECT_TRUE(ShownDialogs().empty());
 }
@@ -124,16 +125,16 @@ TEST_F(WindowsTest, MnemonicsAreUniqueInEachWindowInBothLanguages) {
         CloseProgramWindows();
         InstallLanguage(language);
         OpenProgramWindows(session);
-        for (QWidget* window : std::initializer_list<QWidget*>{FormMain, FormAend, FormKS,
-                                                               FormProtokoll})
+        for (QWidget* window :
+             std::initializer_list<QWidget*>{FormMain, FormAend, FormKS, FormProtokoll})
             for (const QStringList& set : MnemonicSets(window)) {
                 std::map<QChar, QString> seen;
                 for (const QString& caption : set) {
                     const auto [it, fresh] = seen.emplace(MnemonicOf(caption), caption);
-                    EXPECT_TRUE(fresh) << LanguageCode(language).toStdString() << ", "
-                                       << window->windowTitle().toStdString() << ": \""
-                                       << caption.toStdString() << "\" and \""
-                                       << it->second.toStdString() << "\"";
+                    EXPECT_TRUE(fresh)
+                        << LanguageCode(language).toStdString() << ", "
+                        << window->windowTitle().toStdString() << ": \"" << caption.toStdString()
+                        << "\" and \"" << it->second.toStdString() << "\"";
                 }
             }
     }

@@ -2,11 +2,12 @@
 # make test       - install what is missing, build with sanitizers and run every test headless
 # make package    - the Debian package kurvilo_<version>_<arch>.deb in build/package
 # make screenshot - renews packaging/screenshot.png (the AppStream screenshot) by a test run
+# make translations - brings translations/*.ts up to date with the texts in src/ (lupdate)
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 TESTDIR := build/test
 
-.PHONY: setup build run test test-build bench package screenshot clean
+.PHONY: setup build run test test-build bench package screenshot translations clean
 
 setup:
 	@bash scripts/setup.sh
@@ -38,6 +39,10 @@ package: build
 screenshot: test-build
 	cd $(TESTDIR) && ctest -R '^e2e\.screenshot$$' --output-on-failure
 	cp $(TESTDIR)/artifacts/e2e/screenshot.png packaging/screenshot.png
+
+translations: setup
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKURVILO_TESTS=OFF
+	cmake --build $(RELEASE) --target update_translations
 
 clean:
 	rm -rf build

@@ -1,7 +1,7 @@
 # Install rules: the program, its data folder, a desktop entry and an icon, in the usual
 # places below CMAKE_INSTALL_PREFIX (/usr/local unless told otherwise):
 #   bin/kurvilo
-#   share/kurvilo/Hilfe.rtf and the sixteen Schaubild-*.bmp
+#   share/kurvilo/Hilfe.rtf, Hilfe.en.rtf and the sixteen Schaubild-*.bmp
 #   share/applications/io.github.kurvilo.Kurvilo.desktop (opens *.kurvilo files)
 #   share/icons/hicolor/scalable/apps/kurvilo.svg
 #   share/metainfo/io.github.kurvilo.Kurvilo.metainfo.xml (the entry for software centres)

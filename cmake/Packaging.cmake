@@ -22,7 +22,7 @@ with a scroll bar. Kurvilo shows the new function g abstractly and as a
 concrete term, draws it in the same coordinate system and keeps a log of
 every drawn term.
 
-The program's user interface is in German. Sessions are saved as *.kurvilo
+The program's user interface is in German or English. Sessions are saved as *.kurvilo
 files, which the desktop opens with Kurvilo.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -32,6 +32,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KURVILO_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own dialogs (file and print dialogs, context menus) in German or English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ make cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libxcb1-dev
+  qt6-l10n-tools qt6-tools-dev-tools qt6-tools-dev qt6-translations-l10n
   poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

@@ -1,4 +1,5 @@
 #include "engine/TTBaum.h"
+#include "engine/Texts.h"
 
 #include "engine/TermCompiler.h"
 #include "engine/TermMessages.h"
@@ -31,8 +32,7 @@ void DestroySubtree(TKnoten* node) noexcept {
 } // namespace
 
 EOverflow::EOverflow()
-    : std::overflow_error("Gleitkomma\xFC"
-                          "berlauf") {}
+    : std::overflow_error(engine::AnsiText(KURVILO_TEXT("engine", "Gleitkommaüberlauf"))) {}
 
 TKnoten::~TKnoten() {
     if (Left) DestroySubtree(Left.release());

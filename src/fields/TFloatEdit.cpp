@@ -97,7 +97,7 @@ double TFloatEdit::Value() {
         lastGoodValue_ = value;
         return value;
     }
-    MessageDlg(QuoteInput(text()) + QStringLiteral(" stellt keine gültige Fließkommazahl dar."),
+    MessageDlg(tr("%1 stellt keine gültige Fließkommazahl dar.").arg(QuoteInput(text())),
                TMsgDlgType::mtError, mbOK);
     SetFocus(this);
     return lastGoodValue_;

@@ -87,7 +87,7 @@ void TTermEdit::CheckTerm() {
         errorMsg_.clear();
         return;
     }
-    errorMsg_ = FromAnsi(tree_->ErrorText());
+    errorMsg_ = EngineMessage(tree_->ErrorText());
     MessageBeep(MB_ICONASTERISK);
     const QString message = TermErrorMessage(shown, errorMsg_);
     const int pos = tree_->ErrorPos();
@@ -107,7 +107,7 @@ double TTermEdit::ValueAt(double x) {
     if (tree_->IsOk())
         errorMsg_.clear();
     else
-        errorMsg_ = FromAnsi(tree_->ErrorText());
+        errorMsg_ = EngineMessage(tree_->ErrorText());
     return result;
 }
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QFrame>
 #include <QGuiApplication>
@@ -172,7 +173,7 @@ void TLogListBox::StartDrag() {
 
 TFormProtokoll::TFormProtokoll(TSession& session, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session) {
-    setWindowTitle(QStringLiteral("Protokoll"));
+    setWindowTitle(QCoreApplication::translate("TFormProtokoll", "Protokoll"));
     setFont(VclFont(QStringLiteral("MS Sans Serif"), -11));
     move(kLeft, kTop);
     resize(kOuterWidth - kFrameWidth, kOuterHeight - kFrameHeight);
@@ -201,16 +202,21 @@ void TFormProtokoll::CreateControls() {
     layout->addWidget(panel1_);
 
     buttonRueckgaengig_ =
-        MakeButton(panel1_, "ButtonRueckgaengig", QStringLiteral("&Rückgängig"), 6, 8, 90, 25);
-    buttonProtokollNeuZeichnen_ = MakeButton(panel1_, "ButtonProtokollNeuZeichnen",
-                                             QStringLiteral("&Neu zeichnen"), 103, 8, 90, 25);
+        MakeButton(panel1_, "ButtonRueckgaengig",
+                   QCoreApplication::translate("TFormProtokoll", "&Rückgängig"), 6, 8, 90, 25);
+    buttonProtokollNeuZeichnen_ =
+        MakeButton(panel1_, "ButtonProtokollNeuZeichnen",
+                   QCoreApplication::translate("TFormProtokoll", "&Neu zeichnen"), 103, 8, 90, 25);
     buttonAllesLoeschen_ =
-        MakeButton(panel1_, "ButtonAllesLoeschen", QStringLiteral("alles &Löschen"), 6, 40, 90, 25);
-    buttonAuswahlLoeschen_ = MakeButton(panel1_, "ButtonAuswahlLoeschen",
-                                        QStringLiteral("&Auswahl löschen"), 103, 40, 90, 25);
-    buttonInDieZwischenablage_ =
-        MakeButton(panel1_, "ButtonInDieZwischenablage",
-                   QStringLiteral("Protokoll in die &Zwischenablage"), 6, 72, 187, 25);
+        MakeButton(panel1_, "ButtonAllesLoeschen",
+                   QCoreApplication::translate("TFormProtokoll", "alles &Löschen"), 6, 40, 90, 25);
+    buttonAuswahlLoeschen_ = MakeButton(
+        panel1_, "ButtonAuswahlLoeschen",
+        QCoreApplication::translate("TFormProtokoll", "&Auswahl löschen"), 103, 40, 90, 25);
+    buttonInDieZwischenablage_ = MakeButton(
+        panel1_, "ButtonInDieZwischenablage",
+        QCoreApplication::translate("TFormProtokoll", "Protokoll in die &Zwischenablage"), 6, 72,
+        187, 25);
 
     termEdit1_ = new TTermEdit(this);
     termEdit1_->setObjectName(QStringLiteral("TermEdit1"));

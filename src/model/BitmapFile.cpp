@@ -35,14 +35,16 @@ bool Fail(QString* error, const QString& text) {
 bool CheckHeader(const QByteArray& b, QString* error) {
     const qint64 size = b.size();
     if (size < FileHeaderSize + 12 || b[0] != 'B' || b[1] != 'M')
-        return Fail(error, QStringLiteral("ist keine Bitmap-Datei"));
+        return Fail(error, QCoreApplication::translate("BitmapFile", "ist keine Bitmap-Datei"));
     const qint64 offBits = U32(b, 10);
     const qint64 infoSize = U32(b, 14);
     const bool core = infoSize == 12; // the old OS/2 header with 16-bit sizes
     if (!core && infoSize != 40 && infoSize != 52 && infoSize != 56 && infoSize != 108 &&
         infoSize != 124)
-        return Fail(error, QStringLiteral("hat einen unbekannten Bitmap-Kopf"));
-    if (FileHeaderSize + infoSize > size) return Fail(error, QStringLiteral("ist unvollständig"));
+        return Fail(error,
+                    QCoreApplication::translate("BitmapFile", "hat einen unbekannten Bitmap-Kopf"));
+    if (FileHeaderSize + infoSize > size)
+        return Fail(error, QCoreApplication::translate("BitmapFile", "ist unvollständig"));
 
     qint64 width, height;
     std::uint32_t planes, bits, compression = 0, colorsUsed = 0;
@@ -62,14 +64,19 @@ bool CheckHeader(const QByteArray& b, QString* error) {
     if (height < 0) height = -height; // top-down rows
     if (width <= 0 || height <= 0 || width > MaxBitmapSide || height > MaxBitmapSide ||
         width * height > MaxBitmapPixels)
-        return Fail(error, QStringLiteral("hat eine unzulässige Bildgröße"));
-    if (planes != 1) return Fail(error, QStringLiteral("hat einen fehlerhaften Bitmap-Kopf"));
+        return Fail(error,
+                    QCoreApplication::translate("BitmapFile", "hat eine unzulässige Bildgröße"));
+    if (planes != 1)
+        return Fail(
+            error, QCoreApplication::translate("BitmapFile", "hat einen fehlerhaften Bitmap-Kopf"));
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
-        return Fail(error, QStringLiteral("hat eine unbekannte Farbtiefe"));
+        return Fail(error,
+                    QCoreApplication::translate("BitmapFile", "hat eine unbekannte Farbtiefe"));
     // Uncompressed rows only; masks for 16 and 32 bits per pixel.
     const bool bitFields = compression == 3 && (bits == 16 || bits == 32);
     if (compression != 0 && !bitFields)
-        return Fail(error, QStringLiteral("ist komprimiert (nicht unterstützt)"));
+        return Fail(error, QCoreApplication::translate("BitmapFile",
+                                                       "ist komprimiert (nicht unterstützt)"));
 
     qint64 tables = FileHeaderSize + infoSize;
     if (bitFields && infoSize == 40) tables += 12; // the three masks follow the header
@@ -77,13 +84,16 @@ bool CheckHeader(const QByteArray& b, QString* error) {
         const qint64 maxColors = qint64(1) << bits;
         const qint64 colors = colorsUsed == 0 ? maxColors : colorsUsed;
         if (colors > maxColors)
-            return Fail(error, QStringLiteral("hat eine fehlerhafte Farbtabelle"));
+            return Fail(error, QCoreApplication::translate("BitmapFile",
+                                                           "hat eine fehlerhafte Farbtabelle"));
         tables += colors * (core ? 3 : 4);
     }
     if (offBits < tables || offBits > size)
-        return Fail(error, QStringLiteral("hat einen fehlerhaften Bitmap-Kopf"));
+        return Fail(
+            error, QCoreApplication::translate("BitmapFile", "hat einen fehlerhaften Bitmap-Kopf"));
     const qint64 stride = (width * bits + 31) / 32 * 4;
-    if (offBits + stride * height > size) return Fail(error, QStringLiteral("ist unvollständig"));
+    if (offBits + stride * height > size)
+        return Fail(error, QCoreApplication::translate("BitmapFile", "ist unvollständig"));
     return true;
 }
 
@@ -114,32 +124,38 @@ QString FindDataFile(const QString& name) {
 QImage ReadBitmap(const QByteArray& bytes, QString* error) {
     QString why;
     if (!CheckHeader(bytes, &why)) {
-        if (error) *error = QStringLiteral("Die Datei ") + why + QStringLiteral(".");
+        if (error)
+            *error =
+                QCoreApplication::translate("BitmapFile", "Die Datei ") + why + QStringLiteral(".");
         return {};
     }
     QImage image = QImage::fromData(bytes, "BMP");
-    if (image.isNull() && error) *error = QStringLiteral("Die Bitmap kann nicht gelesen werden.");
+    if (image.isNull() && error)
+        *error = QCoreApplication::translate("BitmapFile", "Die Bitmap kann nicht gelesen werden.");
     return image;
 }
 
 QImage LoadBitmapFile(const QString& path, QString* error) {
-    const QString name = QStringLiteral("Die Datei \"") + path + QStringLiteral("\" ");
+    const QString name =
+        QCoreApplication::translate("BitmapFile", "Die Datei \"") + path + QStringLiteral("\" ");
     QFile file(path);
     if (!QFileInfo(path).isFile()) {
         if (error) *error = name + QStringLiteral("fehlt.");
         return {};
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = name + QStringLiteral("kann nicht gelesen werden.");
+        if (error)
+            *error = name + QCoreApplication::translate("BitmapFile", "kann nicht gelesen werden.");
         return {};
     }
     if (file.size() > MaxBitmapFileBytes) {
-        if (error) *error = name + QStringLiteral("ist zu groß.");
+        if (error) *error = name + QCoreApplication::translate("BitmapFile", "ist zu groß.");
         return {};
     }
     const QByteArray bytes = file.read(MaxBitmapFileBytes);
     if (file.error() != QFileDevice::NoError) {
-        if (error) *error = name + QStringLiteral("kann nicht gelesen werden.");
+        if (error)
+            *error = name + QCoreApplication::translate("BitmapFile", "kann nicht gelesen werden.");
         return {};
     }
     QString why;
@@ -148,6 +164,7 @@ QImage LoadBitmapFile(const QString& path, QString* error) {
         return {};
     }
     QImage image = QImage::fromData(bytes, "BMP");
-    if (image.isNull() && error) *error = name + QStringLiteral("kann nicht gelesen werden.");
+    if (image.isNull() && error)
+        *error = name + QCoreApplication::translate("BitmapFile", "kann nicht gelesen werden.");
     return image;
 }

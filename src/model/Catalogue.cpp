@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace {
 
 // The x-replacing changes put R in place of the variable x.
@@ -35,8 +37,8 @@ TPointImages XFactorImage(TPlanePoint p, double a, const TValueAt&) {
 }
 
 QString XFactorRule(double a, const QString& aText) {
-    if (a == 0) return QStringLiteral("Der Graph wird zur waagrechten Geraden durch P(0 | f(0)).");
-    return QStringLiteral("Aus jedem Punkt P(x | y) von f wird P'(x : ") + aText +
+    if (a == 0) return QCoreApplication::translate("Catalogue", "Der Graph wird zur waagrechten Geraden durch P(0 | f(0)).");
+    return QCoreApplication::translate("Catalogue", "Aus jedem Punkt P(x | y) von f wird P'(x : ") + aText +
            QStringLiteral(" | y).");
 }
 
@@ -45,7 +47,7 @@ TPointImages YFactorImage(TPlanePoint p, double a, const TValueAt&) {
 }
 
 QString YFactorRule(double, const QString& aText) {
-    return QStringLiteral("Aus jedem Punkt P(x | y) von f wird P'(x | ") + aText +
+    return QCoreApplication::translate("Catalogue", "Aus jedem Punkt P(x | y) von f wird P'(x | ") + aText +
            QStringLiteral("·y).");
 }
 
@@ -60,12 +62,12 @@ template <class C> TPointImages WithH(TPlanePoint p, const TValueAt& h, C combin
 
 // "Aus jedem Punkt P(x | y) von f wird P'(" + image + ")."
 QString PointRule(const QString& image) {
-    return QStringLiteral("Aus jedem Punkt P(x | y) von f wird P'(") + image + QStringLiteral(").");
+    return QCoreApplication::translate("Catalogue", "Aus jedem Punkt P(x | y) von f wird P'(") + image + QStringLiteral(").");
 }
 
 // One row per change, in catalogue order.
 const std::array<TChangeRow, ChangeKindCount> Rows{{
-    {K::NachOben, 0, 0, u"Verschieben nach oben", P::Amount, A::Shift, N::AmountZero,
+    {K::NachOben, 0, 0, QT_TRANSLATE_NOOP("Catalogue", "Verschieben nach oben"), P::Amount, A::Shift, N::AmountZero,
      u"Schaubild-nach-oben.bmp", "nach-oben",
      [](const QString& f, const QString& a, const QString&) {
          return f + QStringLiteral(" + ") + a;
@@ -73,8 +75,8 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      [](const QString& a) { return QStringLiteral("f(x) + ") + a; },
      [](TPlanePoint p, double a, const TValueAt&) { return One(p.X, p.Y + a); },
      [](double, const QString& a) { return PointRule(QStringLiteral("x | y + ") + a); },
-     u"Der Graph ist senkrecht verschoben, und zwar nach oben."},
-    {K::NachUnten, 0, 1, u"Verschieben nach unten", P::Amount, A::Shift, N::AmountZero,
+     QT_TRANSLATE_NOOP("Catalogue", "Der Graph ist senkrecht verschoben, und zwar nach oben.")},
+    {K::NachUnten, 0, 1, QT_TRANSLATE_NOOP("Catalogue", "Verschieben nach unten"), P::Amount, A::Shift, N::AmountZero,
      u"Schaubild-nach-unten.bmp", "nach-unten",
      [](const QString& f, const QString& a, const QString&) {
          return f + QStringLiteral(" - ") + a;
@@ -82,24 +84,24 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      [](const QString& a) { return QStringLiteral("f(x) - ") + a; },
      [](TPlanePoint p, double a, const TValueAt&) { return One(p.X, p.Y - a); },
      [](double, const QString& a) { return PointRule(QStringLiteral("x | y - ") + a); },
-     u"Der Graph ist senkrecht verschoben, und zwar nach unten."},
-    {K::YStrecken, 0, 2, u"Strecken (in y-Richtung)", P::Amount, A::FactorAboveOne, N::AmountOne,
+     QT_TRANSLATE_NOOP("Catalogue", "Der Graph ist senkrecht verschoben, und zwar nach unten.")},
+    {K::YStrecken, 0, 2, QT_TRANSLATE_NOOP("Catalogue", "Strecken (in y-Richtung)"), P::Amount, A::FactorAboveOne, N::AmountOne,
      u"Schaubild-y-strecken.bmp", "y-strecken",
      [](const QString& f, const QString& a, const QString&) {
          return a + QStringLiteral(" * (") + f + QStringLiteral(")");
      },
      [](const QString& a) { return a + QStringLiteral(" * f(x)"); }, YFactorImage, YFactorRule,
-     u"Der Graph ist in y-Richtung gestreckt: jeder y-Wert wird mit einer Zahl größer als 1 "
-     u"multipliziert."},
-    {K::YStauchen, 0, 3, u"Stauchen (in y-Richtung)", P::Amount, A::FactorBelowOne, N::AmountOne,
+     QT_TRANSLATE_NOOP("Catalogue", "Der Graph ist in y-Richtung gestreckt: jeder y-Wert wird mit einer Zahl größer als 1 "
+     "multipliziert.")},
+    {K::YStauchen, 0, 3, QT_TRANSLATE_NOOP("Catalogue", "Stauchen (in y-Richtung)"), P::Amount, A::FactorBelowOne, N::AmountOne,
      u"Schaubild-y-stauchen.bmp", "y-stauchen",
      [](const QString& f, const QString& a, const QString&) {
          return a + QStringLiteral(" * (") + f + QStringLiteral(")");
      },
      [](const QString& a) { return a + QStringLiteral(" * f(x)"); }, YFactorImage, YFactorRule,
-     u"Der Graph ist in y-Richtung gestaucht: jeder y-Wert wird mit einer Zahl zwischen 0 und 1 "
-     u"multipliziert."},
-    {K::SpiegelnXAchse, 0, 4, u"Spiegeln an der x-Achse", P::None, A::None, N::Never,
+     QT_TRANSLATE_NOOP("Catalogue", "Der Graph ist in y-Richtung gestaucht: jeder y-Wert wird mit einer Zahl zwischen 0 und 1 "
+     "multipliziert.")},
+    {K::SpiegelnXAchse, 0, 4, QT_TRANSLATE_NOOP("Catalogue", "Spiegeln an der x-Achse"), P::None, A::None, N::Never,
      u"Schaubild-spiegeln-x-achse.bmp", "spiegeln-x-achse",
      [](const QString& f, const QString&, const QString&) {
          return QStringLiteral("- (") + f + QStringLiteral(")");
@@ -107,8 +109,8 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      [](const QString&) { return QStringLiteral("-f(x)"); },
      [](TPlanePoint p, double, const TValueAt&) { return One(p.X, -p.Y); },
      [](double, const QString&) { return PointRule(QStringLiteral("x | -y")); },
-     u"Der Graph ist gespiegelt, und zwar an der x-Achse."},
-    {K::NachRechts, 1, 0, u"Verschieben nach rechts", P::Amount, A::Shift, N::AmountZero,
+     QT_TRANSLATE_NOOP("Catalogue", "Der Graph ist gespiegelt, und zwar an der x-Achse.")},
+    {K::NachRechts, 1, 0, QT_TRANSLATE_NOOP("Catalogue", "Verschieben nach rechts"), P::Amount, A::Shift, N::AmountZero,
      u"Schaubild-nach-rechts.bmp", "nach-rechts",
      [](const QString& f, const QString& a, const QString&) {
          return WithX(f, QStringLiteral("(x-") + a + QStringLiteral(")"));
@@ -118,8 +120,8 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      [](double, const QString& a) {
          return PointRule(QStringLiteral("x + ") + a + QStringLiteral(" | y"));
      },
-     u"Der Graph ist waagrecht verschoben, und zwar nach rechts."},
-    {K::NachLinks, 1, 1, u"Verschieben nach links", P::Amount, A::Shift, N::AmountZero,
+     QT_TRANSLATE_NOOP("Catalogue", "Der Graph ist waagrecht verschoben, und zwar nach rechts.")},
+    {K::NachLinks, 1, 1, QT_TRANSLATE_NOOP("Catalogue", "Verschieben nach links"), P::Amount, A::Shift, N::AmountZero,
      u"Schaubild-nach-links.bmp", "nach-links",
      [](const QString& f, const QString& a, const QString&) {
          return WithX(f, QStringLiteral("(x+") + a + QStringLiteral(")"));
@@ -129,24 +131,24 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      [](double, const QString& a) {
          return PointRule(QStringLiteral("x - ") + a + QStringLiteral(" | y"));
      },
-     u"Der Graph ist waagrecht verschoben, und zwar nach links."},
-    {K::XStrecken, 1, 2, u"Strecken in x-Richtung", P::Amount, A::FactorBelowOne, N::AmountOne,
+     QT_TRANSLATE_NOOP("Catalogue", "Der Graph ist waagrecht verschoben, und zwar nach links.")},
+    {K::XStrecken, 1, 2, QT_TRANSLATE_NOOP("Catalogue", "Strecken in x-Richtung"), P::Amount, A::FactorBelowOne, N::AmountOne,
      u"Schaubild-x-strecken.bmp", "x-strecken",
      [](const QString& f, const QString& a, const QString&) {
          return WithX(f, QStringLiteral("(") + a + QStringLiteral("*x)"));
      },
      [](const QString& a) { return QStringLiteral("f(") + a + QStringLiteral("*x)"); },
      XFactorImage, XFactorRule,
-     u"Der Graph ist in x-Richtung gestreckt: er ist breiter geworden."},
-    {K::XStauchen, 1, 3, u"Stauchen in x-Richtung", P::Amount, A::FactorAboveOne, N::AmountOne,
+     QT_TRANSLATE_NOOP("Catalogue", "Der Graph ist in x-Richtung gestreckt: er ist breiter geworden.")},
+    {K::XStauchen, 1, 3, QT_TRANSLATE_NOOP("Catalogue", "Stauchen in x-Richtung"), P::Amount, A::FactorAboveOne, N::AmountOne,
      u"Schaubild-x-stauchen.bmp", "x-stauchen",
      [](const QString& f, const QString& a, const QString&) {
          return WithX(f, QStringLiteral("(") + a + QStringLiteral("*x)"));
      },
      [](const QString& a) { return QStringLiteral("f(") + a + QStringLiteral("*x)"); },
      XFactorImage, XFactorRule,
-     u"Der Graph ist in x-Richtung gestaucht: er ist schmaler geworden."},
-    {K::SpiegelnYAchse, 1, 4, u"Spiegeln an der y-Achse", P::None, A::None, N::Never,
+     QT_TRANSLATE_NOOP("Catalogue", "Der Graph ist in x-Richtung gestaucht: er ist schmaler geworden.")},
+    {K::SpiegelnYAchse, 1, 4, QT_TRANSLATE_NOOP("Catalogue", "Spiegeln an der y-Achse"), P::None, A::None, N::Never,
      u"Schaubild-spiegeln-y-achse.bmp", "spiegeln-y-achse",
      [](const QString& f, const QString&, const QString&) {
          return WithX(f, QStringLiteral("(-x)"));
@@ -154,35 +156,34 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
      [](const QString&) { return QStringLiteral("f(-x)"); },
      [](TPlanePoint p, double, const TValueAt&) { return One(-p.X, p.Y); },
      [](double, const QString&) { return PointRule(QStringLiteral("-x | y")); },
-     u"Der Graph ist gespiegelt, und zwar an der y-Achse."},
-    {K::Betrag, 2, 0, u"untere hochspiegeln", P::None, A::None, N::Never, u"Schaubild-Betrag.bmp",
+     QT_TRANSLATE_NOOP("Catalogue", "Der Graph ist gespiegelt, und zwar an der y-Achse.")},
+    {K::Betrag, 2, 0, QT_TRANSLATE_NOOP("Catalogue", "untere hochspiegeln"), P::None, A::None, N::Never, u"Schaubild-Betrag.bmp",
      "betrag",
      [](const QString& f, const QString&, const QString&) {
          return QStringLiteral("abs(") + f + QStringLiteral(")");
      },
-     [](const QString&) { return QStringLiteral("abs(f(x)) = |f(x)|"); },
+     [](const QString&) { return QCoreApplication::translate("Catalogue", "abs(f(x)) = |f(x)|"); },
      [](TPlanePoint p, double, const TValueAt&) { return One(p.X, std::fabs(p.Y)); },
      [](double, const QString&) {
-         return QStringLiteral("Punkte unterhalb der x-Achse werden an ihr nach oben gespiegelt, "
+         return QCoreApplication::translate("Catalogue", "Punkte unterhalb der x-Achse werden an ihr nach oben gespiegelt, "
                                "die anderen bleiben.");
      },
-     u"Nur ein Teil des Graphen ist gespiegelt, und zwar an der x-Achse."},
-    {K::RechtsDoppelt, 2, 1, u"rechte linksspiegeln", P::None, A::None, N::Never,
+     QT_TRANSLATE_NOOP("Catalogue", "Nur ein Teil des Graphen ist gespiegelt, und zwar an der x-Achse.")},
+    {K::RechtsDoppelt, 2, 1, QT_TRANSLATE_NOOP("Catalogue", "rechte linksspiegeln"), P::None, A::None, N::Never,
      u"Schaubild-rechts-doppelt.bmp", "rechts-doppelt",
      [](const QString& f, const QString&, const QString&) {
          return WithX(f, QStringLiteral("abs(x)"));
      },
-     [](const QString&) { return QStringLiteral("f(abs(x)) = f(|x|)"); },
+     [](const QString&) { return QCoreApplication::translate("Catalogue", "f(abs(x)) = f(|x|)"); },
      [](TPlanePoint p, double, const TValueAt&) {
          if (p.X > 0) return TPointImages{2, {{{p.X, p.Y}, {-p.X, p.Y}}}};
          return p.X == 0 ? One(0, p.Y) : TPointImages{};
      },
      [](double, const QString&) {
-         return QStringLiteral(
-             "Der Graph rechts der y-Achse bleibt und wird an ihr nach links gespiegelt.");
+         return QCoreApplication::translate("Catalogue", "Der Graph rechts der y-Achse bleibt und wird an ihr nach links gespiegelt.");
      },
-     u"Nur ein Teil des Graphen ist gespiegelt, und zwar an der y-Achse."},
-    {K::Summe, 3, 0, u"Summe f + h", P::SecondFunction, A::None, N::EmptyH, u"Schaubild-Summe.bmp",
+     QT_TRANSLATE_NOOP("Catalogue", "Nur ein Teil des Graphen ist gespiegelt, und zwar an der y-Achse.")},
+    {K::Summe, 3, 0, QT_TRANSLATE_NOOP("Catalogue", "Summe f + h"), P::SecondFunction, A::None, N::EmptyH, u"Schaubild-Summe.bmp",
      "summe",
      [](const QString& f, const QString&, const QString& h) {
          return f + QStringLiteral(" + (") + h + QStringLiteral(")");
@@ -192,11 +193,10 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
          return WithH(p, h, [](double y, double hx) { return std::optional<double>(y + hx); });
      },
      [](double, const QString&) {
-         return QStringLiteral(
-             "Zu jedem Punkt P(x | f(x)) wird h(x) addiert: P'(x | f(x) + h(x)).");
+         return QCoreApplication::translate("Catalogue", "Zu jedem Punkt P(x | f(x)) wird h(x) addiert: P'(x | f(x) + h(x)).");
      },
-     u"g entsteht, indem zu f eine zweite Funktion h addiert wird."},
-    {K::Differenz, 3, 1, u"Differenz f - h", P::SecondFunction, A::None, N::EmptyH,
+     QT_TRANSLATE_NOOP("Catalogue", "g entsteht, indem zu f eine zweite Funktion h addiert wird.")},
+    {K::Differenz, 3, 1, QT_TRANSLATE_NOOP("Catalogue", "Differenz f - h"), P::SecondFunction, A::None, N::EmptyH,
      u"Schaubild-Differenz.bmp", "differenz",
      [](const QString& f, const QString&, const QString& h) {
          return f + QStringLiteral(" - (") + h + QStringLiteral(")");
@@ -206,11 +206,10 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
          return WithH(p, h, [](double y, double hx) { return std::optional<double>(y - hx); });
      },
      [](double, const QString&) {
-         return QStringLiteral(
-             "Von jedem Punkt P(x | f(x)) wird h(x) subtrahiert: P'(x | f(x) - h(x)).");
+         return QCoreApplication::translate("Catalogue", "Von jedem Punkt P(x | f(x)) wird h(x) subtrahiert: P'(x | f(x) - h(x)).");
      },
-     u"g entsteht, indem von f eine zweite Funktion h subtrahiert wird."},
-    {K::Produkt, 3, 2, u"Produkt f * h", P::SecondFunction, A::None, N::EmptyH,
+     QT_TRANSLATE_NOOP("Catalogue", "g entsteht, indem von f eine zweite Funktion h subtrahiert wird.")},
+    {K::Produkt, 3, 2, QT_TRANSLATE_NOOP("Catalogue", "Produkt f * h"), P::SecondFunction, A::None, N::EmptyH,
      u"Schaubild-Produkt.bmp", "produkt",
      [](const QString& f, const QString&, const QString& h) {
          return QStringLiteral("(") + f + QStringLiteral(") * (") + h + QStringLiteral(")");
@@ -220,11 +219,10 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
          return WithH(p, h, [](double y, double hx) { return std::optional<double>(y * hx); });
      },
      [](double, const QString&) {
-         return QStringLiteral(
-             "Jeder Punkt P(x | f(x)) wird mit h(x) multipliziert: P'(x | f(x)·h(x)).");
+         return QCoreApplication::translate("Catalogue", "Jeder Punkt P(x | f(x)) wird mit h(x) multipliziert: P'(x | f(x)·h(x)).");
      },
-     u"g entsteht, indem f mit einer zweiten Funktion h multipliziert wird."},
-    {K::Quotient, 3, 3, u"Quotient f / h", P::SecondFunction, A::None, N::EmptyH,
+     QT_TRANSLATE_NOOP("Catalogue", "g entsteht, indem f mit einer zweiten Funktion h multipliziert wird.")},
+    {K::Quotient, 3, 3, QT_TRANSLATE_NOOP("Catalogue", "Quotient f / h"), P::SecondFunction, A::None, N::EmptyH,
      u"Schaubild-Quotient.bmp", "quotient",
      [](const QString& f, const QString&, const QString& h) {
          return QStringLiteral("(") + f + QStringLiteral(") / (") + h + QStringLiteral(")");
@@ -237,14 +235,13 @@ const std::array<TChangeRow, ChangeKindCount> Rows{{
          });
      },
      [](double, const QString&) {
-         return QStringLiteral(
-             "Jeder Punkt P(x | f(x)) wird durch h(x) dividiert: P'(x | f(x) : h(x)).");
+         return QCoreApplication::translate("Catalogue", "Jeder Punkt P(x | f(x)) wird durch h(x) dividiert: P'(x | f(x) : h(x)).");
      },
-     u"g entsteht, indem f durch eine zweite Funktion h dividiert wird."},
+     QT_TRANSLATE_NOOP("Catalogue", "g entsteht, indem f durch eine zweite Funktion h dividiert wird.")},
 }};
 
 struct TGroupRow {
-    const char16_t* Caption;
+    const char* Caption; // German, translated where it is shown
     const char* Id; // the group's name in session files and on the command line
     std::uint32_t Color;
     int ItemCount;
@@ -252,11 +249,11 @@ struct TGroupRow {
     TChangeKind First;
 };
 
-constexpr std::array<TGroupRow, ChangeGroupCount> Groups{{
-    {u"Einfache Änderung ", "einfache-aenderung", 0xFFCACA, 5, 6, K::NachOben},
-    {u"x - Ersetzen", "x-ersetzen", 0xFFBFBF, 5, 156, K::NachRechts},
-    {u"Betrag", "betrag", 0xFFB5B5, 2, 304, K::Betrag},
-    {u"Zwei Funktionen ", "zwei-funktionen", 0xFFAAAA, 4, 456, K::Summe},
+const std::array<TGroupRow, ChangeGroupCount> Groups{{
+    {QT_TRANSLATE_NOOP("Catalogue", "Einfache Änderung "), "einfache-aenderung", 0xFFCACA, 5, 6, K::NachOben},
+    {QT_TRANSLATE_NOOP("Catalogue", "x - Ersetzen"), "x-ersetzen", 0xFFBFBF, 5, 156, K::NachRechts},
+    {QT_TRANSLATE_NOOP("Catalogue", "Betrag"), "betrag", 0xFFB5B5, 2, 304, K::Betrag},
+    {QT_TRANSLATE_NOOP("Catalogue", "Zwei Funktionen "), "zwei-funktionen", 0xFFAAAA, 4, 456, K::Summe},
 }};
 
 bool ValidGroup(int group) {
@@ -334,8 +331,8 @@ QString AllDigits(float amount) {
 } // namespace
 
 QString AmountLabelText(float amount) {
-    if (!HasTwoDecimals(amount)) return QStringLiteral("Änderung um ") + AllDigits(amount);
-    return QStringLiteral("Änderung um ") + FormatFixed(static_cast<double>(amount), 2);
+    if (!HasTwoDecimals(amount)) return QCoreApplication::translate("Catalogue", "Änderung um ") + AllDigits(amount);
+    return QCoreApplication::translate("Catalogue", "Änderung um ") + FormatFixed(static_cast<double>(amount), 2);
 }
 
 QString AmountText(float amount) {
@@ -390,7 +387,7 @@ TPointImages PointImages(TChangeKind kind, float amount, TPlanePoint p, const TV
 QString RuleSentence(TChangeKind kind, float amount, const QString& h) {
     const TChangeRow* row = ChangeRow(kind);
     if (!row) return {};
-    if (IsNeutralChange(kind, amount, h)) return QString::fromUtf16(kNeutralRuleSentence);
+    if (IsNeutralChange(kind, amount, h)) return QCoreApplication::translate("Catalogue", kNeutralRuleSentence);
     return row->Rule(static_cast<double>(amount), AmountText(amount));
 }
 
@@ -473,7 +470,7 @@ std::optional<TChangeKind> ChangeKindOf(int group, int itemIndex) {
 
 QString ChangeItemCaption(TChangeKind kind) {
     const TChangeRow* row = ChangeRow(kind);
-    return row ? QString::fromUtf16(row->Caption) : QString();
+    return row ? QCoreApplication::translate("Catalogue", row->Caption) : QString();
 }
 
 TInputPanel ChangeInputPanel(TChangeKind kind) {
@@ -488,7 +485,7 @@ QString ChangePictureFile(TChangeKind kind) {
 
 QString ChangeHintText(TChangeKind kind) {
     const TChangeRow* row = ChangeRow(kind);
-    return row ? QString::fromUtf16(row->Hint) : QString();
+    return row ? QCoreApplication::translate("Catalogue", row->Hint) : QString();
 }
 
 QString ChangeId(TChangeKind kind) {
@@ -503,7 +500,8 @@ std::optional<TChangeKind> ChangeKindOfId(const QString& id) {
 }
 
 QString ChangeGroupCaption(int group) {
-    return ValidGroup(group) ? QString::fromUtf16(Groups[static_cast<std::size_t>(group)].Caption)
+    return ValidGroup(group) ? QCoreApplication::translate(
+                                   "Catalogue", Groups[static_cast<std::size_t>(group)].Caption)
                              : QString();
 }
 

@@ -87,7 +87,7 @@ struct TChangeRow {
     TChangeKind Kind;
     int Group; // 0..3
     int Item;  // index inside the group
-    const char16_t* Caption;
+    const char* Caption; // German (UTF-8); ChangeItemCaption gives it in the user's language
     TInputPanel Panel;
     TAmountRule Amount;
     TNeutralRule Neutral;
@@ -104,8 +104,8 @@ struct TChangeRow {
     // neutral.
     QString (*Rule)(double a, const QString& aText);
     // What kind of change it is, or its direction, as a practice hint names it without the
-    // amount: "Der Graph ist waagrecht verschoben, und zwar nach rechts."
-    const char16_t* Hint;
+    // amount: "Der Graph ist waagrecht verschoben, und zwar nach rechts." (German, as Caption)
+    const char* Hint;
 };
 
 // The row of `kind`; null for a value outside the catalogue.
@@ -133,7 +133,8 @@ bool IsNeutralChange(TChangeKind kind, float amount, const QString& h);
 // ---- Where the points go ---------------------------------------------------------------
 
 // What happens to every point under a neutral change.
-inline constexpr char16_t kNeutralRuleSentence[] = u"Der Graph bleibt, wie er ist.";
+inline constexpr char kNeutralRuleSentence[] =
+    QT_TRANSLATE_NOOP("Catalogue", "Der Graph bleibt, wie er ist."); // German, as the rows' texts
 
 // The images of the point p of f under `kind` with the stored amount and h's values (an empty
 // h for the changes with two functions is the neutral change, as an empty h field is). Under a

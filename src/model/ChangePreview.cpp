@@ -5,6 +5,7 @@
 #include "toolkit/Locale.h"
 #include "toolkit/Quote.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -40,7 +41,8 @@ std::optional<TStepRule> StepRule(TChangeKind kind) {
 }
 
 QString RangeSentence(const TAmountRange& r) {
-    return QStringLiteral("Der Betrag muss zwischen %1 und %2 liegen.")
+    return QCoreApplication::translate("ChangePreview",
+                                       "Der Betrag muss zwischen %1 und %2 liegen.")
         .arg(FormatGeneral(r.Min, 15, 1), FormatGeneral(r.Max, 15, 1));
 }
 
@@ -76,23 +78,28 @@ TTypedAmount ReadTypedAmount(TChangeKind kind, const QString& text) {
     TTypedAmount result;
     const auto range = AmountRange(kind);
     if (!range) {
-        result.Message = QStringLiteral("Diese Änderung hat keinen Betrag.");
+        result.Message =
+            QCoreApplication::translate("ChangePreview", "Diese Änderung hat keinen Betrag.");
         return result;
     }
     double value = 0;
     bool overflow = false;
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
-        result.Message = QStringLiteral("Bitte einen Betrag eingeben. ") + RangeSentence(*range);
+        result.Message =
+            QCoreApplication::translate("ChangePreview", "Bitte einen Betrag eingeben. ") +
+            RangeSentence(*range);
         return result;
     }
     if (ReadNumberText(trimmed, value, overflow) != 0) {
-        result.Message = QuoteInput(trimmed) + QStringLiteral(" ist keine Zahl. ") +
+        result.Message = QuoteInput(trimmed) +
+                         QCoreApplication::translate("ChangePreview", " ist keine Zahl. ") +
                          RangeSentence(*range);
         return result;
     }
     if (overflow || value < range->Min || value > range->Max) {
-        result.Message = QuoteInput(trimmed) + QStringLiteral(" liegt außerhalb. ") +
+        result.Message = QuoteInput(trimmed) +
+                         QCoreApplication::translate("ChangePreview", " liegt außerhalb. ") +
                          RangeSentence(*range);
         return result;
     }
@@ -128,7 +135,8 @@ std::vector<QPolygon> TPolylineSurface::Pieces() const {
 }
 
 QString UnreadableNote(QChar name) {
-    return QString(name) + QStringLiteral("(x) kann nicht gelesen werden");
+    return QString(name) +
+           QCoreApplication::translate("ChangePreview", "(x) kann nicht gelesen werden");
 }
 
 namespace {

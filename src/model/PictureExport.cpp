@@ -3,6 +3,7 @@
 #include "model/PictureRenderer.h"
 #include "model/Worksheet.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -19,7 +20,8 @@ QString NativeName(const QString& path) {
 }
 
 QString WriteError(const QString& path, const QString& reason) {
-    return QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
+    return QCoreApplication::translate("PictureExport",
+                                       "Die Datei \"%1\" kann nicht geschrieben werden: %2")
         .arg(NativeName(path), reason);
 }
 
@@ -37,9 +39,10 @@ bool Open(QSaveFile& file, QString* error) {
 // Replaces the target by what was written; `written` false throws it away.
 bool Commit(QSaveFile& file, bool written, QString* error) {
     if (!written) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : QStringLiteral("Das Schreiben ist fehlgeschlagen.");
+        const QString reason =
+            file.error() != QFileDevice::NoError
+                ? file.errorString()
+                : QCoreApplication::translate("PictureExport", "Das Schreiben ist fehlgeschlagen.");
         file.cancelWriting();
         file.commit(); // only discards the temporary file
         SetError(error, WriteError(file.fileName(), reason));
@@ -61,8 +64,9 @@ std::optional<TExportKind> ExportKindOf(const QString& path) {
 }
 
 QString UnknownExportKindMessage(const QString& path) {
-    return QStringLiteral("Die Ausgabe \"%1\" hat keine bekannte Endung: möglich sind .png, "
-                          ".svg und .pdf.")
+    return QCoreApplication::translate(
+               "PictureExport", "Die Ausgabe \"%1\" hat keine bekannte Endung: möglich sind .png, "
+                                ".svg und .pdf.")
         .arg(NativeName(path));
 }
 
@@ -110,7 +114,7 @@ bool WriteWorksheetPdf(const QString& path, const TSession& session, bool asTask
     bool written = false;
     {
         QPdfWriter pdf(&file);
-        pdf.setTitle(QStringLiteral("Kurvilo – Arbeitsblatt"));
+        pdf.setTitle(QCoreApplication::translate("PictureExport", "Kurvilo – Arbeitsblatt"));
         pdf.setCreator(QStringLiteral("Kurvilo"));
         pdf.setResolution(600);
         written = WriteWorksheet(pdf, session, asTask);

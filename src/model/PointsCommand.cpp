@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace {
 
 // Nine significant digits, the exponent with at least one digit.
@@ -27,7 +29,10 @@ TPointsCommandResult Failed(const QString& message) {
     return r;
 }
 
-const QString Usage = QStringLiteral("Aufruf: kurvilo --punkte TERM [--x VON BIS]");
+QString Usage() {
+    return QCoreApplication::translate("PointsCommand",
+                                       "Aufruf: kurvilo --punkte TERM [--x VON BIS]");
+}
 
 // A number of the command line: a point or a comma as separator, finite.
 std::optional<double> ArgumentNumber(QString text) {
@@ -45,30 +50,34 @@ TPointsCommandResult PointsCommandForTerm(const QString& term, double from, doub
     try {
         tree.SetTerm(ToAnsi(term));
     } catch (const EOverflow& e) {
-        return Failed(FromAnsi(e.what()));
+        return Failed(EngineMessage(e.what()));
     }
-    if (!tree.IsOk()) return Failed(TermErrorMessage(term, FromAnsi(tree.ErrorText())));
+    if (!tree.IsOk()) return Failed(TermErrorMessage(term, EngineMessage(tree.ErrorText())));
     const TSpecialPoints points = FindSpecialPoints(tree, from, to);
     TPointsCommandResult r;
     for (const TSpecialPoint& p : points.Points)
         r.Lines << SpecialKindName(p.Kind) + u'\t' + PointNumber(p.X) + u'\t' + PointNumber(p.Y);
     if (points.Capped)
-        r.Error = QStringLiteral("Es gibt mehr als %1 besondere Punkte; nur %1 sind angegeben.\n")
-                      .arg(kMaxSpecialPoints);
+        r.Error =
+            QCoreApplication::translate(
+                "PointsCommand", "Es gibt mehr als %1 besondere Punkte; nur %1 sind angegeben.\n")
+                .arg(kMaxSpecialPoints);
     return r;
 }
 
 TPointsCommandResult PointsCommand(const QStringList& arguments) {
-    if (arguments.size() != 1 && arguments.size() != 4) return Failed(Usage);
+    if (arguments.size() != 1 && arguments.size() != 4) return Failed(Usage());
     double from = kPointsDefaultFrom, to = kPointsDefaultTo;
     if (arguments.size() == 4) {
-        if (arguments.at(1) != QStringLiteral("--x")) return Failed(Usage);
+        if (arguments.at(1) != QStringLiteral("--x")) return Failed(Usage());
         const std::optional<double> a = ArgumentNumber(arguments.at(2));
         const std::optional<double> b = ArgumentNumber(arguments.at(3));
         if (!a || !b || !(*a < *b) || !std::isfinite(*b - *a))
-            return Failed(QStringLiteral("Der Bereich nach --x braucht zwei Zahlen VON und BIS "
-                                         "mit VON kleiner als BIS.\n") +
-                          Usage);
+            return Failed(
+                QCoreApplication::translate("PointsCommand",
+                                            "Der Bereich nach --x braucht zwei Zahlen VON und BIS "
+                                            "mit VON kleiner als BIS.\n") +
+                Usage());
         from = *a;
         to = *b;
     }

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <iterator>
 
+#include <QCoreApplication>
+
 // ---- The generator ---------------------------------------------------------------------
 
 std::uint64_t TPracticeRandom::Next() {
@@ -77,10 +79,10 @@ std::optional<QString> SetTermText(TTBaum& tree, const QString& text) {
         tree.SetTerm(ToAnsi(text));
     } catch (const EOverflow& e) {
         tree.Clear();
-        return FromAnsi(e.what());
+        return EngineMessage(e.what());
     }
     if (tree.IsOk()) return std::nullopt;
-    return TermErrorMessage(text, FromAnsi(tree.ErrorText()));
+    return TermErrorMessage(text, EngineMessage(tree.ErrorText()));
 }
 
 // The frame's ranges when they can be checked on, else the default frame.
@@ -190,7 +192,9 @@ QString RoundTitle(const TRoundId& id) {
     QStringList names;
     for (int g = 0; g < ChangeGroupCount; ++g)
         if (groups & ChangeGroupBit(g)) names << ChangeGroupId(g);
-    return QStringLiteral("Runde %1 (%2)").arg(id.Number).arg(names.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("Practice", "Runde %1 (%2)")
+        .arg(id.Number)
+        .arg(names.join(QStringLiteral(", ")));
 }
 
 std::optional<std::uint32_t> ParseRoundNumber(const QString& text) {
@@ -207,7 +211,8 @@ std::optional<std::uint32_t> ParseRoundNumber(const QString& text) {
 }
 
 QString RoundNumberMessage() {
-    return QStringLiteral("Die Rundennummer muss eine ganze Zahl von 1 bis %1 sein.")
+    return QCoreApplication::translate("Practice",
+                                       "Die Rundennummer muss eine ganze Zahl von 1 bis %1 sein.")
         .arg(kMaxRoundNumber);
 }
 
@@ -270,8 +275,10 @@ std::vector<TPracticeTask> MakeRoundTasks(const TRoundSetup& setup) {
 
 QString ChangeDescription(TChangeKind kind, const QString& amountText, const QString& h) {
     QString text = ChangeItemCaption(kind);
-    if (AmountRuleOf(kind) != TAmountRule::None) text += QStringLiteral(" um ") + amountText;
-    if (HasSecondFunction(kind)) text += QStringLiteral(" mit h(x) = ") + h;
+    if (AmountRuleOf(kind) != TAmountRule::None)
+        text += QCoreApplication::translate("Practice", " um ") + amountText;
+    if (HasSecondFunction(kind))
+        text += QCoreApplication::translate("Practice", " mit h(x) = ") + h;
     return text;
 }
 
@@ -304,8 +311,12 @@ bool GivesTaskG(TTBaum& g, const TPracticeTask& task, const TRanges& ranges) {
     return SameFunctionOnFrame(g, expected, ranges);
 }
 
-const QString kRight = QStringLiteral("Richtig!");
-const QString kWrong = QStringLiteral("Leider nicht richtig.");
+QString RightText() {
+    return QCoreApplication::translate("Practice", "Richtig!");
+}
+QString WrongText() {
+    return QCoreApplication::translate("Practice", "Leider nicht richtig.");
+}
 
 } // namespace
 
@@ -323,12 +334,12 @@ TAnswerVerdict CheckChangeAnswer(const TPracticeTask& task, const TChangeAnswer&
     TTBaum g;
     if (const std::optional<QString> message = SetTermText(g, r.NewTerm))
         return Invalid(*message, text);
-    if (!GivesTaskG(g, task, ranges)) return {TAnswerResult::Wrong, kWrong, text};
-    if (answer.Change == task.Change) return {TAnswerResult::Right, kRight, text};
+    if (!GivesTaskG(g, task, ranges)) return {TAnswerResult::Wrong, WrongText(), text};
+    if (answer.Change == task.Change) return {TAnswerResult::Right, RightText(), text};
     return {TAnswerResult::RightOtherChange,
-            QStringLiteral("Richtig! Gedacht war \"") + TaskDescription(task) +
-                QStringLiteral("\", aber \"") + text +
-                QStringLiteral("\" gibt hier denselben Graphen."),
+            QCoreApplication::translate("Practice", "Richtig! Gedacht war \"") +
+                TaskDescription(task) + QCoreApplication::translate("Practice", "\", aber \"") +
+                text + QCoreApplication::translate("Practice", "\" gibt hier denselben Graphen."),
             text};
 }
 
@@ -336,8 +347,8 @@ TAnswerVerdict CheckTermAnswer(const TPracticeTask& task, const QString& g, cons
     const QString text = QStringLiteral("g(x) = ") + g;
     TTBaum tree;
     if (const std::optional<QString> message = SetTermText(tree, g)) return Invalid(*message, text);
-    if (!GivesTaskG(tree, task, ranges)) return {TAnswerResult::Wrong, kWrong, text};
-    return {TAnswerResult::Right, kRight, text};
+    if (!GivesTaskG(tree, task, ranges)) return {TAnswerResult::Wrong, WrongText(), text};
+    return {TAnswerResult::Right, RightText(), text};
 }
 
 // ---- Hints -----------------------------------------------------------------------------
@@ -352,17 +363,18 @@ std::optional<TPracticeHint> PracticeHint(const TPracticeTask& task, int step) {
     hint.Rule = RuleSentence(task.Change, task.Amount, task.H);
     QString text;
     if (step == 1) {
-        text = QStringLiteral("Die Änderung gehört zur Gruppe \"") +
+        text = QCoreApplication::translate("Practice", "Die Änderung gehört zur Gruppe \"") +
                ChangeGroupCaption(ChangeGroup(task.Change)).trimmed() + QStringLiteral("\".");
     } else if (step == 2) {
         text = ChangeHintText(task.Change);
         if (HasSecondFunction(task.Change))
-            text += QStringLiteral(" Dabei ist h(x) = ") + task.H + u'.';
+            text += QCoreApplication::translate("Practice", " Dabei ist h(x) = ") + task.H + u'.';
     } else {
-        text = QStringLiteral("Die Pfeile von \"Punkte verfolgen\" zeigen, wohin die besonderen "
-                              "Punkte von f gehen.");
+        text = QCoreApplication::translate(
+            "Practice", "Die Pfeile von \"Punkte verfolgen\" zeigen, wohin die besonderen "
+                        "Punkte von f gehen.");
     }
-    hint.Text = QStringLiteral("Tipp %1: ").arg(step) + text;
+    hint.Text = QCoreApplication::translate("Practice", "Tipp %1: ").arg(step) + text;
     return hint;
 }
 
@@ -418,7 +430,9 @@ int TPracticeRound::RightCount() const {
 }
 
 QString TPracticeRound::ScoreText() const {
-    return QStringLiteral("%1 von %2 richtig").arg(RightCount()).arg(tasks_.size());
+    return QCoreApplication::translate("Practice", "%1 von %2 richtig")
+        .arg(RightCount())
+        .arg(tasks_.size());
 }
 
 namespace {
@@ -428,7 +442,7 @@ QString ResultWord(TAnswerResult result) {
     case TAnswerResult::Right:
         return QStringLiteral("richtig");
     case TAnswerResult::RightOtherChange:
-        return QStringLiteral("richtig (andere Änderung)");
+        return QCoreApplication::translate("Practice", "richtig (andere Änderung)");
     case TAnswerResult::Wrong:
     case TAnswerResult::Invalid:
         break;
@@ -440,16 +454,18 @@ QString ResultWord(TAnswerResult result) {
 
 QString TPracticeRound::ReportText() const {
     QString text = Title() + u'\n' + ScoreText() + QStringLiteral("\n\n");
-    text += QStringLiteral("Nr.\tf(x)\tÄnderung\tg(x)\tAntworten\tErgebnis\tTipps\n");
+    text += QCoreApplication::translate("Practice",
+                                        "Nr.\tf(x)\tÄnderung\tg(x)\tAntworten\tErgebnis\tTipps\n");
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         const TPracticeTask& t = tasks_[i];
         const TTaskRecord& r = records_[i];
         QStringList answers;
         for (const TRecordedAnswer& a : r.Answers)
             answers << a.Answer + QStringLiteral(": ") + ResultWord(a.Result);
-        const QString result = r.Solved            ? QStringLiteral("richtig")
-                               : r.Answers.empty() ? QStringLiteral("nicht beantwortet")
-                                                   : QStringLiteral("falsch");
+        const QString result = r.Solved ? QStringLiteral("richtig")
+                               : r.Answers.empty()
+                                   ? QCoreApplication::translate("Practice", "nicht beantwortet")
+                                   : QStringLiteral("falsch");
         text += QString::number(i + 1) + u'\t' + t.F + u'\t' + TaskDescription(t) + u'\t' + t.G +
                 u'\t' +
                 (answers.isEmpty() ? QStringLiteral("–") : answers.join(QStringLiteral("; "))) +

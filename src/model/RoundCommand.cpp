@@ -1,15 +1,20 @@
 #include "model/RoundCommand.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const QString Usage =
-    QStringLiteral("Aufruf: kurvilo --runde NUMMER [--niveau einfache-aenderung,x-ersetzen,betrag,"
-                   "zwei-funktionen]");
+QString Usage() {
+    return QCoreApplication::translate(
+        "RoundCommand",
+        "Aufruf: kurvilo --runde NUMMER [--niveau einfache-aenderung,x-ersetzen,betrag,"
+        "zwei-funktionen]");
+}
 
 TRoundCommandResult Failed(const QString& message) {
     TRoundCommandResult r;
     r.ExitCode = 1;
-    r.Error = (message.isEmpty() ? QString() : message + u'\n') + Usage + u'\n';
+    r.Error = (message.isEmpty() ? QString() : message + u'\n') + Usage() + u'\n';
     return r;
 }
 
@@ -51,8 +56,10 @@ TRoundCommandResult RoundCommand(const QStringList& arguments) {
             QStringList ids;
             for (int g = 0; g < ChangeGroupCount; ++g)
                 ids << ChangeGroupId(g);
-            return Failed(QStringLiteral("Nach --niveau stehen Gruppen, durch Kommas getrennt: ") +
-                          ids.join(QStringLiteral(", ")) + u'.');
+            return Failed(
+                QCoreApplication::translate(
+                    "RoundCommand", "Nach --niveau stehen Gruppen, durch Kommas getrennt: ") +
+                ids.join(QStringLiteral(", ")) + u'.');
         }
         id.Groups = *groups;
     }

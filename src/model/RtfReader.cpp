@@ -3,6 +3,7 @@
 #include "toolkit/Ansi.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBlockFormat>
@@ -882,12 +883,12 @@ qsizetype RtfStart(const QByteArray& bytes) {
 
 bool ReadRtf(const QByteArray& bytes, QTextDocument& doc, QString* error) {
     if (bytes.size() > MaxRtfBytes) {
-        if (error) *error = QStringLiteral("Der Text ist zu groß.");
+        if (error) *error = QCoreApplication::translate("RtfReader", "Der Text ist zu groß.");
         return false;
     }
     const qsizetype start = RtfStart(bytes);
     if (start < 0) {
-        if (error) *error = QStringLiteral("Der Text ist kein RTF-Text.");
+        if (error) *error = QCoreApplication::translate("RtfReader", "Der Text ist kein RTF-Text.");
         return false;
     }
     const bool undo = doc.isUndoRedoEnabled();
@@ -908,17 +909,21 @@ bool LoadRtfFile(const QString& path, QTextDocument& doc, QString* error) {
     const QString name = QStringLiteral("\"") + path + QStringLiteral("\"");
     QFile file(path);
     if (!QFileInfo::exists(path)) {
-        if (error) *error = QStringLiteral("Die Datei ") + name + QStringLiteral(" fehlt.");
+        if (error)
+            *error = QCoreApplication::translate("RtfReader", "Die Datei %1 fehlt.").arg(name);
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error =
-                QStringLiteral("Die Datei ") + name + QStringLiteral(" kann nicht gelesen werden.");
+                QCoreApplication::translate("RtfReader", "Die Datei %1 kann nicht gelesen werden.")
+                    .arg(name);
         return false;
     }
     if (file.size() > MaxRtfBytes) {
-        if (error) *error = QStringLiteral("Die Datei ") + name + QStringLiteral(" ist zu groß.");
+        if (error)
+            *error =
+                QCoreApplication::translate("RtfReader", "Die Datei %1 ist zu groß.").arg(name);
         return false;
     }
     // At most one byte more than allowed, in case the file grew since its size was asked.
@@ -926,17 +931,20 @@ bool LoadRtfFile(const QString& path, QTextDocument& doc, QString* error) {
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error =
-                QStringLiteral("Die Datei ") + name + QStringLiteral(" kann nicht gelesen werden.");
+                QCoreApplication::translate("RtfReader", "Die Datei %1 kann nicht gelesen werden.")
+                    .arg(name);
         return false;
     }
     QString readError;
     if (!ReadRtf(bytes, doc, &readError)) {
         if (error) {
             if (bytes.size() > MaxRtfBytes)
-                *error = QStringLiteral("Die Datei ") + name + QStringLiteral(" ist zu groß.");
+                *error =
+                    QCoreApplication::translate("RtfReader", "Die Datei %1 ist zu groß.").arg(name);
             else
-                *error = QStringLiteral("Die Datei ") + name +
-                         QStringLiteral(" enthält keinen RTF-Text.");
+                *error = QCoreApplication::translate("RtfReader",
+                                                     "Die Datei %1 enthält keinen RTF-Text.")
+                             .arg(name);
         }
         return false;
     }

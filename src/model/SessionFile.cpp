@@ -3,8 +3,10 @@
 #include "engine/TTBaum.h"
 #include "model/LogEntry.h"
 #include "toolkit/Ansi.h"
+#include "toolkit/Language.h"
 #include "toolkit/Quote.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -35,9 +37,11 @@ QString Key(const char* key) {
     return QLatin1Char('"') + QLatin1String(key) + QLatin1Char('"');
 }
 
-// A number in a German reason: up to nine digits, decimal comma.
+// A number in a reason: up to nine digits, a decimal comma in German, a point in English.
 QString NumberText(double v) {
-    return QString::number(v, 'g', 9).replace(QLatin1Char('.'), QLatin1Char(','));
+    const QString text = QString::number(v, 'g', 9);
+    if (CurrentLanguage() == TLanguage::English) return text;
+    return QString(text).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 bool IsHexDigit(QChar c) {
@@ -112,28 +116,33 @@ private:
 
     bool Require(const QJsonObject& o, const char* key, const QString& where, QJsonValue& v) {
         const auto it = o.constFind(QLatin1String(key));
-        if (it == o.constEnd()) return Fail(where + QStringLiteral(" fehlt"));
+        if (it == o.constEnd())
+            return Fail(where + QCoreApplication::translate("SessionFile", " fehlt"));
         v = *it;
         return true;
     }
     // The value as the type of `out`; a value of another JSON type is refused.
     bool As(const QJsonValue& v, const QString& where, QString& out) {
-        if (!v.isString()) return Fail(where + QStringLiteral(" ist kein Text"));
+        if (!v.isString())
+            return Fail(where + QCoreApplication::translate("SessionFile", " ist kein Text"));
         out = v.toString();
         return true;
     }
     bool As(const QJsonValue& v, const QString& where, double& out) {
-        if (!v.isDouble()) return Fail(where + QStringLiteral(" ist keine Zahl"));
+        if (!v.isDouble())
+            return Fail(where + QCoreApplication::translate("SessionFile", " ist keine Zahl"));
         out = v.toDouble();
         return true;
     }
     bool As(const QJsonValue& v, const QString& where, QJsonArray& out) {
-        if (!v.isArray()) return Fail(where + QStringLiteral(" ist keine Liste"));
+        if (!v.isArray())
+            return Fail(where + QCoreApplication::translate("SessionFile", " ist keine Liste"));
         out = v.toArray();
         return true;
     }
     bool As(const QJsonValue& v, const QString& where, QJsonObject& out) {
-        if (!v.isObject()) return Fail(where + QStringLiteral(" ist kein Objekt"));
+        if (!v.isObject())
+            return Fail(where + QCoreApplication::translate("SessionFile", " ist kein Objekt"));
         out = v.toObject();
         return true;
     }
@@ -144,9 +153,12 @@ private:
     }
     // A whole number lo..hi.
     bool Integer(double v, const QString& where, int lo, int hi, int& out) {
-        if (v != std::floor(v)) return Fail(where + QStringLiteral(" ist keine ganze Zahl"));
+        if (v != std::floor(v))
+            return Fail(where +
+                        QCoreApplication::translate("SessionFile", " ist keine ganze Zahl"));
         if (!(v >= lo && v <= hi))
-            return Fail(where + QStringLiteral(" ist %1; erlaubt sind %2 bis %3")
+            return Fail(where + QCoreApplication::translate("SessionFile",
+                                                            " ist %1; erlaubt sind %2 bis %3")
                                     .arg(NumberText(v))
                                     .arg(lo)
                                     .arg(hi));
@@ -156,7 +168,8 @@ private:
     // A coordinate: a finite value within the float range.
     bool Coordinate(double v, const QString& where, float& out) {
         if (!(std::fabs(v) <= std::numeric_limits<float>::max()))
-            return Fail(where + QStringLiteral(" liegt außerhalb des Zahlenbereichs"));
+            return Fail(where + QCoreApplication::translate("SessionFile",
+                                                            " liegt außerhalb des Zahlenbereichs"));
         out = static_cast<float>(v);
         return true;
     }
@@ -171,48 +184,62 @@ private:
 bool TSessionReader::Term(const QString& term, const QString& where, bool emptyAllowed) {
     if (term.isEmpty()) {
         if (emptyAllowed) return true;
-        return Fail(QStringLiteral("der Term in ") + where + QStringLiteral(" ist leer"));
+        return Fail(QCoreApplication::translate("SessionFile", "der Term in ") + where +
+                    QCoreApplication::translate("SessionFile", " ist leer"));
     }
-    const QString head =
-        QStringLiteral("der Term ") + QuoteInput(term) + QStringLiteral(" in ") + where;
+    const QString head = QCoreApplication::translate("SessionFile", "der Term ") +
+                         QuoteInput(term) + QCoreApplication::translate("SessionFile", " in ") +
+                         where;
     if (!IsAnsiText(term))
-        return Fail(head + QStringLiteral(" enthält Zeichen außerhalb von Windows-1252"));
+        return Fail(head + QCoreApplication::translate(
+                               "SessionFile", " enthält Zeichen außerhalb von Windows-1252"));
     TTBaum tree;
     try {
         tree.SetTerm(ToAnsi(term));
     } catch (const EOverflow& e) {
-        return Fail(head + QStringLiteral(" ist kein gültiger mathematischer Term: ") +
-                    FromAnsi(e.what()));
+        return Fail(
+            head +
+            QCoreApplication::translate("SessionFile", " ist kein gültiger mathematischer Term: ") +
+            EngineMessage(e.what()));
     }
     if (tree.Status() == TTermStatus::SyntaxError)
-        return Fail(head + QStringLiteral(" ist kein gültiger mathematischer Term: ") +
-                    FromAnsi(tree.ErrorText()));
+        return Fail(
+            head +
+            QCoreApplication::translate("SessionFile", " ist kein gültiger mathematischer Term: ") +
+            EngineMessage(tree.ErrorText()));
     return true;
 }
 
 bool TSessionReader::Range(const QJsonObject& ranges, const char* axis, float& from, float& to) {
-    const QString where = Key(axis) + QStringLiteral(" in ") + Key("ranges");
+    const QString where =
+        Key(axis) + QCoreApplication::translate("SessionFile", " in ") + Key("ranges");
     QJsonArray a;
     if (!Require(ranges, axis, where, a)) return false;
-    if (a.size() != 2) return Fail(where + QStringLiteral(" hat nicht genau zwei Werte"));
+    if (a.size() != 2)
+        return Fail(where +
+                    QCoreApplication::translate("SessionFile", " hat nicht genau zwei Werte"));
     double d[2];
-    if (!As(a.at(0), QStringLiteral("der Anfang von ") + where, d[0]) ||
-        !As(a.at(1), QStringLiteral("das Ende von ") + where, d[1]) ||
-        !Coordinate(d[0], QStringLiteral("der Anfang von ") + where, from) ||
-        !Coordinate(d[1], QStringLiteral("das Ende von ") + where, to))
+    if (!As(a.at(0), QCoreApplication::translate("SessionFile", "der Anfang von ") + where, d[0]) ||
+        !As(a.at(1), QCoreApplication::translate("SessionFile", "das Ende von ") + where, d[1]) ||
+        !Coordinate(d[0], QCoreApplication::translate("SessionFile", "der Anfang von ") + where,
+                    from) ||
+        !Coordinate(d[1], QCoreApplication::translate("SessionFile", "das Ende von ") + where, to))
         return false;
     if (!(to > from))
-        return Fail(QStringLiteral("das Ende von ") + where + QStringLiteral(" (") +
-                    NumberText(to) + QStringLiteral(") liegt nicht über dem Anfang (") +
+        return Fail(QCoreApplication::translate("SessionFile", "das Ende von ") + where +
+                    QStringLiteral(" (") + NumberText(to) +
+                    QCoreApplication::translate("SessionFile", ") liegt nicht über dem Anfang (") +
                     NumberText(from) + QStringLiteral(")"));
-    if (!UsableRanges(from, to, 0, 1)) return Fail(where + QStringLiteral(" ist zu schmal"));
+    if (!UsableRanges(from, to, 0, 1))
+        return Fail(where + QCoreApplication::translate("SessionFile", " ist zu schmal"));
     return true;
 }
 
 bool TSessionReader::LogEntries(const QJsonArray& log, TSession& s) {
     unsigned char letter = 0;
     for (qsizetype i = 0; i < log.size(); ++i) {
-        const QString where = QStringLiteral("Protokolleintrag %1").arg(i + 1);
+        const QString where =
+            QCoreApplication::translate("SessionFile", "Protokolleintrag %1").arg(i + 1);
         QString entry;
         if (!As(log.at(i), where, entry)) return false;
         const QString quoted = where + QStringLiteral(" ") + QuoteInput(entry);
@@ -224,17 +251,21 @@ bool TSessionReader::LogEntries(const QJsonArray& log, TSession& s) {
         const QString term = rest.mid(1);
         if (label.size() != 2 || !rest.startsWith(QLatin1Char(' ')) ||
             MakeLogEntry(letter, term) != entry)
-            return Fail(quoted + QStringLiteral(" hat nicht die Form \"a) f(x) = Term\""));
+            return Fail(quoted + QCoreApplication::translate(
+                                     "SessionFile", " hat nicht die Form \"a) f(x) = Term\""));
         // The letters the log gives run through the codes 'A'..255 (NextLogLetter).
         if (letter != NextLogLetter(PrevLogLetter(letter)))
             return Fail(quoted +
-                        QStringLiteral(" beginnt nicht mit einem Buchstaben des Protokolls"));
+                        QCoreApplication::translate(
+                            "SessionFile", " beginnt nicht mit einem Buchstaben des Protokolls"));
         if (!IsAnsiText(term))
-            return Fail(quoted + QStringLiteral(" enthält Zeichen außerhalb von Windows-1252"));
+            return Fail(quoted + QCoreApplication::translate(
+                                     "SessionFile", " enthält Zeichen außerhalb von Windows-1252"));
         for (const QChar c : term)
             if (c.unicode() < 0x20)
-                return Fail(quoted +
-                            QStringLiteral(" enthält einen Zeilenumbruch oder ein Steuerzeichen"));
+                return Fail(quoted + QCoreApplication::translate(
+                                         "SessionFile",
+                                         " enthält einen Zeilenumbruch oder ein Steuerzeichen"));
         s.Log.append(entry);
     }
     s.LogLetter = s.Log.isEmpty() ? kFirstLogLetter : NextLogLetter(letter);
@@ -242,8 +273,10 @@ bool TSessionReader::LogEntries(const QJsonArray& log, TSession& s) {
 }
 
 bool TSessionReader::Graph(const QJsonValue& v, int number, TPictureGraph& g) {
-    const QString name = QStringLiteral("Graph %1").arg(number);
-    const auto in = [&](const char* key) { return Key(key) + QStringLiteral(" von ") + name; };
+    const QString name = QCoreApplication::translate("SessionFile", "Graph %1").arg(number);
+    const auto in = [&](const char* key) {
+        return Key(key) + QCoreApplication::translate("SessionFile", " von ") + name;
+    };
     QJsonObject o;
     if (!As(v, name, o)) return false;
     if (!Require(o, "term", in("term"), g.Term) || !Term(g.Term, name, false)) return false;
@@ -253,8 +286,9 @@ bool TSessionReader::Graph(const QJsonValue& v, int number, TPictureGraph& g) {
     for (int i = 1; ok && i < 7; ++i)
         ok = IsHexDigit(color.at(i));
     if (!ok)
-        return Fail(in("color") + QStringLiteral(" ") + QuoteInput(color) +
-                    QStringLiteral(" ist keine Farbe der Form \"#rrggbb\""));
+        return Fail(
+            in("color") + QStringLiteral(" ") + QuoteInput(color) +
+            QCoreApplication::translate("SessionFile", " ist keine Farbe der Form \"#rrggbb\""));
     const unsigned rgb = color.mid(1).toUInt(nullptr, 16);
     g.Color = ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
     double width = 0;
@@ -269,15 +303,18 @@ bool TSessionReader::Graph(const QJsonValue& v, int number, TPictureGraph& g) {
         if (text == QLatin1String(kNotXorMode))
             g.Mode = TPenMode::pmNotXor;
         else if (text != QLatin1String(kCopyMode))
-            return Fail(in("mode") + QStringLiteral(" ") + QuoteInput(text) +
-                        QStringLiteral(" ist weder \"copy\" noch \"not-xor\""));
+            return Fail(
+                in("mode") + QStringLiteral(" ") + QuoteInput(text) +
+                QCoreApplication::translate("SessionFile", " ist weder \"copy\" noch \"not-xor\""));
     }
     return true;
 }
 
 bool TSessionReader::Text(const QJsonValue& v, int number, TPictureText& t) {
-    const QString name = QStringLiteral("Text %1").arg(number);
-    const auto in = [&](const char* key) { return Key(key) + QStringLiteral(" von ") + name; };
+    const QString name = QCoreApplication::translate("SessionFile", "Text %1").arg(number);
+    const auto in = [&](const char* key) {
+        return Key(key) + QCoreApplication::translate("SessionFile", " von ") + name;
+    };
     QJsonObject o;
     double x = 0, y = 0;
     return As(v, name, o) && Require(o, "text", in("text"), t.Text) &&
@@ -289,18 +326,21 @@ bool TSessionReader::Read(const QJsonObject& root, TSession& s) {
     QString format;
     if (!Require(root, "format", Key("format"), format)) return false;
     if (format != QLatin1String(kSessionFormat))
-        return Fail(QStringLiteral("sie hat das Format ") + QuoteInput(format) +
-                    QStringLiteral(" statt \"") + QLatin1String(kSessionFormat) +
-                    QStringLiteral("\""));
+        return Fail(QCoreApplication::translate("SessionFile", "sie hat das Format ") +
+                    QuoteInput(format) + QCoreApplication::translate("SessionFile", " statt \"") +
+                    QLatin1String(kSessionFormat) + QStringLiteral("\""));
     double version = 0;
     if (!Require(root, "version", Key("version"), version)) return false;
     if (version > kSessionVersion)
-        return Fail(QStringLiteral("sie hat die Version %1; dieses Programm liest Sitzungen bis "
-                                   "Version %2")
+        return Fail(QCoreApplication::translate(
+                        "SessionFile",
+                        "sie hat die Version %1; dieses Programm liest Sitzungen bis "
+                        "Version %2")
                         .arg(NumberText(version))
                         .arg(kSessionVersion));
     if (version != kSessionVersion)
-        return Fail(QStringLiteral("die Version %1 gibt es nicht").arg(NumberText(version)));
+        return Fail(QCoreApplication::translate("SessionFile", "die Version %1 gibt es nicht")
+                        .arg(NumberText(version)));
 
     if (!Require(root, "f", Key("f"), s.F) || !Term(s.F, Key("f"), true)) return false;
     if (!Require(root, "h", Key("h"), s.H) || !Term(s.H, Key("h"), true)) return false;
@@ -309,13 +349,14 @@ bool TSessionReader::Read(const QJsonObject& root, TSession& s) {
     if (!Require(root, "change", Key("change"), id)) return false;
     const std::optional<TChangeKind> kind = ChangeKindOfId(id);
     if (!kind)
-        return Fail(QStringLiteral("die Änderung ") + QuoteInput(id) +
-                    QStringLiteral(" gibt es nicht"));
+        return Fail(QCoreApplication::translate("SessionFile", "die Änderung ") + QuoteInput(id) +
+                    QCoreApplication::translate("SessionFile", " gibt es nicht"));
     s.Change = *kind;
 
     double position = 0;
     if (!Require(root, "position", Key("position"), position) ||
-        !Integer(position, QStringLiteral("die Position"), 0, 100, s.Position))
+        !Integer(position, QCoreApplication::translate("SessionFile", "die Position"), 0, 100,
+                 s.Position))
         return false;
     s.Amount = AmountStep(s.Change, s.Position, 0);
     const auto amount = root.constFind(QLatin1String("amount"));
@@ -324,13 +365,15 @@ bool TSessionReader::Read(const QJsonObject& root, TSession& s) {
         if (!As(*amount, Key("amount"), a)) return false;
         const TAmountRule rule = ChangeRow(s.Change)->Amount;
         if (rule == TAmountRule::None)
-            return Fail(QStringLiteral("die Änderung ") + Key(ChangeRow(s.Change)->Id) +
-                        QStringLiteral(" hat keinen Wert, die Datei gibt aber ") + Key("amount") +
-                        QStringLiteral(" an"));
+            return Fail(
+                QCoreApplication::translate(
+                    "SessionFile", "die Änderung %1 hat keinen Wert, die Datei gibt aber %2 an")
+                    .arg(Key(ChangeRow(s.Change)->Id), Key("amount")));
         const double lo = AmountStep(s.Change, 0, 0), hi = AmountStep(s.Change, 100, 0);
         if (!(a >= lo && a <= hi))
-            return Fail(QStringLiteral("der Wert %1 der Änderung %2 liegt nicht zwischen %3 "
-                                       "und %4")
+            return Fail(QCoreApplication::translate(
+                            "SessionFile", "der Wert %1 der Änderung %2 liegt nicht zwischen %3 "
+                                           "und %4")
                             .arg(NumberText(a), Key(ChangeRow(s.Change)->Id), NumberText(lo),
                                  NumberText(hi)));
         s.Amount = static_cast<float>(a);
@@ -338,16 +381,22 @@ bool TSessionReader::Read(const QJsonObject& root, TSession& s) {
 
     QJsonArray levels;
     if (!Require(root, "levels", Key("levels"), levels)) return false;
-    if (levels.isEmpty()) return Fail(Key("levels") + QStringLiteral(" nennt keine Gruppe"));
+    if (levels.isEmpty())
+        return Fail(Key("levels") +
+                    QCoreApplication::translate("SessionFile", " nennt keine Gruppe"));
     s.ShownGroups = 0;
     for (qsizetype i = 0; i < levels.size(); ++i) {
         QString level;
-        if (!As(levels.at(i), QStringLiteral("Eintrag %1 von ").arg(i + 1) + Key("levels"), level))
+        if (!As(levels.at(i),
+                QCoreApplication::translate("SessionFile", "Eintrag %1 von ").arg(i + 1) +
+                    Key("levels"),
+                level))
             return false;
         const int group = ChangeGroupOfId(level);
         if (group < 0)
-            return Fail(QStringLiteral("die Gruppe ") + QuoteInput(level) +
-                        QStringLiteral(" gibt es nicht"));
+            return Fail(QCoreApplication::translate("SessionFile", "die Gruppe ") +
+                        QuoteInput(level) +
+                        QCoreApplication::translate("SessionFile", " gibt es nicht"));
         s.ShownGroups = static_cast<std::uint8_t>(s.ShownGroups | ChangeGroupBit(group));
     }
 
@@ -363,9 +412,13 @@ bool TSessionReader::Read(const QJsonObject& root, TSession& s) {
     QJsonObject picture;
     QJsonArray graphs, texts;
     if (!Require(root, "picture", Key("picture"), picture) ||
-        !Require(picture, "graphs", Key("graphs") + QStringLiteral(" in ") + Key("picture"),
+        !Require(picture, "graphs",
+                 Key("graphs") + QCoreApplication::translate("SessionFile", " in ") +
+                     Key("picture"),
                  graphs) ||
-        !Require(picture, "texts", Key("texts") + QStringLiteral(" in ") + Key("picture"), texts))
+        !Require(picture, "texts",
+                 Key("texts") + QCoreApplication::translate("SessionFile", " in ") + Key("picture"),
+                 texts))
         return false;
     s.Picture.Graphs.resize(std::size_t(graphs.size()));
     for (qsizetype i = 0; i < graphs.size(); ++i)
@@ -390,12 +443,13 @@ QString FileName(const QString& path) {
 }
 
 QString NoSession(const QString& path, const QString& reason) {
-    return QStringLiteral("Die Datei ") + FileName(path) +
-           QStringLiteral(" ist keine Kurvilo-Sitzung: ") + reason;
+    return QCoreApplication::translate("SessionFile", "Die Datei %1 ist keine Kurvilo-Sitzung: %2")
+        .arg(FileName(path), reason);
 }
 
 QString TooLarge() {
-    return QStringLiteral("die Datei ist größer als %1 MiB").arg(kMaxSessionFileSize >> 20);
+    return QCoreApplication::translate("SessionFile", "die Datei ist größer als %1 MiB")
+        .arg(kMaxSessionFileSize >> 20);
 }
 
 } // namespace
@@ -513,16 +567,19 @@ bool ParseSession(const QByteArray& bytes, TSession& into, QString* reason) {
         return false;
     };
     if (bytes.size() > kMaxSessionFileSize) return fail(TooLarge());
-    if (bytes.isEmpty()) return fail(QStringLiteral("die Datei ist leer"));
+    if (bytes.isEmpty())
+        return fail(QCoreApplication::translate("SessionFile", "die Datei ist leer"));
     // A byte order mark that some editors put in front of UTF-8 is no part of the JSON.
     const qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(
         QByteArray::fromRawData(bytes.constData() + start, bytes.size() - start), &error);
     if (error.error != QJsonParseError::NoError)
-        return fail(QStringLiteral("sie ist kein gültiges JSON (Fehler bei Byte %1)")
+        return fail(QCoreApplication::translate("SessionFile",
+                                                "sie ist kein gültiges JSON (Fehler bei Byte %1)")
                         .arg(error.offset + start + 1));
-    if (!doc.isObject()) return fail(QStringLiteral("sie enthält kein JSON-Objekt"));
+    if (!doc.isObject())
+        return fail(QCoreApplication::translate("SessionFile", "sie enthält kein JSON-Objekt"));
     TSessionReader reader;
     TSession s;
     if (!reader.Read(doc.object(), s)) return fail(reader.Reason);
@@ -537,15 +594,17 @@ bool ReadSessionFile(const QString& path, TSession& into, QString* error) {
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Die Datei ") + FileName(path) +
-                    QStringLiteral(" kann nicht geöffnet werden: ") + file.errorString());
+        return fail(QCoreApplication::translate("SessionFile",
+                                                "Die Datei %1 kann nicht geöffnet werden: %2")
+                        .arg(FileName(path), file.errorString()));
     // A file that is too large is refused before it is read.
     if (!file.isSequential() && file.size() > kMaxSessionFileSize)
         return fail(NoSession(path, TooLarge()));
     const QByteArray bytes = file.read(kMaxSessionFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        return fail(QStringLiteral("Die Datei ") + FileName(path) +
-                    QStringLiteral(" kann nicht gelesen werden: ") + file.errorString());
+        return fail(
+            QCoreApplication::translate("SessionFile", "Die Datei %1 kann nicht gelesen werden: %2")
+                .arg(FileName(path), file.errorString()));
     QString reason;
     if (!ParseSession(bytes, into, &reason)) return fail(NoSession(path, reason));
     return true;
@@ -558,8 +617,10 @@ bool WriteSessionFile(const QString& path, const TSession& session, QString* err
     file.setDirectWriteFallback(false);
     const auto fail = [&] {
         if (error)
-            *error = QStringLiteral("Die Sitzung kann nicht in der Datei ") + FileName(path) +
-                     QStringLiteral(" gespeichert werden: ") + file.errorString();
+            *error =
+                QCoreApplication::translate(
+                    "SessionFile", "Die Sitzung kann nicht in der Datei %1 gespeichert werden: %2")
+                    .arg(FileName(path), file.errorString());
         file.cancelWriting();
         return false;
     };

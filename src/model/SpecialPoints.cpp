@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -386,17 +388,17 @@ void TFinder::Finish(TSpecialPoints& result) {
 QString SpecialKindName(TSpecialKind kind) {
     switch (kind) {
     case TSpecialKind::Zero:
-        return QStringLiteral("Nullstelle");
+        return QCoreApplication::translate("SpecialPoints", "Nullstelle");
     case TSpecialKind::Minimum:
-        return QStringLiteral("Tiefpunkt");
+        return QCoreApplication::translate("SpecialPoints", "Tiefpunkt");
     case TSpecialKind::Maximum:
-        return QStringLiteral("Hochpunkt");
+        return QCoreApplication::translate("SpecialPoints", "Hochpunkt");
     case TSpecialKind::YIntercept:
         return QStringLiteral("y-Achsenabschnitt");
     case TSpecialKind::Pole:
-        return QStringLiteral("Polstelle");
+        return QCoreApplication::translate("SpecialPoints", "Polstelle");
     case TSpecialKind::Gap:
-        return QStringLiteral("Lücke");
+        return QCoreApplication::translate("SpecialPoints", "Lücke");
     }
     return {};
 }

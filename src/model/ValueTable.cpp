@@ -4,23 +4,28 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 TValueTable BuildValueTable(double xFrom, double xTo, double step,
                             const std::vector<TValueColumn>& columns) {
     TValueTable table;
     if (!std::isfinite(step) || !(step > 0)) {
-        table.Message = QStringLiteral("Die Schrittweite muss eine Zahl größer als 0 sein.");
+        table.Message = QCoreApplication::translate(
+            "ValueTable", "Die Schrittweite muss eine Zahl größer als 0 sein.");
         return table;
     }
     if (!std::isfinite(xFrom) || !std::isfinite(xTo) || xTo < xFrom) {
-        table.Message = QStringLiteral("Der Bereich der Wertetabelle ist ungültig.");
+        table.Message =
+            QCoreApplication::translate("ValueTable", "Der Bereich der Wertetabelle ist ungültig.");
         return table;
     }
     const double first = std::ceil(xFrom / step);
     const double last = std::floor(xTo / step);
     const double rows = last - first + 1;
     if (!std::isfinite(rows) || rows > kMaxValueTableRows) {
-        table.Message = QStringLiteral("Die Wertetabelle hätte mehr als 10 000 Zeilen. Bitte eine "
-                                       "größere Schrittweite wählen.");
+        table.Message = QCoreApplication::translate(
+            "ValueTable", "Die Wertetabelle hätte mehr als 10 000 Zeilen. Bitte eine "
+                          "größere Schrittweite wählen.");
         return table;
     }
     table.Titles << QStringLiteral("x");

@@ -5,7 +5,9 @@
 #include "model/LogEntry.h"
 #include "model/PictureRenderer.h"
 #include "toolkit/Ansi.h"
+#include "toolkit/Language.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -59,6 +61,13 @@ QFont PageFont(qreal points, bool bold = false) {
     return f;
 }
 
+// The date in the language of the user interface: "22. Dezember 2026", "22 December 2026".
+QString WorksheetDateText(const QDate& date) {
+    return CurrentLanguage() == TLanguage::English
+               ? QLocale(QLocale::English, QLocale::UnitedKingdom).toString(date, u"d MMMM yyyy"_qs)
+               : QLocale(QLocale::German, QLocale::Germany).toString(date, u"d. MMMM yyyy"_qs);
+}
+
 } // namespace
 
 QStringList WorksheetRule(const TSession& session) {
@@ -109,10 +118,11 @@ bool WriteWorksheet(QPagedPaintDevice& device, const TSession& session, bool asT
     const QFontMetricsF titleMetrics(title, &device);
     p.setFont(title);
     p.setPen(Qt::black);
-    p.drawText(QPointF(0, y + titleMetrics.ascent()), QStringLiteral("Kurvilo – Arbeitsblatt"));
+    p.drawText(QPointF(0, y + titleMetrics.ascent()),
+               QCoreApplication::translate("Worksheet", "Kurvilo – Arbeitsblatt"));
     const QFont body = PageFont(11);
     const QFontMetricsF bodyMetrics(body, &device);
-    const QString dateText = QLocale(QLocale::German, QLocale::Germany).toString(date, QStringLiteral("d. MMMM yyyy"));
+    const QString dateText = WorksheetDateText(date);
     p.setFont(body);
     p.drawText(QPointF(pageWidth - bodyMetrics.horizontalAdvance(dateText),
                        y + titleMetrics.ascent()),
@@ -134,7 +144,8 @@ bool WriteWorksheet(QPagedPaintDevice& device, const TSession& session, bool asT
 
     // The rule of the change.
     p.setFont(PageFont(11, true));
-    p.drawText(QPointF(0, y + bodyMetrics.ascent()), QStringLiteral("Änderung"));
+    p.drawText(QPointF(0, y + bodyMetrics.ascent()),
+               QCoreApplication::translate("Worksheet", "Änderung"));
     y += bodyMetrics.height() * 1.3;
     p.setFont(body);
     for (const QString& line : WorksheetRule(session)) {
@@ -148,7 +159,8 @@ bool WriteWorksheet(QPagedPaintDevice& device, const TSession& session, bool asT
     if (!session.Log.isEmpty()) {
         p.setFont(PageFont(11, true));
         p.setPen(Qt::black);
-        p.drawText(QPointF(0, y + bodyMetrics.ascent()), QStringLiteral("Protokoll"));
+        p.drawText(QPointF(0, y + bodyMetrics.ascent()),
+                   QCoreApplication::translate("Worksheet", "Protokoll"));
         y += bodyMetrics.height() * 1.3;
     }
     const qreal lineHeight = bodyMetrics.height() * (asTask ? 1.9 : 1.35);
@@ -177,8 +189,9 @@ bool WriteWorksheet(QPagedPaintDevice& device, const TSession& session, bool asT
     }
     if (shown < n) {
         p.setPen(Qt::black);
-        p.drawText(QPointF(0, y + bodyMetrics.ascent()),
-                   QStringLiteral("… und %1 weitere Einträge").arg(n - shown));
+        p.drawText(
+            QPointF(0, y + bodyMetrics.ascent()),
+            QCoreApplication::translate("Worksheet", "… und %1 weitere Einträge").arg(n - shown));
     }
     return p.end();
 }

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -53,15 +54,18 @@ constexpr int kPanelWidth = 89;
 
 // The zoom's range message: two lines joined by a single carriage return.
 QString RangeTooSmallMessage() {
-    return QStringLiteral("Der Koordinatenbereich wird zu klein ! ") + QChar(13) +
-           QStringLiteral("Ich stelle wieder Standardwerte ein !");
+    return QCoreApplication::translate("TFormKS", "Der Koordinatenbereich wird zu klein ! ") +
+           QChar(13) +
+           QCoreApplication::translate("TFormKS", "Ich stelle wieder Standardwerte ein !");
 }
 
 // Ranges that no frame can be built on (an end not above its start, an end that is no
 // number or beyond the float range, a width too small for any scale).
 QString RangeUnusableMessage() {
-    return QStringLiteral("Dieser Koordinatenbereich ist nicht möglich ! ") + QChar(13) +
-           QStringLiteral("Ich behalte den bisherigen Bereich bei !");
+    return QCoreApplication::translate("TFormKS",
+                                       "Dieser Koordinatenbereich ist nicht möglich ! ") +
+           QChar(13) +
+           QCoreApplication::translate("TFormKS", "Ich behalte den bisherigen Bereich bei !");
 }
 
 // Where the remembered choice of "Graphen beim Zoomen behalten" lies.
@@ -101,7 +105,7 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session) {
     // No buttons in the title bar: the window cannot be closed by the pupil.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("Koordinatensystem"));
+    setWindowTitle(QCoreApplication::translate("TFormKS", "Koordinatensystem"));
     setFont(VclFont(QStringLiteral("MS Sans Serif"), -11));
     move(kLeft, kTop);
 
@@ -113,7 +117,7 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     panelBegrenzungen_->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     auto label = [this](int x, int y, const char* text) {
-        auto* l = new QLabel(QString::fromUtf8(text), panelBegrenzungen_);
+        auto* l = new QLabel(QCoreApplication::translate("TFormKS", text), panelBegrenzungen_);
         l->move(x, y);
         l->adjustSize();
         return l;
@@ -124,19 +128,21 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
         f->SetText(QString::fromLatin1(text));
         return f;
     };
-    label1_ = label(8, 8, "x-Bereich");
-    label3_ = label(8, 32, "&von");
+    label1_ = label(8, 8, QT_TRANSLATE_NOOP("TFormKS", "x-Bereich"));
+    label3_ = label(8, 32, QT_TRANSLATE_NOOP("TFormKS", "&von"));
     flEdXAnf_ = field(32, 24, "-5");
-    label4_ = label(8, 58, "b&is");
+    label4_ = label(8, 58, QT_TRANSLATE_NOOP("TFormKS", "b&is"));
     flEdXEnd_ = field(32, 50, "5");
-    label5_ = label(8, 80, "y-Bereich");
-    label2_ = label(8, 104, "v&on");
+    label5_ = label(8, 80, QT_TRANSLATE_NOOP("TFormKS", "y-Bereich"));
+    label2_ = label(8, 104, QT_TRANSLATE_NOOP("TFormKS", "v&on"));
     flEdyAnf_ = field(32, 96, "-5");
-    label6_ = label(8, 131, "bi&s");
+    label6_ = label(8, 131, QT_TRANSLATE_NOOP("TFormKS", "bi&s"));
     flEdyEnd_ = field(32, 123, "5");
-    buKSAktualisieren_ = new QPushButton(QStringLiteral("&Neu zeichnen"), panelBegrenzungen_);
+    buKSAktualisieren_ = new QPushButton(QCoreApplication::translate("TFormKS", "&Neu zeichnen"),
+                                         panelBegrenzungen_);
     buKSAktualisieren_->setGeometry(3, 152, 80, 25);
-    buttonKopieren_ = new QPushButton(QStringLiteral("&Kopieren"), panelBegrenzungen_);
+    buttonKopieren_ =
+        new QPushButton(QCoreApplication::translate("TFormKS", "&Kopieren"), panelBegrenzungen_);
     buttonKopieren_->setGeometry(3, 184, 80, 25);
     // The four letters of the range fields differ, as the window has no other v, i, o, s.
     label3_->setBuddy(flEdXAnf_);
@@ -154,8 +160,10 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     surface_ = std::make_unique<TCanvasSurface>(image1_->Canvas(), frame_);
     renderer_ = std::make_unique<TPictureRenderer>(*surface_, frame_);
     popupMenu1_ = new QMenu(this);
-    standardwerte1_ = popupMenu1_->addAction(QStringLiteral("&Standardwerte"));
-    bereichVerdoppeln_ = popupMenu1_->addAction(QStringLiteral("Bereich &verdoppeln"));
+    standardwerte1_ =
+        popupMenu1_->addAction(QCoreApplication::translate("TFormKS", "&Standardwerte"));
+    bereichVerdoppeln_ =
+        popupMenu1_->addAction(QCoreApplication::translate("TFormKS", "Bereich &verdoppeln"));
     image1_->PopupMenu = popupMenu1_;
     CreateScreenCopyItems();
     // At a device pixel ratio above 1 the picture is shown from what it shows as a list.
@@ -197,10 +205,11 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
     for (const auto& [control, name] : names)
         control->setObjectName(QString::fromLatin1(name));
     // The range fields' labels say only "von" and "bis"; the picture has no caption.
-    const std::pair<QWidget*, QString> spoken[] = {
-        {flEdXAnf_, tr("x-Bereich von")}, {flEdXEnd_, tr("x-Bereich bis")},
-        {flEdyAnf_, tr("y-Bereich von")}, {flEdyEnd_, tr("y-Bereich bis")},
-        {image1_, tr("Koordinatensystem")}};
+    const std::pair<QWidget*, QString> spoken[] = {{flEdXAnf_, tr("x-Bereich von")},
+                                                   {flEdXEnd_, tr("x-Bereich bis")},
+                                                   {flEdyAnf_, tr("y-Bereich von")},
+                                                   {flEdyEnd_, tr("y-Bereich bis")},
+                                                   {image1_, tr("Koordinatensystem")}};
     for (const auto& [control, name] : spoken)
         control->setAccessibleName(name);
 
@@ -295,22 +304,26 @@ int TFormKS::MenuBarHeight() const {
 void TFormKS::CreateMenuBar() {
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
-    menuDatei_ = menuBar_->addMenu(QStringLiteral("&Datei"));
-    sitzungOeffnen_ = menuDatei_->addAction(QStringLiteral("Sitzung ö&ffnen…"));
+    menuDatei_ = menuBar_->addMenu(QCoreApplication::translate("TFormKS", "&Datei"));
+    sitzungOeffnen_ =
+        menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Sitzung ö&ffnen…"));
     sitzungOeffnen_->setShortcuts(StandardKeys(QKeySequence::Open));
-    menuZuletzt_ = menuDatei_->addMenu(QStringLiteral("&Zuletzt geöffnet"));
+    menuZuletzt_ = menuDatei_->addMenu(QCoreApplication::translate("TFormKS", "&Zuletzt geöffnet"));
     menuZuletzt_->setEnabled(false);
-    sitzungSpeichern_ = menuDatei_->addAction(QStringLiteral("Sitzung &speichern"));
+    sitzungSpeichern_ =
+        menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Sitzung &speichern"));
     sitzungSpeichern_->setShortcuts(StandardKeys(QKeySequence::Save));
-    sitzungSpeichernUnter_ = menuDatei_->addAction(QStringLiteral("Sitzung speichern &unter…"));
+    sitzungSpeichernUnter_ =
+        menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Sitzung speichern &unter…"));
     sitzungSpeichernUnter_->setShortcuts(StandardKeys(QKeySequence::SaveAs));
     CreateExportItems();
     // The usual keys work from every window of the program, not only from this one.
     for (QAction* item :
          {sitzungOeffnen_, sitzungSpeichern_, sitzungSpeichernUnter_, arbeitsblattDrucken_})
         item->setShortcutContext(Qt::ApplicationShortcut);
-    menuAnsicht_ = menuBar_->addMenu(QStringLiteral("&Ansicht"));
-    graphenBehalten_ = menuAnsicht_->addAction(QStringLiteral("Graphen beim &Zoomen behalten"));
+    menuAnsicht_ = menuBar_->addMenu(QCoreApplication::translate("TFormKS", "&Ansicht"));
+    graphenBehalten_ = menuAnsicht_->addAction(
+        QCoreApplication::translate("TFormKS", "Graphen beim &Zoomen behalten"));
     graphenBehalten_->setCheckable(true);
     keepGraphsOnZoom_ = Settings().value(kKeepGraphsKey, false).toBool();
     graphenBehalten_->setChecked(keepGraphsOnZoom_);
@@ -336,18 +349,27 @@ void TFormKS::CreateMenuBar() {
 namespace {
 
 const QString kExportFolderKey = QStringLiteral("Export/Ordner");
-const QString kPngFilter = QStringLiteral("PNG-Bild (*.png)");
-const QString kSvgFilter = QStringLiteral("SVG-Grafik (*.svg)");
-const QString kAsTaskText = QStringLiteral("als &Aufgabe (ohne Terme)");
+QString PngFilter() {
+    return QCoreApplication::translate("TFormKS", "PNG-Bild (*.png)");
+}
+QString SvgFilter() {
+    return QCoreApplication::translate("TFormKS", "SVG-Grafik (*.svg)");
+}
+QString AsTaskText() {
+    return QCoreApplication::translate("TFormKS", "als &Aufgabe (ohne Terme)");
+}
 
 } // namespace
 
 void TFormKS::CreateExportItems() {
     menuDatei_->addSeparator();
-    bildSpeichern_ = menuDatei_->addAction(QStringLiteral("&Bild speichern…"));
-    arbeitsblattDrucken_ = menuDatei_->addAction(QStringLiteral("Arbeitsblatt &drucken…"));
+    bildSpeichern_ =
+        menuDatei_->addAction(QCoreApplication::translate("TFormKS", "&Bild speichern…"));
+    arbeitsblattDrucken_ =
+        menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Arbeitsblatt &drucken…"));
     arbeitsblattDrucken_->setShortcuts(StandardKeys(QKeySequence::Print));
-    arbeitsblattPdf_ = menuDatei_->addAction(QStringLiteral("Arbeitsblatt als &PDF…"));
+    arbeitsblattPdf_ =
+        menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Arbeitsblatt als &PDF…"));
     bildSpeichern_->setObjectName(QStringLiteral("BildSpeichern"));
     arbeitsblattDrucken_->setObjectName(QStringLiteral("ArbeitsblattDrucken"));
     arbeitsblattPdf_->setObjectName(QStringLiteral("ArbeitsblattPdf"));
@@ -368,13 +390,14 @@ void TFormKS::SetExportFolder(const QString& path) {
 }
 
 void TFormKS::BildSpeichernClick() {
-    QString filter = kPngFilter;
-    QString path = FileDialog(true, QStringLiteral("Bild speichern"), ExportFolder(),
-                              kPngFilter + QStringLiteral(";;") + kSvgFilter, &filter);
+    QString filter = PngFilter();
+    QString path =
+        FileDialog(true, QCoreApplication::translate("TFormKS", "Bild speichern"), ExportFolder(),
+                   PngFilter() + QStringLiteral(";;") + SvgFilter(), &filter);
     if (path.isEmpty()) return;
     // A name typed without an ending takes the chosen kind's.
     if (QFileInfo(path).suffix().isEmpty())
-        path += filter == kSvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
+        path += filter == SvgFilter() ? QStringLiteral(".svg") : QStringLiteral(".png");
     const std::optional<TExportKind> kind = ExportKindOf(path);
     QString error;
     bool written = false;
@@ -383,7 +406,8 @@ void TFormKS::BildSpeichernClick() {
     else if (kind == TExportKind::Svg)
         written = WritePictureSvg(path, session_.Picture, image1_->Bitmap().size(), &error);
     else
-        error = QStringLiteral("Das Bild \"%1\" hat keine bekannte Endung: möglich sind .png "
+        error = QCoreApplication::translate(
+                    "TFormKS", "Das Bild \"%1\" hat keine bekannte Endung: möglich sind .png "
                                "und .svg.")
                     .arg(QDir::toNativeSeparators(path));
     if (!written) {
@@ -396,16 +420,19 @@ void TFormKS::BildSpeichernClick() {
 void TFormKS::ArbeitsblattDruckenClick() {
     // The printer (and with it the print system) only comes when a worksheet is printed.
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Kurvilo – Arbeitsblatt"));
+    printer.setDocName(QCoreApplication::translate("TFormKS", "Kurvilo – Arbeitsblatt"));
     bool asTask = worksheetAsTask_;
-    if (!PrintDialog(printer, QStringLiteral("Arbeitsblatt drucken"), kAsTaskText, &asTask)) return;
+    if (!PrintDialog(printer, QCoreApplication::translate("TFormKS", "Arbeitsblatt drucken"),
+                     AsTaskText(), &asTask))
+        return;
     worksheetAsTask_ = asTask;
     if (WriteWorksheet(printer, session_, asTask)) return;
     // The printer gives no reason; its name (or the file it prints into) tells which one.
     const QString name = printer.outputFileName().isEmpty()
                              ? printer.printerName()
                              : QDir::toNativeSeparators(printer.outputFileName());
-    MessageDlg(QStringLiteral("Das Arbeitsblatt kann nicht gedruckt werden: der Drucker%1 "
+    MessageDlg(QCoreApplication::translate(
+                   "TFormKS", "Das Arbeitsblatt kann nicht gedruckt werden: der Drucker%1 "
                               "nimmt es nicht an.")
                    .arg(name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name)),
                TMsgDlgType::mtError, mbOK);
@@ -413,16 +440,17 @@ void TFormKS::ArbeitsblattDruckenClick() {
 
 void TFormKS::ArbeitsblattPdfClick() {
     bool asTask = worksheetAsTask_;
-    if (!CheckBoxDialog(QStringLiteral("Arbeitsblatt als PDF"),
-                        QStringLiteral("Das Arbeitsblatt als PDF-Datei speichern."), kAsTaskText,
-                        QStringLiteral("&Weiter"), &asTask))
+    if (!CheckBoxDialog(
+            QCoreApplication::translate("TFormKS", "Arbeitsblatt als PDF"),
+            QCoreApplication::translate("TFormKS", "Das Arbeitsblatt als PDF-Datei speichern."),
+            AsTaskText(), QCoreApplication::translate("TFormKS", "&Weiter"), &asTask))
         return;
     worksheetAsTask_ = asTask;
-    const QString name =
-        asTask ? QStringLiteral("Aufgabe.pdf") : QStringLiteral("Arbeitsblatt.pdf");
-    QString path =
-        FileDialog(true, QStringLiteral("Arbeitsblatt als PDF"),
-                   QDir(ExportFolder()).filePath(name), QStringLiteral("PDF-Dokument (*.pdf)"));
+    const QString name = asTask ? QCoreApplication::translate("TFormKS", "Aufgabe.pdf")
+                                : QCoreApplication::translate("TFormKS", "Arbeitsblatt.pdf");
+    QString path = FileDialog(true, QCoreApplication::translate("TFormKS", "Arbeitsblatt als PDF"),
+                              QDir(ExportFolder()).filePath(name),
+                              QCoreApplication::translate("TFormKS", "PDF-Dokument (*.pdf)"));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
     QString error;
@@ -782,8 +810,9 @@ void TFormKS::SetOverlay(TOverlayLayer layer, std::function<void(QPainter&)> pai
 // ---- Practice ("Üben") ----------------------------------------------------------------------
 
 void TFormKS::CreatePracticeMenu() {
-    menuUeben_ = menuBar_->addMenu(QStringLiteral("Ü&ben"));
-    welcheAenderung_ = menuUeben_->addAction(QStringLiteral("&Welche Änderung war es?…"));
+    menuUeben_ = menuBar_->addMenu(QCoreApplication::translate("TFormKS", "Ü&ben"));
+    welcheAenderung_ =
+        menuUeben_->addAction(QCoreApplication::translate("TFormKS", "&Welche Änderung war es?…"));
     connect(welcheAenderung_, &QAction::triggered, this,
             [this] { Guarded([&] { WelcheAenderungClick(); }); });
 }
@@ -838,14 +867,14 @@ void TFormKS::CreatePointsMenu() {
     pointsView_->Take(session_);
     // Before "Graphen beim Zoomen behalten", in the order of the menu's design.
     auto item = [this](const char* text, const char* name) {
-        auto* action = new QAction(QString::fromUtf8(text), menuAnsicht_);
+        auto* action = new QAction(QCoreApplication::translate("TFormKS", text), menuAnsicht_);
         action->setObjectName(QString::fromLatin1(name));
         menuAnsicht_->insertAction(graphenBehalten_, action);
         return action;
     };
-    besonderePunkte_ = item("&Besondere Punkte", "BesonderePunkte");
-    punkteVerfolgen_ = item("&Punkte verfolgen", "PunkteVerfolgen");
-    wertetabelle_ = item("&Wertetabelle…", "Wertetabelle");
+    besonderePunkte_ = item(QT_TRANSLATE_NOOP("TFormKS", "&Besondere Punkte"), "BesonderePunkte");
+    punkteVerfolgen_ = item(QT_TRANSLATE_NOOP("TFormKS", "&Punkte verfolgen"), "PunkteVerfolgen");
+    wertetabelle_ = item(QT_TRANSLATE_NOOP("TFormKS", "&Wertetabelle…"), "Wertetabelle");
     besonderePunkte_->setCheckable(true);
     punkteVerfolgen_->setCheckable(true);
     showSpecialPoints_ = Settings().value(kSpecialPointsKey, false).toBool();
@@ -937,15 +966,18 @@ const QString kEdgeLabelsKey = QStringLiteral("Ansicht/GraphenAmRandBeschriften"
 void TFormKS::CreateChangeViewItems() {
     // The preview and the playing head the menu; the letters at the edge end it.
     QAction* first = menuAnsicht_->actions().value(0);
-    livePreviewItem_ = new QAction(QStringLiteral("&Live-Vorschau"), menuAnsicht_);
+    livePreviewItem_ =
+        new QAction(QCoreApplication::translate("TFormKS", "&Live-Vorschau"), menuAnsicht_);
     livePreviewItem_->setCheckable(true);
-    playChangeItem_ = new QAction(QStringLiteral("Änderung &abspielen"), menuAnsicht_);
+    playChangeItem_ =
+        new QAction(QCoreApplication::translate("TFormKS", "Änderung &abspielen"), menuAnsicht_);
     playChangeItem_->setShortcut(QKeySequence(Qt::Key_F5));
     // The pupil moves the amount in the main window: the key plays from there too.
     playChangeItem_->setShortcutContext(Qt::ApplicationShortcut);
     menuAnsicht_->insertAction(first, livePreviewItem_);
     menuAnsicht_->insertAction(first, playChangeItem_);
-    edgeLabelsItem_ = menuAnsicht_->addAction(QStringLiteral("Graphen am &Rand beschriften"));
+    edgeLabelsItem_ = menuAnsicht_->addAction(
+        QCoreApplication::translate("TFormKS", "Graphen am &Rand beschriften"));
     edgeLabelsItem_->setCheckable(true);
 
     livePreview_ = Settings().value(kLivePreviewKey, false).toBool();

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QGroupBox>
@@ -54,7 +55,7 @@ QPushButton* Button(const QString& caption, QWidget* parent) {
 
 TFormUeben::TFormUeben(TSession& session, TFormKS& plot)
     : QDialog(&plot), session_(session), plot_(plot) {
-    setWindowTitle(QStringLiteral("Welche Änderung war es?"));
+    setWindowTitle(QCoreApplication::translate("TFormUeben", "Welche Änderung war es?"));
     setFont(VclFont(QStringLiteral("MS Sans Serif"), -11));
     setModal(false);
     setObjectName(QStringLiteral("FormUeben"));
@@ -63,13 +64,14 @@ TFormUeben::TFormUeben(TSession& session, TFormKS& plot)
 
     // The round: its number, typed or random, and the groups it draws from.
     auto* rundeZeile = new QHBoxLayout;
-    auto* labelRunde = new QLabel(QStringLiteral("&Runde:"), this);
+    auto* labelRunde = new QLabel(QCoreApplication::translate("TFormUeben", "&Runde:"), this);
     editRunde_ = new QLineEdit(this);
     editRunde_->setMaxLength(12);
     editRunde_->setFixedWidth(70);
     labelRunde->setBuddy(editRunde_);
-    buttonZufall_ = Button(QStringLiteral("&Zufällige Nummer"), this);
-    buttonRundeBeginnen_ = Button(QStringLiteral("Runde &beginnen"), this);
+    buttonZufall_ = Button(QCoreApplication::translate("TFormUeben", "&Zufällige Nummer"), this);
+    buttonRundeBeginnen_ =
+        Button(QCoreApplication::translate("TFormUeben", "Runde &beginnen"), this);
     rundeZeile->addWidget(labelRunde);
     rundeZeile->addWidget(editRunde_);
     rundeZeile->addWidget(buttonZufall_);
@@ -78,33 +80,38 @@ TFormUeben::TFormUeben(TSession& session, TFormKS& plot)
     top->addLayout(rundeZeile);
     labelNiveau_ = WrappingLabel(this);
     top->addWidget(labelNiveau_);
-    checkEigeneFunktion_ = new QCheckBox(QStringLiteral("&Eigene Funktion f verwenden"), this);
-    checkEigeneFunktion_->setToolTip(
-        QStringLiteral("Ohne Haken kommen die Aufgaben aus der eingebauten Liste: dann hat die "
-                       "ganze Klasse mit derselben Nummer dieselben Aufgaben."));
+    checkEigeneFunktion_ = new QCheckBox(
+        QCoreApplication::translate("TFormUeben", "&Eigene Funktion f verwenden"), this);
+    checkEigeneFunktion_->setToolTip(QCoreApplication::translate(
+        "TFormUeben", "Ohne Haken kommen die Aufgaben aus der eingebauten Liste: dann hat die "
+                      "ganze Klasse mit derselben Nummer dieselben Aufgaben."));
     top->addWidget(checkEigeneFunktion_);
     labelTitel_ = WrappingLabel(this);
     top->addWidget(labelTitel_);
 
     // The task.
-    groupAufgabe_ = new QGroupBox(QStringLiteral("Aufgabe"), this);
+    groupAufgabe_ = new QGroupBox(QCoreApplication::translate("TFormUeben", "Aufgabe"), this);
     auto* aufgabe = new QVBoxLayout(groupAufgabe_);
     labelAufgabe_ = WrappingLabel(groupAufgabe_);
     labelFunktionen_ = WrappingLabel(groupAufgabe_);
     auto* frage = WrappingLabel(groupAufgabe_);
-    frage->setText(QStringLiteral(
+    frage->setText(QCoreApplication::translate(
+        "TFormUeben",
         "Welche Änderung macht aus f (blau) den Graphen g (rot)? Wähle sie in der Leiste "
         "\"Änderung\" mit ihrem Betrag und drücke \"Antwort prüfen\", oder gib den Term von g "
         "ein."));
-    buttonAntwortPruefen_ = Button(QStringLiteral("Antwort &prüfen"), groupAufgabe_);
-    auto* labelG = new QLabel(QStringLiteral("&g(x) ="), groupAufgabe_);
+    buttonAntwortPruefen_ =
+        Button(QCoreApplication::translate("TFormUeben", "Antwort &prüfen"), groupAufgabe_);
+    auto* labelG = new QLabel(QCoreApplication::translate("TFormUeben", "&g(x) ="), groupAufgabe_);
     editTermG_ = new QLineEdit(groupAufgabe_);
     labelG->setBuddy(editTermG_);
-    buttonTermPruefen_ = Button(QStringLiteral("Ter&m prüfen"), groupAufgabe_);
+    buttonTermPruefen_ =
+        Button(QCoreApplication::translate("TFormUeben", "Ter&m prüfen"), groupAufgabe_);
     labelErgebnis_ = WrappingLabel(groupAufgabe_);
-    buttonTipp_ = Button(QStringLiteral("&Tipp"), groupAufgabe_);
+    buttonTipp_ = Button(QCoreApplication::translate("TFormUeben", "&Tipp"), groupAufgabe_);
     labelTipps_ = WrappingLabel(groupAufgabe_);
-    buttonNaechsteAufgabe_ = Button(QStringLiteral("&Nächste Aufgabe"), groupAufgabe_);
+    buttonNaechsteAufgabe_ =
+        Button(QCoreApplication::translate("TFormUeben", "&Nächste Aufgabe"), groupAufgabe_);
     auto row = [](std::initializer_list<QWidget*> widgets, bool right = false) {
         auto* line = new QHBoxLayout;
         if (right) line->addStretch(1);
@@ -129,7 +136,7 @@ TFormUeben::TFormUeben(TSession& session, TFormKS& plot)
     top->addWidget(groupAufgabe_);
 
     // The round's end.
-    groupAuswertung_ = new QGroupBox(QStringLiteral("Auswertung"), this);
+    groupAuswertung_ = new QGroupBox(QCoreApplication::translate("TFormUeben", "Auswertung"), this);
     auto* auswertung = new QVBoxLayout(groupAuswertung_);
     labelPunkte_ = WrappingLabel(groupAuswertung_);
     QFont bold = labelPunkte_->font();
@@ -140,13 +147,14 @@ TFormUeben::TFormUeben(TSession& session, TFormKS& plot)
     textBericht_->setLineWrapMode(QPlainTextEdit::NoWrap);
     textBericht_->setMinimumSize(560, 200);
     textBericht_->setAccessibleName(tr("Bericht der Runde"));
-    buttonKopieren_ = Button(QStringLiteral("Als Text &kopieren"), groupAuswertung_);
+    buttonKopieren_ =
+        Button(QCoreApplication::translate("TFormUeben", "Als Text &kopieren"), groupAuswertung_);
     auswertung->addWidget(labelPunkte_);
     auswertung->addWidget(textBericht_);
     auswertung->addWidget(buttonKopieren_, 0, Qt::AlignLeft);
     top->addWidget(groupAuswertung_);
 
-    buttonSchliessen_ = Button(QStringLiteral("&Schließen"), this);
+    buttonSchliessen_ = Button(QCoreApplication::translate("TFormUeben", "&Schließen"), this);
     top->addWidget(buttonSchliessen_, 0, Qt::AlignRight);
     top->addStretch(1);
     setMinimumWidth(460);
@@ -234,7 +242,8 @@ void TFormUeben::UpdateLevelLabel() {
     QStringList captions;
     for (int g = 0; g < 4; ++g)
         if (groups & ChangeGroupBit(g)) captions << ChangeGroupCaption(g).trimmed();
-    labelNiveau_->setText(QStringLiteral("Niveau: ") + captions.join(QStringLiteral(", ")));
+    labelNiveau_->setText(QCoreApplication::translate("TFormUeben", "Niveau: ") +
+                          captions.join(QStringLiteral(", ")));
 }
 
 void TFormUeben::ButtonZufallClick() {
@@ -269,12 +278,14 @@ void TFormUeben::ShowTask() {
     }
     groupAuswertung_->hide();
     groupAufgabe_->show();
-    labelAufgabe_->setText(QStringLiteral("Aufgabe %1 von %2")
+    labelAufgabe_->setText(QCoreApplication::translate("TFormUeben", "Aufgabe %1 von %2")
                                .arg(round_->CurrentIndex() + 1)
                                .arg(round_->Tasks().size()));
-    QString functions = QStringLiteral("f(x) = ") + task->F + QStringLiteral(" (blau)");
+    QString functions =
+        QStringLiteral("f(x) = ") + task->F + QCoreApplication::translate("TFormUeben", " (blau)");
     if (!task->H.isEmpty())
-        functions += QStringLiteral(",  h(x) = ") + task->H + QStringLiteral(" (grau)");
+        functions += QStringLiteral(",  h(x) = ") + task->H +
+                     QCoreApplication::translate("TFormUeben", " (grau)");
     labelFunktionen_->setText(functions);
     labelErgebnis_->clear();
     labelTipps_->clear();
@@ -330,9 +341,10 @@ void TFormUeben::ButtonTippClick() {
     const std::optional<TPracticeHint> hint = round_->TakeHint();
     if (!hint) return;
     // The last step names where the points go: the rule of the change in words.
-    const QString text = hint->Step == kHintSteps
-                             ? QStringLiteral("Tipp %1: ").arg(hint->Step) + hint->Rule
-                             : hint->Text;
+    const QString text =
+        hint->Step == kHintSteps
+            ? QCoreApplication::translate("TFormUeben", "Tipp %1: ").arg(hint->Step) + hint->Rule
+            : hint->Text;
     labelTipps_->setText(labelTipps_->text().isEmpty() ? text : labelTipps_->text() + u'\n' + text);
     // ... and shows it: the arrows from f's special points to their images on g.
     if (hint->Step == kHintSteps)

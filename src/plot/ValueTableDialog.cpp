@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -51,15 +52,17 @@ private:
 
 TValueTableDialog::TValueTableDialog(std::function<TValueTableSource()> source, QWidget* parent)
     : QDialog(parent), source_(std::move(source)) {
-    setWindowTitle(QStringLiteral("Wertetabelle"));
+    setWindowTitle(QCoreApplication::translate("ValueTableDialog", "Wertetabelle"));
     setObjectName(QStringLiteral("Wertetabelle"));
     auto* column = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("&Schrittweite:"), this);
+    auto* label =
+        new QLabel(QCoreApplication::translate("ValueTableDialog", "&Schrittweite:"), this);
     stepEdit_ = new TFloatEdit(this);
     stepEdit_->setObjectName(QStringLiteral("FlEdSchrittweite"));
     label->setBuddy(stepEdit_);
-    berechnen_ = new QPushButton(QStringLiteral("&Berechnen"), this);
+    berechnen_ =
+        new QPushButton(QCoreApplication::translate("ValueTableDialog", "&Berechnen"), this);
     berechnen_->setObjectName(QStringLiteral("ButtonBerechnen"));
     berechnen_->setDefault(true);
     top->addWidget(label);
@@ -80,10 +83,11 @@ TValueTableDialog::TValueTableDialog(std::function<TValueTableSource()> source, 
     column->addWidget(view_, 1);
 
     auto* bottom = new QHBoxLayout;
-    kopieren_ = new QPushButton(QStringLiteral("&Kopieren"), this);
+    kopieren_ = new QPushButton(QCoreApplication::translate("ValueTableDialog", "&Kopieren"), this);
     kopieren_->setObjectName(QStringLiteral("ButtonKopieren"));
     kopieren_->setAutoDefault(false);
-    schliessen_ = new QPushButton(QStringLiteral("Schl&ießen"), this);
+    schliessen_ =
+        new QPushButton(QCoreApplication::translate("ValueTableDialog", "Schl&ießen"), this);
     schliessen_->setObjectName(QStringLiteral("ButtonSchliessen"));
     schliessen_->setAutoDefault(false);
     bottom->addWidget(kopieren_);

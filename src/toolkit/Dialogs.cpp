@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -29,13 +30,13 @@ QString DisplayText(const QString& text) {
 
 int RealMessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) {
     QMessageBox::Icon icon = QMessageBox::Information;
-    QString caption = QStringLiteral("Information");
+    QString caption = QCoreApplication::translate("Dialogs", "Information");
     if (type == TMsgDlgType::mtError) {
         icon = QMessageBox::Critical;
-        caption = QStringLiteral("Fehler");
+        caption = QCoreApplication::translate("Dialogs", "Fehler");
     } else if (type == TMsgDlgType::mtConfirmation) {
         icon = QMessageBox::Question;
-        caption = QStringLiteral("Bestätigen");
+        caption = QCoreApplication::translate("Dialogs", "Bestätigen");
     }
     QMessageBox box(icon, caption, DisplayText(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
@@ -46,13 +47,16 @@ int RealMessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons
     QPushButton* ok = nullptr;
     QPushButton* cancel = nullptr;
     if ((buttons & mbSave) != 0)
-        save = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
+        save = box.addButton(QCoreApplication::translate("Dialogs", "Speichern"),
+                             QMessageBox::AcceptRole);
     if ((buttons & mbDiscard) != 0)
-        discard = box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
+        discard = box.addButton(QCoreApplication::translate("Dialogs", "Verwerfen"),
+                                QMessageBox::DestructiveRole);
     if ((buttons & mbOK) != 0 || (buttons & (mbCancel | mbSave | mbDiscard)) == 0)
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        ok = box.addButton(QCoreApplication::translate("Dialogs", "OK"), QMessageBox::AcceptRole);
     if ((buttons & mbCancel) != 0)
-        cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        cancel = box.addButton(QCoreApplication::translate("Dialogs", "Abbrechen"),
+                               QMessageBox::RejectRole);
     QPushButton* first = save ? save : discard ? discard : ok ? ok : cancel;
     box.setDefaultButton(first);
     box.setEscapeButton(cancel ? cancel : first);
@@ -152,7 +156,7 @@ bool CheckBoxDialog(const QString& caption, const QString& text, const QString& 
     QMessageBox box(QMessageBox::Question, caption, DisplayText(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     QPushButton* accept = box.addButton(acceptText, QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.addButton(QCoreApplication::translate("Dialogs", "Abbrechen"), QMessageBox::RejectRole);
     box.setDefaultButton(accept);
     // The box owns the check box.
     auto* check = new QCheckBox(checkText);
@@ -177,7 +181,7 @@ bool PrintDialog(QPrinter& printer, const QString& caption, const QString& check
     dialog.setWindowTitle(caption);
     // The tab's title is the widget's window title; the dialog takes the widget over.
     auto* options = new QWidget;
-    options->setWindowTitle(QStringLiteral("Optionen"));
+    options->setWindowTitle(QCoreApplication::translate("Dialogs", "Optionen"));
     auto* check = new QCheckBox(checkText, options);
     check->setChecked(*checked);
     check->move(12, 12);

@@ -3,6 +3,7 @@
 #include "toolkit/Ansi.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Quote.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -22,8 +23,8 @@ EToolkitError::EToolkitError(const QString& message)
     : std::runtime_error(ToAnsi(message)), message_(message) {}
 
 EFocusError::EFocusError()
-    : EToolkitError(QStringLiteral(
-          "Ein deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten")) {}
+    : EToolkitError(QCoreApplication::translate(
+          "Errors", "Ein deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten")) {}
 
 namespace {
 
@@ -94,7 +95,7 @@ void ShowException(const std::exception& e) noexcept {
         if (const auto* own = dynamic_cast<const EToolkitError*>(&e))
             text = own->Message();
         else
-            text = FromAnsi(e.what());
+            text = EngineMessage(e.what()); // the engine's overflow among them
     } catch (...) {
         return;
     }
@@ -102,7 +103,7 @@ void ShowException(const std::exception& e) noexcept {
 }
 
 void ShowUnknownException() noexcept {
-    ShowErrorText(QStringLiteral("Unbekannter Fehler"));
+    ShowErrorText(QCoreApplication::translate("Errors", "Unbekannter Fehler"));
 }
 
 bool CanFocus(const QWidget* w) {

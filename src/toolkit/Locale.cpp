@@ -1,5 +1,7 @@
 #include "toolkit/Locale.h"
 
+#include "toolkit/Language.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <charconv>
@@ -133,6 +135,8 @@ std::string FixedDigits(double v, int decimals) {
 
 QChar DecimalSeparator() {
     if (!Override().isNull()) return Override();
+    // English writes a decimal point whatever the regional settings say.
+    if (CurrentLanguage() == TLanguage::English) return u'.';
     const QString point = QLocale::system().decimalPoint();
     return point.isEmpty() ? QChar(u'.') : point.at(0);
 }

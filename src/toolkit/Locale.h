@@ -6,7 +6,8 @@
 #include <QChar>
 #include <QString>
 
-// The separator of QLocale::system(), unless a test has set one.
+// The separator of QLocale::system() in German, the point in English (InstallLanguage),
+// unless a test has set one.
 QChar DecimalSeparator();
 // Test override; QChar() restores the system's separator.
 void SetDecimalSeparator(QChar separator);

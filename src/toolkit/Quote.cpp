@@ -1,5 +1,9 @@
 #include "toolkit/Quote.h"
 
+#include "toolkit/Ansi.h"
+
+#include <QCoreApplication>
+
 QString QuoteInput(const QString& text) {
     QString out;
     out.reserve(2 * kQuotedInputLength + 3);
@@ -24,6 +28,10 @@ QString QuoteInput(const QString& text) {
 
 QString TermErrorMessage(const QString& input, const QString& engineError) {
     return QuoteInput(input) + QStringLiteral("\r\n") +
-           QStringLiteral("ist kein gültiger mathematischer Term:") + QStringLiteral("\r\n\n") +
-           engineError;
+           QCoreApplication::translate("Quote", "ist kein gültiger mathematischer Term:") +
+           QStringLiteral("\r\n\n") + engineError;
+}
+
+QString EngineMessage(const std::string& ansi) {
+    return QCoreApplication::translate("engine", FromAnsi(ansi).toUtf8().constData());
 }

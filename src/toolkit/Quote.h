@@ -2,6 +2,7 @@
 // A user's input as a box quotes it.
 
 #include <QString>
+#include <string>
 
 // The longest stretch of an input that a box quotes, in characters (code points).
 inline constexpr int kQuotedInputLength = 80;
@@ -14,6 +15,11 @@ inline constexpr int kQuotedInputLength = 80;
 QString QuoteInput(const QString& text);
 
 // The term field's message for a text that is no valid term: the quoted input, "ist kein
-// gültiger mathematischer Term:" and the engine's error text, with the field's line breaks
+// gültiger mathematischer Term:" (translated) and the engine's error text (EngineMessage), with the
+// field's line breaks
 // ("\r\n" after the quote, "\r\n\n" before the error text).
 QString TermErrorMessage(const QString& input, const QString& engineError);
+
+// A message of the term engine (Windows-1252, marked with KURVILO_TEXT in the engine) in the
+// language of the user interface.
+QString EngineMessage(const std::string& ansi);

@@ -6,6 +6,7 @@
 #include "toolkit/Errors.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -125,7 +126,8 @@ void TAmountEntry::Open() {
         field_ = new TFloatEdit(panel_);
         field_->setObjectName(QStringLiteral("EditBetrag"));
         field_->setGeometry(label_->x(), 3, label_->width(), 22);
-        field_->setToolTip(QStringLiteral("Betrag eingeben, mit Enter übernehmen"));
+        field_->setToolTip(
+            QCoreApplication::translate("ChangeView", "Betrag eingeben, mit Enter übernehmen"));
         field_->setAccessibleName(tr("Betrag der Änderung"));
         field_->installEventFilter(this);
     }

@@ -6,12 +6,14 @@
 #include "model/RoundCommand.h"
 #include "model/SessionFile.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/Language.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
+#include <memory>
 
 #ifndef KURVILO_VERSION
 #error "KURVILO_VERSION comes from the project's version in CMake"
@@ -19,10 +21,15 @@
 
 namespace {
 
+struct TCommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 const QString kExport = QStringLiteral("export");
 const QString kSize = QStringLiteral("size");
 const QString kPoints = QStringLiteral("--punkte");
 const QString kRound = QStringLiteral("--runde");
+const QString kLang = QStringLiteral("--lang");
 
 void Print(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
@@ -73,7 +80,7 @@ QString ProgramVersion() {
 }
 
 QString CommandLineHelp() {
-    return QStringLiteral(
+    return TCommandLineText::tr(
         "Aufruf:\n"
         "  kurvilo [DATEI.kurvilo]                öffnet die Sitzung\n"
         "  kurvilo --export AUSGABE DATEI.kurvilo [--size BREITExHÖHE]\n"
@@ -99,6 +106,8 @@ QString CommandLineHelp() {
         "  --niveau GRUPPE,...   die Gruppen der Änderungen zu --runde, durch Kommas getrennt:\n"
         "                        einfache-aenderung, x-ersetzen, betrag, zwei-funktionen\n"
         "                        (ohne Angabe alle vier)\n"
+        "  --lang de|en          die Sprache: Deutsch oder Englisch (ohne Angabe die des\n"
+        "                        Systems, Englisch nur, wenn es Englisch verlangt)\n"
         "  -h, --help            zeigt diese Hilfe\n"
         "  -v, --version         zeigt die Version\n");
 }
@@ -114,16 +123,43 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     parser.addOptions({exportOption, sizeOption, helpOption, versionOption});
     parser.addPositionalArgument(QStringLiteral("DATEI"), QString());
 
-    const QString hint = QStringLiteral(" (kurvilo --help zeigt, wie Kurvilo aufgerufen wird)");
-    const QStringList own = WithoutQtOptions(arguments);
+    const QString hint =
+        TCommandLineText::tr(" (kurvilo --help zeigt, wie Kurvilo aufgerufen wird)");
+    QStringList own = WithoutQtOptions(arguments);
+    // "--lang de|en" anywhere before "--punkte" or "--runde", taken out before the rest is read.
+    std::optional<TLanguage> language;
+    for (int i = 1; i < own.size() && own.at(i) != QLatin1String("--") && own.at(i) != kPoints &&
+                    own.at(i) != kRound;
+         ++i) {
+        const QString& a = own.at(i);
+        if (a != kLang && !a.startsWith(kLang + QLatin1Char('='))) continue;
+        if (a == kLang && i + 1 >= own.size())
+            return Failure(TCommandLineText::tr("Nach %1 fehlt die Angabe.").arg(kLang) + hint);
+        const QString code = a == kLang ? own.at(i + 1) : a.mid(kLang.size() + 1);
+        language = LanguageOfCode(code);
+        if (!language)
+            return Failure(TCommandLineText::tr("Die Sprache \"%1\" kennt Kurvilo nicht: "
+                                                "--lang de (Deutsch) oder --lang en (Englisch).")
+                               .arg(code) +
+                           hint);
+        own.remove(i, a == kLang ? 2 : 1);
+        --i;
+    }
+    // The refusals below speak the language asked for.
+    const auto fail = [&language](const QString& reason) {
+        TCommandLine line = Failure(reason);
+        line.Language = language;
+        return line;
+    };
     // "--punkte" and "--runde" own everything after them: their values may start with a dash.
     for (int i = 1; i < own.size() && own.at(i) != QLatin1String("--"); ++i) {
         const QString& a = own.at(i);
         if (a != kPoints && a != kRound) continue;
         if (i != 1)
-            return Failure(QStringLiteral("%1 steht als erste Angabe: kurvilo %1 ...").arg(a) +
-                           hint);
+            return fail(TCommandLineText::tr("%1 steht als erste Angabe: kurvilo %1 ...").arg(a) +
+                        hint);
         TCommandLine line;
+        line.Language = language;
         line.Mode = a == kPoints ? TCommandLineMode::Points : TCommandLineMode::Round;
         line.CommandArguments = own.mid(2);
         return line;
@@ -131,16 +167,17 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     if (!parser.parse(own)) {
         if (!parser.unknownOptionNames().isEmpty()) {
             const QString name = parser.unknownOptionNames().first();
-            return Failure(
-                QStringLiteral("Unbekannte Option \"%1%2\".")
+            return fail(
+                TCommandLineText::tr("Unbekannte Option \"%1%2\".")
                     .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name) +
                 hint);
         }
         // The other refusal of the parser: an option at the end without its value.
         const QString last = own.isEmpty() ? QString() : own.last();
-        return Failure(QStringLiteral("Nach %1 fehlt die Angabe.").arg(last) + hint);
+        return fail(TCommandLineText::tr("Nach %1 fehlt die Angabe.").arg(last) + hint);
     }
     TCommandLine line;
+    line.Language = language;
     if (parser.isSet(helpOption)) {
         line.Mode = TCommandLineMode::Help;
         return line;
@@ -151,37 +188,37 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return Failure(
-            QStringLiteral("Kurvilo öffnet eine Sitzung, nicht %1 Dateien.").arg(files.size()) +
-            hint);
+        return fail(TCommandLineText::tr("Kurvilo öffnet eine Sitzung, nicht %1 Dateien.")
+                        .arg(files.size()) +
+                    hint);
     line.SessionPath = files.isEmpty() ? QString() : files.first();
     if (!parser.isSet(exportOption)) {
         if (parser.isSet(sizeOption))
-            return Failure(QStringLiteral("--size gilt nur zusammen mit --export.") + hint);
+            return fail(TCommandLineText::tr("--size gilt nur zusammen mit --export.") + hint);
         return line;
     }
 
     line.Mode = TCommandLineMode::Export;
     line.OutputPath = parser.value(exportOption);
     if (line.OutputPath.isEmpty())
-        return Failure(QStringLiteral("Nach --export fehlt der Name der Ausgabedatei.") + hint);
+        return fail(TCommandLineText::tr("Nach --export fehlt der Name der Ausgabedatei.") + hint);
     if (line.SessionPath.isEmpty())
-        return Failure(QStringLiteral("Zu --export gehört eine Sitzung: "
-                                      "kurvilo --export AUSGABE DATEI.kurvilo"));
+        return fail(TCommandLineText::tr("Zu --export gehört eine Sitzung: "
+                                         "kurvilo --export AUSGABE DATEI.kurvilo"));
     const std::optional<TExportKind> kind = ExportKindOf(line.OutputPath);
-    if (!kind) return Failure(UnknownExportKindMessage(line.OutputPath));
+    if (!kind) return fail(UnknownExportKindMessage(line.OutputPath));
     line.Size = kPictureDesignSize;
     if (parser.isSet(sizeOption)) {
         const QString text = parser.value(sizeOption);
         if (*kind == TExportKind::Pdf)
-            return Failure(QStringLiteral("--size gilt nur für Bilder (.png, .svg); das "
-                                          "Arbeitsblatt (.pdf) hat die Größe A4."));
+            return fail(TCommandLineText::tr("--size gilt nur für Bilder (.png, .svg); das "
+                                             "Arbeitsblatt (.pdf) hat die Größe A4."));
         const std::optional<QSize> size = ParseExportSize(text);
         if (!size)
-            return Failure(QStringLiteral("Die Größe \"%1\" ist keine Angabe BREITExHÖHE mit "
-                                          "Seiten von 1 bis %2 Pixeln, zum Beispiel 800x600.")
-                               .arg(text)
-                               .arg(kMaxExportSide));
+            return fail(TCommandLineText::tr("Die Größe \"%1\" ist keine Angabe BREITExHÖHE mit "
+                                             "Seiten von 1 bis %2 Pixeln, zum Beispiel 800x600.")
+                            .arg(text)
+                            .arg(kMaxExportSide));
         line.Size = *size;
     }
     return line;
@@ -193,15 +230,34 @@ bool RunExport(const TCommandLine& line, QString* error) {
     return ExportSession(line.OutputPath, session, line.Size, error);
 }
 
-bool HandleCommandLine(int argc, char** argv, QString* sessionPath, int* status) {
+bool HandleCommandLine(int argc, char** argv, QString* sessionPath, TLanguage* language,
+                       int* status) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    const TCommandLine first = ParseCommandLine(arguments);
+    *language = first.Language.value_or(SystemLanguage());
+    if (first.Mode == TCommandLineMode::Run) {
+        if (sessionPath) *sessionPath = first.SessionPath;
+        return false;
+    }
+    // Everything else speaks the chosen language too: an application object for the
+    // translations (a GUI one for the export, which draws; no window and no display is
+    // needed), then the arguments read again in that language.
+    std::unique_ptr<QCoreApplication> app;
+    if (first.Mode == TCommandLineMode::Export) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        QGuiApplication::setApplicationName(QStringLiteral("Kurvilo"));
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    InstallLanguage(*language);
     const TCommandLine line = ParseCommandLine(arguments);
     switch (line.Mode) {
     case TCommandLineMode::Run:
-        if (sessionPath) *sessionPath = line.SessionPath;
-        return false;
+        return false; // not reached: the same arguments gave another mode above
     case TCommandLineMode::Help:
         Print(stdout, CommandLineHelp());
         *status = 0;
@@ -216,8 +272,6 @@ bool HandleCommandLine(int argc, char** argv, QString* sessionPath, int* status)
         return true;
     case TCommandLineMode::Points:
     case TCommandLineMode::Round: {
-        // No window and no display: the core application alone.
-        QCoreApplication app(argc, argv);
         const TPointsCommandResult result = line.Mode == TCommandLineMode::Points
                                                 ? PointsCommand(line.CommandArguments)
                                                 : RoundCommand(line.CommandArguments);
@@ -230,11 +284,6 @@ bool HandleCommandLine(int argc, char** argv, QString* sessionPath, int* status)
     case TCommandLineMode::Export:
         break;
     }
-    // No window is shown: no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Kurvilo"));
     QString error;
     if (RunExport(line, &error)) {
         *status = 0;

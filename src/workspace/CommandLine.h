@@ -7,17 +7,20 @@
 //   kurvilo --punkte TERM [--x VON BIS]        the special points of TERM, one a line
 //   kurvilo --runde NUMMER [--niveau ...]      the ten tasks of a practice round, one a line
 //   kurvilo --help | --version
+//   --lang de|en (anywhere before "--punkte", "--runde"): the language, else the system's
 //
 // "--punkte" and "--runde" come first and take every argument after them as theirs (so that
 // "--x -3 3" is no option of the program); they need neither a window nor a display.
 // An export runs on a QGuiApplication alone (the offscreen platform unless another is set),
-// so it works without a display. Failures print the German reason to stderr and end with 1.
+// so it works without a display. Failures print the reason to stderr and end with 1.
 
 #include "model/Session.h"
+#include "toolkit/Language.h"
 
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The program's version, from the project's version in CMake.
 QString ProgramVersion();
@@ -31,9 +34,10 @@ struct TCommandLine {
     QSize Size;          // Export: the picture's size
     QString Error;       // Error: the German reason
     QStringList CommandArguments; // Points, Round: the arguments after "--punkte", "--runde"
+    std::optional<TLanguage> Language; // --lang, when given
 };
 
-// The German help text (--help).
+// The help text (--help), in the language installed.
 QString CommandLineHelp();
 
 // Reads the arguments (the first one is the program).
@@ -45,5 +49,7 @@ bool RunExport(const TCommandLine& line, QString* error);
 
 // Everything of the command line that is no normal run: help, version, errors and the
 // export (with its own QGuiApplication). True when the program ends here with `status`;
-// false for a normal run, with the session to open at start in `sessionPath`.
-bool HandleCommandLine(int argc, char** argv, QString* sessionPath, int* status);
+// false for a normal run, with the session to open at start in `sessionPath`. `language` is
+// the language asked for (--lang) or the system's (SystemLanguage), for the run's windows.
+bool HandleCommandLine(int argc, char** argv, QString* sessionPath, TLanguage* language,
+                       int* status);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QImage>
 #include <QRadioButton>
@@ -93,7 +94,7 @@ void TRadioGroup::ItemClicked(int index) {
 // ---- TFormAend ----------------------------------------------------------------------------------
 
 TFormAend::TFormAend(TSession& session, QWidget* parent) : QWidget(parent), session_(session) {
-    setWindowTitle(QStringLiteral("Änderung"));
+    setWindowTitle(QCoreApplication::translate("TFormAend", "Änderung"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(VclFont(QStringLiteral("Arial Narrow"), 13));

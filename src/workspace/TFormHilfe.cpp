@@ -5,6 +5,7 @@
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
@@ -13,7 +14,7 @@
 TFormHilfe* FormHilfe = nullptr;
 
 TFormHilfe::TFormHilfe(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Hilfe für Kurvilo ändern"));
+    setWindowTitle(QCoreApplication::translate("TFormHilfe", "Hilfe für Kurvilo ändern"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFont(VclFont(QStringLiteral("MS Sans Serif"), 11));
@@ -35,7 +36,8 @@ TFormHilfe::TFormHilfe(QWidget* parent) : QDialog(parent) {
 
 void TFormHilfe::FormShow() {
     QString error;
-    if (!LoadRtfFile(FindDataFile(QStringLiteral("Hilfe.rtf")), *richEdit1_->document(), &error))
+    if (!LoadRtfFile(FindDataFile(QCoreApplication::translate("TFormHilfe", "Hilfe.rtf")),
+                     *richEdit1_->document(), &error))
         throw EFileError(error);
     richEdit1_->moveCursor(QTextCursor::Start);
 }

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -42,13 +43,15 @@
 TFormMain* FormMain = nullptr;
 
 QString AuthorText() {
-    return QStringLiteral("Kurvilo – Funktionen verändern und verstehen\r\n\r\n"
-                          "Version ") +
+    return QCoreApplication::translate("TFormMain",
+                                       "Kurvilo – Funktionen verändern und verstehen\r\n\r\n"
+                                       "Version ") +
            ProgramVersion() + QStringLiteral(" (20.12.2007)");
 }
 
 QString KnownLimitsText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "TFormMain",
         "Das Eingabefeld für Terme hat einige Grenzen:\r\n\r\n"
         "- Malzeichen müssen immer geschrieben werden: 2*x statt 2x, 2*(x+1) statt 2(x+1), "
         "x*sin(x) statt x sin(x).\r\n"
@@ -74,7 +77,7 @@ QSettings Settings() {
 }
 
 QString SessionFilter() {
-    return QStringLiteral("Kurvilo-Sitzungen (*.kurvilo)");
+    return QCoreApplication::translate("TFormMain", "Kurvilo-Sitzungen (*.kurvilo)");
 }
 
 // The folder the file dialogs start in: where the last session was opened or saved.
@@ -150,28 +153,33 @@ void TFormMain::CreateMenu() {
     QMenuBar* mainMenu = menuBar();
     mainMenu->setNativeMenuBar(false);
 
-    beenden1_ = mainMenu->addAction(QStringLiteral("&Beenden"));
+    beenden1_ = mainMenu->addAction(QCoreApplication::translate("TFormMain", "&Beenden"));
 
-    niveau1_ = mainMenu->addMenu(QStringLiteral("&Niveau"));
-    alleAenderungen_ = niveau1_->addAction(QStringLiteral("&Alle Änderungen"));
+    niveau1_ = mainMenu->addMenu(QCoreApplication::translate("TFormMain", "&Niveau"));
+    alleAenderungen_ =
+        niveau1_->addAction(QCoreApplication::translate("TFormMain", "&Alle Änderungen"));
     n2_ = niveau1_->addSeparator();
-    menuEinfacheAenderung_ = niveau1_->addAction(QStringLiteral("&einfache Änderung"));
-    menuXErsetzen_ = niveau1_->addAction(QStringLiteral("&x - Ersetzen"));
-    menuBetrag_ = niveau1_->addAction(QStringLiteral("&Betrag"));
-    menuZweiFunktionen_ = niveau1_->addAction(QStringLiteral("&zwei Funktionen"));
+    menuEinfacheAenderung_ =
+        niveau1_->addAction(QCoreApplication::translate("TFormMain", "&einfache Änderung"));
+    menuXErsetzen_ = niveau1_->addAction(QCoreApplication::translate("TFormMain", "&x - Ersetzen"));
+    menuBetrag_ = niveau1_->addAction(QCoreApplication::translate("TFormMain", "&Betrag"));
+    menuZweiFunktionen_ =
+        niveau1_->addAction(QCoreApplication::translate("TFormMain", "&zwei Funktionen"));
     for (QAction* item : {menuEinfacheAenderung_, menuXErsetzen_, menuBetrag_, menuZweiFunktionen_})
         item->setCheckable(true);
     n1_ = niveau1_->addSeparator();
-    menuLeisteAnzeigen_ = niveau1_->addAction(QStringLiteral("&Leiste zeigen"));
+    menuLeisteAnzeigen_ =
+        niveau1_->addAction(QCoreApplication::translate("TFormMain", "&Leiste zeigen"));
 
-    menueProtokoll_ = mainMenu->addAction(QStringLiteral("&Protokoll"));
+    menueProtokoll_ = mainMenu->addAction(QCoreApplication::translate("TFormMain", "&Protokoll"));
     // The log window is shown at start; the item is enabled while it is closed.
     menueProtokoll_->setEnabled(false);
 
-    info1_ = mainMenu->addMenu(QStringLiteral("&Info"));
-    hilfe1_ = info1_->addAction(QStringLiteral("&Hilfe"));
-    bekannteFehler1_ = info1_->addAction(QStringLiteral("bekannte &Fehler"));
-    autor1_ = info1_->addAction(QStringLiteral("&Autor"));
+    info1_ = mainMenu->addMenu(QCoreApplication::translate("TFormMain", "&Info"));
+    hilfe1_ = info1_->addAction(QCoreApplication::translate("TFormMain", "&Hilfe"));
+    bekannteFehler1_ =
+        info1_->addAction(QCoreApplication::translate("TFormMain", "bekannte &Fehler"));
+    autor1_ = info1_->addAction(QCoreApplication::translate("TFormMain", "&Autor"));
 }
 
 void TFormMain::CreateControls() {
@@ -190,11 +198,13 @@ void TFormMain::CreateControls() {
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
 
-    groupBox1_ = new QGroupBox(QStringLiteral(" Originalfunktion "), panel2_);
+    groupBox1_ =
+        new QGroupBox(QCoreApplication::translate("TFormMain", " Originalfunktion "), panel2_);
     groupBox1_->setFixedHeight(81);
     SetColor(groupBox1_, 0xD5D5FF);
     top->addWidget(groupBox1_);
-    labelTermOriginal_ = NewLabel(QStringLiteral("&f(x) ="), groupBox1_, 8, 20);
+    labelTermOriginal_ =
+        NewLabel(QCoreApplication::translate("TFormMain", "&f(x) ="), groupBox1_, 8, 20);
     labelTermOriginal_->setFont(VclFont(QStringLiteral("MS Sans Serif"), 13));
     labelTermOriginal_->adjustSize();
     termEditOriginal_ = new TTermEdit(groupBox1_);
@@ -202,7 +212,8 @@ void TFormMain::CreateControls() {
     termEditOriginal_->SetLayoutText(session_.F);
     labelTermOriginal_->setBuddy(termEditOriginal_);
     buttonOriginalfunktionZeichnen_ =
-        NewButton(QStringLiteral("&Originalfunktion zeichnen"), groupBox1_, 11, 46, 246, 25);
+        NewButton(QCoreApplication::translate("TFormMain", "&Originalfunktion zeichnen"),
+                  groupBox1_, 11, 46, 246, 25);
 
     panelTermeBeobachten_ = NewPanel(panel2_, 0xFFD5D5);
     top->addWidget(panelTermeBeobachten_, 1);
@@ -222,12 +233,14 @@ void TFormMain::CreateControls() {
     labelNeueFkt_->setFont(bold);
     FitLabel(labelNeueFktAbstrakt_);
     FitLabel(labelNeueFkt_);
-    buttonNeueFunktionZeichnen_ =
-        NewButton(QStringLiteral("&zeichnen"), panelNeueFunktion_, 10, 53, 71, 25);
+    buttonNeueFunktionZeichnen_ = NewButton(QCoreApplication::translate("TFormMain", "&zeichnen"),
+                                            panelNeueFunktion_, 10, 53, 71, 25);
     buttonZeichnenUndUebernehmen_ =
-        NewButton(QStringLiteral("zeichnen &und übernehmen"), panelNeueFunktion_, 88, 53, 169, 25);
+        NewButton(QCoreApplication::translate("TFormMain", "zeichnen &und übernehmen"),
+                  panelNeueFunktion_, 88, 53, 169, 25);
     buttonAenderungUebernehmen_ =
-        NewButton(QStringLiteral("Än&derung übernehmen"), panelNeueFunktion_, 10, 83, 247, 25);
+        NewButton(QCoreApplication::translate("TFormMain", "Än&derung übernehmen"),
+                  panelNeueFunktion_, 10, 83, 247, 25);
 
     // Bottom: the amount or the second function.
     panel1_ = new QFrame(central);
@@ -240,7 +253,8 @@ void TFormMain::CreateControls() {
     panelParameter_ = NewPanel(panel1_, 0xBFBFFF);
     panelParameter_->setFixedHeight(59);
     bottom->addWidget(panelParameter_);
-    labelParaInfo_ = new QLabel(QStringLiteral("Änderung um ..."), panelParameter_);
+    labelParaInfo_ =
+        new QLabel(QCoreApplication::translate("TFormMain", "Änderung um ..."), panelParameter_);
     labelParaInfo_->setGeometry(22, -2, 123, 28);
     labelParaInfo_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     labelParaInfo_->setWordWrap(true);
@@ -259,7 +273,8 @@ void TFormMain::CreateControls() {
 
     panelZweiterFkt_ = NewPanel(panel1_, 0xAAAAFF);
     bottom->addWidget(panelZweiterFkt_, 1);
-    labelFktH_ = NewLabel(QStringLiteral("&h(x) ="), panelZweiterFkt_, 9, 9);
+    labelFktH_ =
+        NewLabel(QCoreApplication::translate("TFormMain", "&h(x) ="), panelZweiterFkt_, 9, 9);
     labelFktH_->setFont(VclFont(QStringLiteral("MS Sans Serif"), 13));
     labelFktH_->adjustSize();
     termEditFktH_ = new TTermEdit(panelZweiterFkt_);
@@ -267,7 +282,8 @@ void TFormMain::CreateControls() {
     termEditFktH_->SetLayoutText(session_.H);
     labelFktH_->setBuddy(termEditFktH_);
     buttonFktHzeichnen_ =
-        NewButton(QStringLiteral("&Graph von h zeichnen"), panelZweiterFkt_, 8, 39, 249, 25);
+        NewButton(QCoreApplication::translate("TFormMain", "&Graph von h zeichnen"),
+                  panelZweiterFkt_, 8, 39, 249, 25);
     // Whatever stands below the two panels when PanelParameter alone is shown.
     bottom->addStretch(0);
 
@@ -630,7 +646,8 @@ void TFormMain::UpdateTitle() {
 
 void TFormMain::SitzungOeffnenClick() {
     const QString path =
-        FileDialog(false, QStringLiteral("Sitzung öffnen"), LastFolder(), SessionFilter());
+        FileDialog(false, QCoreApplication::translate("TFormMain", "Sitzung öffnen"), LastFolder(),
+                   SessionFilter());
     if (!path.isEmpty()) OpenSession(path);
 }
 
@@ -688,7 +705,8 @@ bool TFormMain::SitzungSpeichernClick() {
 bool TFormMain::SitzungSpeichernUnterClick() {
     const QString start = sessionPath_.isEmpty() ? LastFolder() : sessionPath_;
     const QString path =
-        FileDialog(true, QStringLiteral("Sitzung speichern unter"), start, SessionFilter());
+        FileDialog(true, QCoreApplication::translate("TFormMain", "Sitzung speichern unter"), start,
+                   SessionFilter());
     if (path.isEmpty()) return false;
     return SaveSessionAs(path);
 }
@@ -707,8 +725,9 @@ bool TFormMain::TermsReadable() {
     TSession probe;
     QString reason;
     if (!ParseSession(SessionToJson(session_), probe, &reason)) {
-        MessageDlg(QStringLiteral("Die Sitzung wird nicht gespeichert, sie ließe sich nicht "
-                                  "wieder öffnen: ") +
+        MessageDlg(QCoreApplication::translate(
+                       "TFormMain", "Die Sitzung wird nicht gespeichert, sie ließe sich nicht "
+                                    "wieder öffnen: ") +
                        reason,
                    TMsgDlgType::mtError, mbOK);
         return false;
@@ -732,8 +751,8 @@ bool TFormMain::SaveSessionAs(const QString& path) {
 
 bool TFormMain::MayEnd() {
     if (!Modified()) return true;
-    switch (MessageDlg(QStringLiteral("Sitzung speichern?"), TMsgDlgType::mtConfirmation,
-                       mbSave | mbDiscard | mbCancel)) {
+    switch (MessageDlg(QCoreApplication::translate("TFormMain", "Sitzung speichern?"),
+                       TMsgDlgType::mtConfirmation, mbSave | mbDiscard | mbCancel)) {
     case mrSave:
         return SitzungSpeichernClick();
     case mrDiscard:

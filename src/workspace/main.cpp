@@ -3,6 +3,7 @@
 
 #include "model/Session.h"
 #include "toolkit/Errors.h"
+#include "toolkit/Language.h"
 #include "workspace/CommandLine.h"
 #include "workspace/ProgramWindows.h"
 #include "workspace/TFormMain.h"
@@ -10,10 +11,12 @@
 int main(int argc, char** argv) {
     // Help, version, errors of the command line and the export end here, without a window.
     QString sessionPath;
+    TLanguage language = TLanguage::German;
     int status = 0;
-    if (HandleCommandLine(argc, argv, &sessionPath, &status)) return status;
+    if (HandleCommandLine(argc, argv, &sessionPath, &language, &status)) return status;
 
     TApplication app(argc, argv); // installs the font substitutions too
+    InstallLanguage(language);
     TApplication::setApplicationName(QStringLiteral("Kurvilo"));
     // The palette, the plot and the log are windows of their own that only hide when they
     // are closed; the program ends with the main window alone.

@@ -958,8 +958,32 @@ def case_live_preview(s, k):
 
 
 # Cases that start the program themselves.
+def case_english(s, args, sep):
+    """--lang en: the windows' titles and the main window's menu in English; the menu
+    "Info" opens with its English mnemonic (Alt+I) and its item "Help" (H) shows the English
+    help text."""
+    titles = [MAIN_TITLE, "Change", "Coordinate system", "Log"]
+    s.start_program(cwd=args.source_dir, args=["--lang", "en"], wait=False)
+    win = s.wait_windows(titles)
+    time.sleep(0.5)
+    main_rect = s.geometry(win[MAIN_TITLE])
+    for item in ("Exit", "Level", "Log", "Info"):
+        s.wait_text(item, MAIN, main_rect, min_score=0.9)
+    s.focus(win[MAIN_TITLE])
+    s.key("alt+i")
+    time.sleep(0.3)
+    s.key("h")
+    help_win = s.window("Help for Kurvilo")
+    rect = s.geometry(help_win)
+    s.wait_text("Help for Kurvilo", HELP_HEADING_FONT, rect, min_score=0.95)
+    s.close_window(help_win)
+    s.wait_windows(["Help for Kurvilo"], gone=True)
+    s.close_window(win[MAIN_TITLE])
+    check_eq(s.proc.wait(timeout=10), 0, "exit code after closing the main window")
+
+
 OWN_START = {"installed": case_installed, "unpacked": case_unpacked,
-             "open_at_start": case_open_at_start}
+             "open_at_start": case_open_at_start, "english": case_english}
 
 CASES = {
     "road": case_road,
@@ -975,6 +999,7 @@ CASES = {
     "installed": None,
     "unpacked": None,
     "open_at_start": None,
+    "english": None,
     "drop_label": case_drop_label,
     "held_arrow": case_held_arrow,
     "close_during_box": case_close_during_box,

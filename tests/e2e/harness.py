@@ -314,7 +314,9 @@ class Session:
         os.close(r)
         self.display = ":" + text.decode().strip()
         self.env = dict(os.environ)
-        for k in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY", "SESSION_MANAGER"):
+        # LANGUAGE would choose the program's language past LANG and LC_ALL.
+        for k in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY", "SESSION_MANAGER",
+                  "LANGUAGE"):
             self.env.pop(k, None)
         self.env["DISPLAY"] = self.display
         self.env["QT_QPA_PLATFORM"] = "xcb"

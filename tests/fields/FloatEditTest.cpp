@@ -377,7 +377,7 @@ TEST_F(FloatEdit, PastedTextIsNotFilteredButReportedWhenRead) {
     edit->SetText(QStringLiteral("1"));
     edit->selectAll();
     QApplication::clipboard()->setText(QStringLiteral("abc"));
-    ASSERT_TRUE(ChooseContextMenuAction(edit, QStringLiteral("Paste")));
+    ASSERT_TRUE(ChooseContextMenuAction(edit, QStringLiteral("Einfügen")));
     EXPECT_EQ(edit->Text(), QStringLiteral("abc"));
     EXPECT_TRUE(BeepLog().empty());
     EXPECT_EQ(edit->Value(), 1);
@@ -396,7 +396,7 @@ TEST_F(FloatEdit, HugePasteGivesAShortBoxAndKeepsTheText) {
     edit->SetText(QStringLiteral("2,5"));
     edit->selectAll();
     QApplication::clipboard()->setText(junk);
-    ASSERT_TRUE(ChooseContextMenuAction(edit, QStringLiteral("Paste")));
+    ASSERT_TRUE(ChooseContextMenuAction(edit, QStringLiteral("Einfügen")));
     ASSERT_TRUE(edit->Text() == junk);
     other->setFocus();
     ClearTestRecords();

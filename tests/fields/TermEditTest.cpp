@@ -174,7 +174,7 @@ TEST_F(TermEdit, DeactivatingTheWindowOrOpeningAPopupDoesNotCheck) {
 TEST_F(TermEdit, ContextMenuPasteInTheFocusedFieldDoesNotCheck) {
     Enter();
     QApplication::clipboard()->setText(QStringLiteral("x)"));
-    ASSERT_TRUE(ChooseContextMenuAction(edit, QStringLiteral("Paste")));
+    ASSERT_TRUE(ChooseContextMenuAction(edit, QStringLiteral("Einfügen")));
     EXPECT_EQ(edit->Text(), QStringLiteral("x)"));
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(ShownDialogs().empty()) << "the menu did not take the field's focus";
@@ -468,7 +468,7 @@ TEST_F(TermEdit, HugePasteGivesAShortBoxKeepsTheTextAndFindsTheFault) {
         edit->SetLayoutText(QString());
         Enter();
         QApplication::clipboard()->setText(c.text);
-        ASSERT_TRUE(ChooseContextMenuAction(edit, QStringLiteral("Paste")));
+        ASSERT_TRUE(ChooseContextMenuAction(edit, QStringLiteral("Einfügen")));
         AnswerNextDialogs({mrOk});
         QTest::keyClick(edit, Qt::Key_Tab);
         ASSERT_EQ(ShownDialogs().size(), 1u);

@@ -663,3 +663,34 @@ TEST(RtfReader, TheHelpTextReadsWell) {
 }
 
 } // namespace
+
+namespace {
+
+// Each paragraph's look: alignment, indents, and the format its text starts with.
+std::vector<std::string> ParagraphLooks(const QTextDocument& doc) {
+    std::vector<std::string> looks;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextBlockFormat bf = b.blockFormat();
+        const QTextCharFormat cf = b.begin().fragment().charFormat();
+        looks.push_back(std::to_string(static_cast<int>(bf.alignment())) + " " +
+                        std::to_string(bf.leftMargin()) + " " + std::to_string(bf.textIndent()) +
+                        (cf.fontWeight() > QFont::Normal ? " bold " : " ") +
+                        std::to_string(cf.fontPointSize()) + (cf.fontItalic() ? " italic" : ""));
+    }
+    return looks;
+}
+
+} // namespace
+
+// The English help text is the German one translated: it reads without fault and has the same
+// paragraphs, with the same looks, in the same order.
+TEST(RtfReader, EnglishHelpHasTheGermanOnesStructure) {
+    QTextDocument german, english;
+    QString error;
+    ASSERT_TRUE(LoadRtfFile(QStringLiteral(KURVILO_DATA_DIR "/Hilfe.rtf"), german, &error))
+        << error.toStdString();
+    ASSERT_TRUE(LoadRtfFile(QStringLiteral(KURVILO_DATA_DIR "/Hilfe.en.rtf"), english, &error))
+        << error.toStdString();
+    EXPECT_EQ(ParagraphLooks(english), ParagraphLooks(german));
+    EXPECT_TRUE(english.toPlainText().startsWith(QStringLiteral("Help for Kurvilo\n")));
+}

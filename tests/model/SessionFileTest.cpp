@@ -4,6 +4,7 @@
 
 #include "model/SessionFile.h"
 #include "model/LogEntry.h"
+#include "toolkit/Language.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,6 +112,42 @@ TEST(SessionFile, WrittenSessionReadsBackTheSame) {
     EXPECT_EQ(o.value(QStringLiteral("levels")).toVariant().toStringList(),
               QStringList({QStringLiteral("einfache-aenderung"), QStringLiteral("x-ersetzen"),
                            QStringLiteral("zwei-funktionen")}));
+}
+
+// A file does not depend on the language it was saved in: written in either language, it
+// reads the same in both (terms keep the separator typed, "2*(x/3,37)" among them). A refusal
+// speaks the language of the reader, with its separator.
+TEST(SessionFile, FilesReadTheSameInEitherLanguage) {
+    TempDir tmp;
+    const TSession original = RichSession();
+    const QString german = tmp.File("deutsch.kurvilo"), english = tmp.File("englisch.kurvilo");
+    QString error;
+    InstallLanguage(TLanguage::German);
+    ASSERT_TRUE(WriteSessionFile(german, original, &error)) << error.toStdString();
+    InstallLanguage(TLanguage::English);
+    ASSERT_TRUE(WriteSessionFile(english, original, &error)) << error.toStdString();
+    QFile a(german), b(english);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+    for (const TLanguage reader : {TLanguage::English, TLanguage::German}) {
+        InstallLanguage(reader);
+        TSession read = Sentinel();
+        ASSERT_TRUE(ReadSessionFile(german, read, &error)) << error.toStdString();
+        EXPECT_TRUE(read == original);
+    }
+    const QString bad = tmp.File("schlecht.kurvilo");
+    WriteBytes(bad, Replaced("\"version\": 1", "\"version\": 0.5"));
+    for (const auto& [reader, want] :
+         {std::pair{TLanguage::English, "The file \"schlecht.kurvilo\" is no Kurvilo session: "
+                                        "there is no version 0.5"},
+          std::pair{TLanguage::German, "Die Datei \"schlecht.kurvilo\" ist keine Kurvilo-Sitzung: "
+                                       "die Version 0,5 gibt es nicht"}}) {
+        InstallLanguage(reader);
+        TSession s = Sentinel();
+        EXPECT_FALSE(ReadSessionFile(bad, s, &error));
+        EXPECT_EQ(error, QString::fromUtf8(want));
+        EXPECT_TRUE(s == Sentinel());
+    }
 }
 
 TEST(SessionFile, ExampleOfTheFormatReads) {

@@ -171,7 +171,9 @@ def cmd_files(args):
 def expected_files(source_dir):
     data = sorted(os.path.basename(p) for p in glob.glob(os.path.join(source_dir, "data", "*"))
                   if p.endswith((".rtf", ".bmp")))
-    check_eq(len(data), 17, "data files in the source tree")
+    # The German and the English help text and the sixteen change pictures.
+    check_eq(len(data), 18, "data files in the source tree")
+    check("Hilfe.en.rtf" in data, "no English help text in data/: %s" % data)
     return sorted(["usr/bin/kurvilo",
                    "usr/share/applications/%s.desktop" % APP_ID,
                    "usr/share/metainfo/%s.metainfo.xml" % APP_ID,
@@ -220,6 +222,9 @@ def check_control(deb, version):
     for lib in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"):
         check(lib in depends, "%s missing from Depends: %s" % (lib, depends))
     print("Depends:", field("Depends"))
+    # Qt's own dialogs speak the program's language with Qt's translations.
+    check("qt6-translations-l10n" in field("Recommends"),
+          "qt6-translations-l10n missing from Recommends: %r" % field("Recommends"))
 
 
 def run_lintian(deb):
@@ -271,6 +276,11 @@ def check_command_line(exe, version, work):
           "kurvilo --version: exit %d, output %r (want the version %s)" % (r.returncode, out,
                                                                          version))
     print("kurvilo --version:", out.strip())
+    # The English translation is built into the program.
+    r = run([exe, "--lang", "en", "--help"], timeout=10, cwd=work, env=env)
+    out = r.stdout.decode(errors="replace")
+    check(r.returncode == 0 and out.startswith("Usage:"),
+          "kurvilo --lang en --help: exit %d, output %r" % (r.returncode, out[:200]))
 
     session_dir = os.path.join(work, "sessions")
     os.makedirs(session_dir)

@@ -3,6 +3,7 @@
 #include "../../bench/OffscreenScreen.h"
 #include "TestSupport.h"
 #include "toolkit/Errors.h"
+#include "toolkit/Language.h"
 
 #include <QRegularExpression>
 #include <memory>
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
     TApplication app(argc, argv);
+    // The tests read the German texts, whatever language the machine asks for.
+    InstallLanguage(TLanguage::German);
     InstallTestDialogHook();
     ::testing::UnitTest::GetInstance()->listeners().Append(new TResetRecords);
     return RUN_ALL_TESTS();

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "toolkit/Beep.h"
+#include "toolkit/Language.h"
 #include "toolkit/Locale.h"
 
 #include <QAbstractButton>
@@ -105,6 +106,8 @@ void ClearTestRecords() {
     // configuration folder of the test binary).
     QSettings(QStringLiteral("Kurvilo"), QStringLiteral("Kurvilo")).clear();
     SetDecimalSeparator(QChar());
+    // A test that switched to English leaves German to the next.
+    if (CurrentLanguage() != TLanguage::German) InstallLanguage(TLanguage::German);
     InstallTestDialogHook();
 }
 
@@ -140,7 +143,7 @@ TRealBoxAnswerer::~TRealBoxAnswerer() {
 
 namespace {
 
-// "&Paste\tCtrl+V" -> "Paste"
+// "&Paste\tCtrl+V" -> "Paste", "&Einfügen\tStrg+V" -> "Einfügen"
 QString MenuText(const QAction* a) {
     QString text = a->text().section(QLatin1Char('\t'), 0, 0);
     text.remove(QLatin1Char('&'));

@@ -76,8 +76,8 @@ private:
 };
 
 // Opens w's own context menu as a right click does and chooses the action whose object name
-// or text without its mnemonic and shortcut is `action` ("Paste", "Undo" for a line edit
-// without translations) the way the user does; the menu is closed when there is no such
+// or text without its mnemonic and shortcut is `action` ("Einfügen", "Rückgängig" for a line edit
+// in German, Qt's own translation) the way the user does; the menu is closed when there is no such
 // enabled action. Gives true when it was chosen.
 bool ChooseContextMenuAction(QWidget* w, const QString& action);
 

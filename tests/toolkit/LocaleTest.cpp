@@ -1,4 +1,5 @@
 #include "toolkit/Locale.h"
+#include "toolkit/Language.h"
 
 #include <QLocale>
 #include <clocale>
@@ -137,4 +138,30 @@ TEST(GermanLocale, SeparatorIsCommaAndCLocaleDoesNotLeak) {
     SetDecimalSeparator(u'.');
     EXPECT_EQ(FormatFixed(2.5, 2), QStringLiteral("2.50"));
     EXPECT_EQ(FormatGeneral(-1.5e-7, 15, 1, 4), QStringLiteral("-1.5E-7"));
+}
+
+// English writes a decimal point even where the regional settings write a comma; German keeps
+// the system's comma. Numbers typed with either separator read the same in both languages.
+TEST(GermanLocale, EnglishWritesAPointGermanTheSystemsComma) {
+    if (QLocale::system().decimalPoint() != QStringLiteral(","))
+        GTEST_SKIP() << "no German locale in this environment";
+    struct Case {
+        TLanguage language;
+        const char* fixed;   // FormatFixed(2.5, 2)
+        const char* general; // FormatGeneral(-1.5e-7, 15, 1, 4)
+        const char* label;   // FormatGeneral(1234.5, 2, 3)
+    };
+    for (const Case& c : {Case{TLanguage::English, "2.50", "-1.5E-7", "1.2E003"},
+                          Case{TLanguage::German, "2,50", "-1,5E-7", "1,2E003"}}) {
+        InstallLanguage(c.language);
+        EXPECT_EQ(FormatFixed(2.5, 2), QString::fromLatin1(c.fixed));
+        EXPECT_EQ(FormatGeneral(-1.5e-7, 15, 1, 4), QString::fromLatin1(c.general));
+        EXPECT_EQ(FormatGeneral(1234.5, 2, 3), QString::fromLatin1(c.label));
+        for (const char* typed : {"0.25", "0,25", " -2.5E-1"}) {
+            double value = 0;
+            bool overflow = false;
+            EXPECT_EQ(ReadNumberText(QString::fromLatin1(typed), value, overflow), 0) << typed;
+            EXPECT_EQ(std::fabs(value), 0.25) << typed;
+        }
+    }
 }

@@ -114,7 +114,7 @@ TEST_F(AccessibilityTest, PictureAndRuleInWords) {
 
     MainItem("AlleAenderungen")->trigger();
     Choose(PaletteGroup("RadioGroupXErsetzen"), 0);
-    EXPECT_EQ(RuleOfG(), QString::fromUtf16(kNeutralRuleSentence));
+    EXPECT_EQ(RuleOfG(), QString::fromUtf8(kNeutralRuleSentence));
     const struct {
         int position;
         const char* rule;

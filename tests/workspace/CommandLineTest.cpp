@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <optional>
 
 namespace {
 
@@ -66,12 +67,18 @@ TEST(CommandLine, RefusalsSayWhyInGerman) {
         {{"--export", "bild.png", "a.kurvilo", "--size"}, "Nach --size fehlt die Angabe."},
         {{"--export=", "a.kurvilo"}, "Nach --export fehlt der Name der Ausgabedatei."},
         {{"--export", "bild.png"}, "Zu --export gehört eine Sitzung: "},
-        {{"--export", "bild.jpg", "a.kurvilo"}, "Die Ausgabe \"bild.jpg\" hat keine bekannte Endung"},
+        {{"--export", "bild.jpg", "a.kurvilo"},
+         "Die Ausgabe \"bild.jpg\" hat keine bekannte Endung"},
         {{"--export", "bild", "a.kurvilo"}, "Die Ausgabe \"bild\" hat keine bekannte Endung"},
         {{"--export", "bild.png", "a.kurvilo", "--size", "800"}, "Die Größe \"800\" ist keine"},
         {{"--export", "bild.png", "a.kurvilo", "--size", "0x5"}, "Die Größe \"0x5\" ist keine"},
-        {{"--export", "bild.svg", "a.kurvilo", "--size", "9000x5"}, "Die Größe \"9000x5\" ist keine"},
+        {{"--export", "bild.svg", "a.kurvilo", "--size", "9000x5"},
+         "Die Größe \"9000x5\" ist keine"},
         {{"--export", "blatt.pdf", "a.kurvilo", "--size", "800x600"}, "--size gilt nur für Bilder"},
+        {{"--lang"}, "Nach --lang fehlt die Angabe."},
+        {{"a.kurvilo", "--lang", "fr"}, "Die Sprache \"fr\" kennt Kurvilo nicht: --lang de"},
+        {{"--lang=EN"}, "Die Sprache \"EN\" kennt Kurvilo nicht"},
+        {{"--lang="}, "Die Sprache \"\" kennt Kurvilo nicht"},
     };
     for (const Case& c : cases) {
         const TCommandLine line = Parse(c.args);
@@ -106,6 +113,39 @@ TEST(CommandLine, PointsAndRoundTakeTheRest) {
         EXPECT_TRUE(help.contains(QString::fromUtf8(want))) << want;
 }
 
+// "--lang" anywhere before "--punkte" or "--runde" chooses the language and is no file.
+TEST(CommandLine, LangChoosesTheLanguage) {
+    struct Case {
+        std::initializer_list<const char*> args;
+        TCommandLineMode mode;
+        std::optional<TLanguage> language;
+        const char* session;
+    };
+    const Case cases[] = {
+        {{}, TCommandLineMode::Run, std::nullopt, ""},
+        {{"--lang", "en"}, TCommandLineMode::Run, TLanguage::English, ""},
+        {{"--lang=de", "a.kurvilo"}, TCommandLineMode::Run, TLanguage::German, "a.kurvilo"},
+        {{"a.kurvilo", "--lang", "en"}, TCommandLineMode::Run, TLanguage::English, "a.kurvilo"},
+        {{"--lang", "de", "--lang", "en"}, TCommandLineMode::Run, TLanguage::English, ""},
+        {{"--lang", "en", "--help"}, TCommandLineMode::Help, TLanguage::English, ""},
+        {{"--lang", "en", "--punkte", "x", "--lang", "de"},
+         TCommandLineMode::Points,
+         TLanguage::English,
+         ""},
+        {{"--", "--lang"}, TCommandLineMode::Run, std::nullopt, "--lang"},
+    };
+    for (const Case& c : cases) {
+        const TCommandLine line = Parse(c.args);
+        EXPECT_EQ(line.Mode, c.mode) << line.Error.toStdString();
+        EXPECT_EQ(line.Language, c.language);
+        EXPECT_EQ(line.SessionPath, QString::fromUtf8(c.session));
+    }
+    // The rest after "--punkte" is the command's, "--lang de" among it.
+    EXPECT_EQ(Parse({"--lang", "en", "--punkte", "x", "--lang", "de"}).CommandArguments,
+              QStringList({u"x"_qs, u"--lang"_qs, u"de"_qs}));
+    EXPECT_TRUE(CommandLineHelp().contains(u"--lang de|en"_qs));
+}
+
 TEST(CommandLine, HelpNamesEveryCallAndVersionIsTheProgramsOne) {
     const QString help = CommandLineHelp();
     for (const char* want : {"kurvilo [DATEI.kurvilo]", "kurvilo --export AUSGABE DATEI.kurvilo",
@@ -117,9 +157,13 @@ TEST(CommandLine, HelpNamesEveryCallAndVersionIsTheProgramsOne) {
 class CommandLineProgram : public WindowsTest {
 protected:
     // The real program with its arguments, without a display; gives the exit code.
-    int RunProgram(const QStringList& args) {
+    // The language comes from `locale` (LC_ALL and LANG; the machine's own are not used).
+    int RunProgram(const QStringList& args, const QString& locale = QStringLiteral("C.UTF-8")) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("LANGUAGE"));
+        env.insert(QStringLiteral("LC_ALL"), locale);
+        env.insert(QStringLiteral("LANG"), locale);
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -189,6 +233,47 @@ TEST_F(CommandLineProgram, RefusedSessionPrintsTheBoxTextAndLeavesNoFile) {
         EXPECT_FALSE(QFileInfo::exists(path)) << out;
     }
     EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files) == QStringList{QStringLiteral("kaputt.kurvilo")});
+}
+
+// The system's language unless --lang says otherwise; English only for an English system.
+// Help and refusals speak it.
+TEST_F(CommandLineProgram, LanguageOfTheSystemOrOfLang) {
+    struct Case {
+        const char* locale;
+        QStringList args;
+        int exitCode;
+        const char* start; // of stdout, or of stderr for a refusal
+    };
+    const QString lang = QStringLiteral("--lang");
+    const QString help = QStringLiteral("--help");
+    const Case cases[] = {
+        {"en_US.UTF-8", {help}, 0, "Usage:\n  kurvilo [FILE.kurvilo]"},
+        {"en_GB.UTF-8", {lang, u"de"_qs, help}, 0, "Aufruf:\n  kurvilo [DATEI.kurvilo]"},
+        {"de_DE.UTF-8", {lang, u"en"_qs, help}, 0, "Usage:"},
+        {"de_DE.UTF-8", {help}, 0, "Aufruf:"},
+        {"C.UTF-8", {help}, 0, "Aufruf:"},
+        {"fr_FR.UTF-8", {help}, 0, "Aufruf:"},
+        {"en_US.UTF-8",
+         {lang, u"fr"_qs},
+         1,
+         "Kurvilo does not know the language \"fr\": --lang de (German) or --lang en"},
+        {"C.UTF-8", {lang, u"fr"_qs}, 1, "Die Sprache \"fr\" kennt Kurvilo nicht"},
+        {"en_US.UTF-8",
+         {u"--bunt"_qs},
+         1,
+         "Unknown option \"--bunt\". (kurvilo --help shows how to call Kurvilo)"},
+        {"C.UTF-8",
+         {lang, u"en"_qs, u"--export"_qs, u"b.jpg"_qs, u"a.kurvilo"_qs},
+         1,
+         "The output \"b.jpg\" has no known ending"},
+    };
+    for (const Case& c : cases) {
+        const QString locale = QString::fromLatin1(c.locale);
+        EXPECT_EQ(RunProgram(c.args, locale), c.exitCode) << c.start;
+        const QString& out = c.exitCode == 0 ? stdoutText : stderrText;
+        EXPECT_TRUE(out.startsWith(QString::fromUtf8(c.start)))
+            << c.locale << ": " << out.left(200).toStdString();
+    }
 }
 
 TEST_F(CommandLineProgram, VersionIsTheOneOfTheWindowTitle) {

@@ -1125,6 +1125,10 @@ Options:
         <source>y-Bereich bis</source>
         <translation>y range to</translation>
     </message>
+    <message>
+        <source>In Bildschirm&amp;auflösung kopieren</source>
+        <translation>Copy at &amp;screen resolution</translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>

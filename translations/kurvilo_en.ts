@@ -416,14 +416,6 @@ Options:
         <translation>Confirm</translation>
     </message>
     <message>
-        <source>Speichern</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Verwerfen</source>
-        <translation>Discard</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -434,6 +426,14 @@ Options:
     <message>
         <source>Optionen</source>
         <translation>Options</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Verwerfen</source>
+        <translation>&amp;Discard</translation>
     </message>
 </context>
 <context>

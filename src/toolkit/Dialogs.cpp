@@ -47,10 +47,10 @@ int RealMessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons
     QPushButton* ok = nullptr;
     QPushButton* cancel = nullptr;
     if ((buttons & mbSave) != 0)
-        save = box.addButton(QCoreApplication::translate("Dialogs", "Speichern"),
+        save = box.addButton(QCoreApplication::translate("Dialogs", "&Speichern"),
                              QMessageBox::AcceptRole);
     if ((buttons & mbDiscard) != 0)
-        discard = box.addButton(QCoreApplication::translate("Dialogs", "Verwerfen"),
+        discard = box.addButton(QCoreApplication::translate("Dialogs", "&Verwerfen"),
                                 QMessageBox::DestructiveRole);
     if ((buttons & mbOK) != 0 || (buttons & (mbCancel | mbSave | mbDiscard)) == 0)
         ok = box.addButton(QCoreApplication::translate("Dialogs", "OK"), QMessageBox::AcceptRole);

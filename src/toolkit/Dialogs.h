@@ -16,7 +16,7 @@ using TMsgDlgButtons = unsigned;
 enum : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrSave = 3, mrDiscard = 4 };
 
 // Shows a modal box with the error, information or question icon, the caption "Fehler",
-// "Information" or "Bestätigen" and the buttons "Speichern", "Verwerfen", "OK" and/or
+// "Information" or "Bestätigen" and the buttons "&Speichern", "&Verwerfen", "OK" and/or
 // "Abbrechen" in that order (without any of them: "OK"). Gives the button chosen; closing
 // the box counts as "Abbrechen" when that button exists, else as "OK". CR LF, LF and CR
 // in the text all break the line. A mouse press being handled ends first (EndMousePress);

@@ -1,5 +1,5 @@
 // The picture and the change pictures on a screen of any device pixel ratio: one run per
-// screen (KURVILO_TEST_SCREEN), at 1, 1.5 and 2. At 1 the bitmaps are shown as they are; above
+// screen (KURVILO_TEST_SCREEN), at 1, 1.5 and 2, and once under QT_SCALE_FACTOR=2. At 1 the bitmaps are shown as they are; above
 // 1 the picture is drawn from its display list and the change picture from its drawing at the
 // screen's resolution, never the bitmap scaled up.
 
@@ -115,6 +115,9 @@ protected:
 };
 
 TEST_F(CrispScreen, PictureIsDrawnFromTheDisplayListAtTheScreensResolution) {
+    // A run under Qt's own scale factor is one at that ratio.
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        ASSERT_EQ(Ratio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     DrawGraphs();
     const QImage shown = Shown(Picture());
     EXPECT_EQ(shown, Expected());

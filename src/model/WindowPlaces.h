@@ -9,6 +9,10 @@
 #include <QRect>
 #include <QSize>
 
+// What a window's frame adds to its client area before the window system tells (4 pixels on
+// each side and a title bar of 19), as the designed outer sizes count it.
+inline constexpr QSize kWindowFrameAllowance(2 * 4, 2 * 4 + 19);
+
 struct TWindowPlaces {
     QRect Main, Palette, Plot, Log;
     friend bool operator==(const TWindowPlaces&, const TWindowPlaces&) = default;

@@ -34,9 +34,6 @@ template <class T> void Destroy(T*& window) {
 
 // ---- Places on the screen ------------------------------------------------------------------
 
-// What a window's frame adds to its client area before the window system tells (4 pixels on
-// each side and a title bar of 19), as the designed outer sizes count it.
-constexpr QSize kFrameAllowance(2 * 4, 2 * 4 + 19);
 // The smallest outer frames of the picture (its panel and 200 x 200 pixels of picture) and of
 // the log, before they cover other windows instead.
 constexpr int kPlotPanelWidth = 89;
@@ -54,11 +51,11 @@ std::array<TPlacedWindow, 4> PlacedWindows() {
 }
 
 QRect OuterFrame(const QWidget* w) {
-    return QRect(w->pos(), w->size() + kFrameAllowance);
+    return QRect(w->pos(), w->size() + kWindowFrameAllowance);
 }
 
 void SetOuterFrame(QWidget* w, const QRect& frame) {
-    if (frame.size() != OuterFrame(w).size()) w->resize(frame.size() - kFrameAllowance);
+    if (frame.size() != OuterFrame(w).size()) w->resize(frame.size() - kWindowFrameAllowance);
     w->move(frame.topLeft());
 }
 
@@ -96,10 +93,12 @@ void PlaceProgramWindows() {
     const TWindowPlaces designed{OuterFrame(FormMain), OuterFrame(FormAend), OuterFrame(FormKS),
                                  OuterFrame(FormProtokoll)};
     const TWindowMinimums minimums{QSize(kPlotPanelWidth + 200, FormKS->MenuBarHeight() + 200) +
-                                       kFrameAllowance,
-                                   QSize(150, 200)};
+                                       kWindowFrameAllowance,
+                                   // The log's buttons stand side by side: it keeps its width.
+                                   QSize(OuterFrame(FormProtokoll).width(), 200)};
     const TWindowPlaces fitted = FitWindowPlaces(primary->availableGeometry(), designed, minimums);
     SetOuterFrame(FormMain, fitted.Main);
+    if (fitted.Main.height() < designed.Main.height()) FormMain->LetContentsScroll();
     SetOuterFrame(FormAend, fitted.Palette);
     SetOuterFrame(FormKS, fitted.Plot);
     SetOuterFrame(FormProtokoll, fitted.Log);

@@ -6,6 +6,7 @@
 #include "model/ChangePictures.h"
 #include "model/LogEntry.h"
 #include "model/SessionFile.h"
+#include "model/WindowPlaces.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Accessible.h"
 #include "toolkit/Ansi.h"
@@ -30,6 +31,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -790,7 +793,43 @@ void TFormMain::ShowRuleSentence() {
                                                       buttonZeichnenUndUebernehmen_,
                                                       buttonAenderungUebernehmen_})
         w->move(w->x(), w->y() + by);
-    resize(width(), height() + by);
+    // A window that would grow out of its screen lets its contents scroll instead; one whose
+    // contents scroll keeps its height, and the contents grow.
+    if (!scrollBox_ && !FitsOnScreenTallerBy(by)) LetContentsScroll();
+    if (scrollBox_)
+        KeepNewFunctionWhole();
+    else
+        resize(width(), height() + by);
+}
+
+bool TFormMain::FitsOnScreenTallerBy(int by) const {
+    const QScreen* s = screen();
+    if (!s || by <= 0) return true;
+    const QSize outer = (size() + kWindowFrameAllowance).expandedTo(frameGeometry().size());
+    return s->availableGeometry().contains(
+        QRect(frameGeometry().topLeft(), outer + QSize(0, by)));
+}
+
+// ---- Screens lower than the window -----------------------------------------------------------
+
+void TFormMain::LetContentsScroll() {
+    if (scrollBox_) return;
+    QWidget* contents = takeCentralWidget();
+    scrollBox_ = new QScrollArea(this);
+    scrollBox_->setObjectName(QStringLiteral("ScrollBox"));
+    scrollBox_->setFrameShape(QFrame::NoFrame);
+    scrollBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollBox_->setWidgetResizable(true);
+    scrollBox_->setWidget(contents);
+    setCentralWidget(scrollBox_);
+    KeepNewFunctionWhole();
+    resize(width() + scrollBox_->verticalScrollBar()->sizeHint().width(), height());
+}
+
+// The panel of g is as high as its lowest button needs, so the contents scroll rather than
+// cut it.
+void TFormMain::KeepNewFunctionWhole() {
+    panelNeueFunktion_->setMinimumHeight(buttonAenderungUebernehmen_->geometry().bottom() + 4);
 }
 
 // ---- Seeing the change happen ---------------------------------------------------------------

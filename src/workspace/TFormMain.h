@@ -17,6 +17,7 @@ class QFrame;
 class QGroupBox;
 class QImage;
 class QLabel;
+class QScrollArea;
 class QMenu;
 class QObject;
 class QPushButton;
@@ -134,6 +135,11 @@ public:
     TChangeView* ChangeView() const { return changeView_; }
     TAmountEntry* AmountEntry() const { return amountEntry_; }
 
+    // ---- Screens lower than the window ----
+    // The window's contents scroll (a vertical scroll bar, the window wider by it) instead of
+    // being squeezed, so that every control stays reachable in a window lower than designed.
+    void LetContentsScroll();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -207,6 +213,9 @@ private:
     void CreateRuleLabel();
     QLabel* labelRegel_ = nullptr;
     int ruleShift_ = 0; // how far the controls under the abstract g are moved down
+    QScrollArea* scrollBox_ = nullptr; // set once the contents scroll
+    void KeepNewFunctionWhole();
+    bool FitsOnScreenTallerBy(int by) const;
     void CreateControls();
     void NameControls();
     void NameForScreenReaders();

@@ -6,7 +6,11 @@
 
 #include "WindowsFixture.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 
 namespace {
@@ -48,6 +52,29 @@ QString Covered() {
     return text;
 }
 
+// The buttons, fields and scroll bars of `window` that are shown but cut off by the window or
+// by a panel they stand in; contents that scroll count as reachable.
+QString CutControls(QWidget* window) {
+    QString cut;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->width() == 0 ||
+            !(qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+              qobject_cast<QScrollBar*>(w)))
+            continue;
+        QRect r = w->geometry();
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+            if (!p->rect().contains(r)) {
+                cut += w->objectName() + QLatin1Char(' ');
+                break;
+            }
+            auto* scroll = qobject_cast<QScrollArea*>(p->parentWidget());
+            if (p == window || (scroll && scroll->widget() == p)) break;
+            r.translate(p->pos());
+        }
+    }
+    return cut;
+}
+
 using ScreenPlacesTest = WindowsTest;
 
 TEST_F(ScreenPlacesTest, TheScreenIsTheOneAskedFor) {
@@ -77,9 +104,17 @@ TEST_F(ScreenPlacesTest, EveryWindowInsideTheAvailableAreaAndTheDesignWhereItFit
         EXPECT_EQ(image->Bitmap().size(), image->size());
         EXPECT_GE(image->width(), 200);
         EXPECT_GE(image->height(), 200);
+        // No control is cut off: a window lower than designed lets its contents scroll.
+        for (const TNamedWindow& w : Windows())
+            EXPECT_EQ(CutControls(w.window).toStdString(), "") << w.name;
         // Where main window and palette fit beside each other, nothing of the three is covered.
         if (Area().width() >= 271 + 614 || Area().height() >= 568 + 167)
             EXPECT_EQ(Covered().toStdString(), "");
+        // Nor with the rule in words under g, which makes the main window's contents taller.
+        Control<QAction>(FormKS, "PunkteVerfolgen")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(CutControls(FormMain).toStdString(), "");
+        EXPECT_TRUE(Area().contains(OuterFrame(FormMain)));
     }
 }
 

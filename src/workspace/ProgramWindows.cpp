@@ -90,15 +90,27 @@ private:
 void PlaceProgramWindows() {
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (!primary) return;
-    const TWindowPlaces designed{OuterFrame(FormMain), OuterFrame(FormAend), OuterFrame(FormKS),
-                                 OuterFrame(FormProtokoll)};
+    // The palette counts as wide as it is at start, with the first group alone; shown with
+    // more groups later it moves back into the screen by itself.
+    QRect palette = OuterFrame(FormAend);
+    palette.setWidth(palette.width() - PaletteOuterWidth(0x0F) +
+                     PaletteOuterWidth(ChangeGroupBit(0)));
+    TWindowPlaces designed{OuterFrame(FormMain), palette, OuterFrame(FormKS),
+                           OuterFrame(FormProtokoll)};
     const TWindowMinimums minimums{QSize(kPlotPanelWidth + 200, FormKS->MenuBarHeight() + 200) +
                                        kWindowFrameAllowance,
                                    // The log's buttons stand side by side: it keeps its width.
                                    QSize(OuterFrame(FormProtokoll).width(), 200)};
-    const TWindowPlaces fitted = FitWindowPlaces(primary->availableGeometry(), designed, minimums);
+    const QRect area = primary->availableGeometry();
+    TWindowPlaces fitted = FitWindowPlaces(area, designed, minimums);
+    // A main window lower than designed lets its contents scroll and grows by the scroll bar;
+    // the places are fitted again for that width.
+    if (fitted.Main.height() < designed.Main.height()) {
+        FormMain->LetContentsScroll();
+        designed.Main.setWidth(OuterFrame(FormMain).width());
+        fitted = FitWindowPlaces(area, designed, minimums);
+    }
     SetOuterFrame(FormMain, fitted.Main);
-    if (fitted.Main.height() < designed.Main.height()) FormMain->LetContentsScroll();
     SetOuterFrame(FormAend, fitted.Palette);
     SetOuterFrame(FormKS, fitted.Plot);
     SetOuterFrame(FormProtokoll, fitted.Log);

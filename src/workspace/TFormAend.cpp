@@ -3,6 +3,7 @@
 #include "model/BitmapFile.h"
 #include "model/Catalogue.h"
 #include "model/Mnemonics.h"
+#include "model/WindowPlaces.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
 #include "workspace/TFormMain.h"
@@ -13,6 +14,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 TFormAend* FormAend = nullptr;
@@ -205,6 +207,16 @@ void TFormAend::ArrangeGroups() {
     for (int i = 0; i < ChangeGroupCount; ++i)
         if (session_.ShownGroups & ChangeGroupBit(i)) PlaceGroup(Group(i), left);
     SetOuterWidth(left + FrameWidth, left);
+    KeepOnScreen();
+}
+
+void TFormAend::KeepOnScreen() {
+    const QScreen* s = screen();
+    if (!s) return;
+    const QRect area = s->availableGeometry();
+    const int outer = std::max(frameGeometry().width(), width() + kWindowFrameAllowance.width());
+    const int beyond = x() + outer - 1 - area.right();
+    if (beyond > 0) move(std::max(area.left(), x() - beyond), y());
 }
 
 void TFormAend::PlaceGroup(TRadioGroup* group, int& left) {

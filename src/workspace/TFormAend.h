@@ -80,6 +80,8 @@ public:
     void SetOuterWidth(int width, int clientWidth);
 
 private:
+    // Grown to the right beyond its screen's available area, the window moves back into it.
+    void KeepOnScreen();
     TSession& session_;
 
     // The groups; each keeps its name as its objectName.

@@ -90,6 +90,8 @@ TEST_F(ScreenPlacesTest, EveryWindowInsideTheAvailableAreaAndTheDesignWhereItFit
         EXPECT_TRUE(Area().contains(OuterFrame(w.window))) << w.name;
         EXPECT_TRUE(Area().contains(w.window->frameGeometry())) << w.name;
     }
+    // At start the palette shows one group and stands clear of the main window.
+    EXPECT_FALSE(OuterFrame(FormMain).intersects(OuterFrame(FormAend))) << Covered().toStdString();
     if (DesignedExpected()) {
         EXPECT_EQ(FormMain->pos(), QPoint(5, 5));
         EXPECT_EQ(FormAend->pos(), QPoint(287, 10));
@@ -116,6 +118,13 @@ TEST_F(ScreenPlacesTest, EveryWindowInsideTheAvailableAreaAndTheDesignWhereItFit
         EXPECT_EQ(CutControls(FormMain).toStdString(), "");
         EXPECT_TRUE(Area().contains(OuterFrame(FormMain)));
     }
+}
+
+TEST_F(ScreenPlacesTest, ThePaletteWithAllGroupsStaysOnTheScreen) {
+    Control<QAction>(FormMain, "AlleAenderungen")->trigger();
+    QApplication::processEvents();
+    EXPECT_GE(FormAend->width(), 4 * 150);
+    EXPECT_TRUE(Area().contains(OuterFrame(FormAend)));
 }
 
 TEST_F(ScreenPlacesTest, AMovedWindowKeepsItsPlaceAtTheNextStart) {

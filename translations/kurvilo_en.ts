@@ -5,7 +5,7 @@
     <name>BitmapFile</name>
     <message>
         <source>ist keine Bitmap-Datei</source>
-        <translation>is no bitmap file</translation>
+        <translation>is not a bitmap file</translation>
     </message>
     <message>
         <source>hat einen unbekannten Bitmap-Kopf</source>
@@ -275,7 +275,7 @@
     </message>
     <message>
         <source> ist keine Zahl. </source>
-        <translation> is no number. </translation>
+        <translation> is not a number. </translation>
     </message>
     <message>
         <source> liegt außerhalb. </source>
@@ -646,7 +646,7 @@ Options:
     </message>
     <message>
         <source>Der Text ist kein RTF-Text.</source>
-        <translation>The text is no RTF text.</translation>
+        <translation>The text is not an RTF text.</translation>
     </message>
     <message>
         <source>Die Datei %1 fehlt.</source>
@@ -673,23 +673,23 @@ Options:
     </message>
     <message>
         <source> ist kein Text</source>
-        <translation> is no text</translation>
+        <translation> is not a text</translation>
     </message>
     <message>
         <source> ist keine Zahl</source>
-        <translation> is no number</translation>
+        <translation> is not a number</translation>
     </message>
     <message>
         <source> ist keine Liste</source>
-        <translation> is no list</translation>
+        <translation> is not a list</translation>
     </message>
     <message>
         <source> ist kein Objekt</source>
-        <translation> is no object</translation>
+        <translation> is not an object</translation>
     </message>
     <message>
         <source> ist keine ganze Zahl</source>
-        <translation> is no whole number</translation>
+        <translation> is not a whole number</translation>
     </message>
     <message>
         <source> ist %1; erlaubt sind %2 bis %3</source>
@@ -769,7 +769,7 @@ Options:
     </message>
     <message>
         <source> ist keine Farbe der Form &quot;#rrggbb&quot;</source>
-        <translation> is no colour of the form &quot;#rrggbb&quot;</translation>
+        <translation> is not a colour of the form &quot;#rrggbb&quot;</translation>
     </message>
     <message>
         <source> ist weder &quot;copy&quot; noch &quot;not-xor&quot;</source>

@@ -6,6 +6,7 @@
 // 402 x 432 and 1600 x 900. Prints medians and the spread; no target is asserted.
 
 #include "OffscreenScreen.h"
+#include "PlotWindowSize.h"
 #include "Timing.h"
 #include "fields/TTermEdit.h"
 #include "plot/TFormKS.h"
@@ -26,16 +27,12 @@ void BenchSize(double ratio, int width, int height) {
     TSession session;
     TFormKS form(session);
     FormKS = &form;
-    form.show();
-    QApplication::processEvents();
-    TImage* image = form.findChild<TImage*>(QStringLiteral("Image1"));
+    TImage* image = ShowWithPictureSize(form, width, height);
     if (!image) {
         std::fprintf(stderr, "the plot has no picture\n");
         FormKS = nullptr;
         return;
     }
-    form.resize(form.width() + width - image->width(), form.height() + height - image->height());
-    QApplication::processEvents();
     const int w = image->width(), h = image->height();
 
     TTermEdit f, g;

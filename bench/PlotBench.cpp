@@ -4,6 +4,7 @@
 // the median and the spread of the runs; no target is asserted.
 
 #include "OffscreenScreen.h"
+#include "PlotWindowSize.h"
 #include "Timing.h"
 #include "fields/TTermEdit.h"
 #include "plot/TFormKS.h"
@@ -27,19 +28,12 @@ void BenchSize(int width, int height) {
     TFormKS form(session);
     FormKS = &form;
     form.resize(89 + width, height);
-    form.show();
-    QApplication::processEvents();
-    // The picture, found by its name as the window's controls are.
-    TImage* image = form.findChild<TImage*>(QStringLiteral("Image1"));
+    TImage* image = ShowWithPictureSize(form, width, height);
     if (!image) {
         std::fprintf(stderr, "the plot has no picture\n");
         FormKS = nullptr;
         return;
     }
-    // The window holds the menu bar and the panel besides the picture: grow it until the
-    // picture has the size asked for.
-    form.resize(form.width() + width - image->width(), form.height() + height - image->height());
-    QApplication::processEvents();
     const int w = image->width(), h = image->height();
 
     std::vector<std::unique_ptr<TTermEdit>> edits;

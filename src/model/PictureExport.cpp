@@ -2,7 +2,9 @@
 
 #include "model/PictureRenderer.h"
 #include "model/Worksheet.h"
+#include "toolkit/Files.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,7 +12,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace {
@@ -29,27 +30,15 @@ void SetError(QString* error, const QString& text) {
     if (error) *error = text;
 }
 
-// Opens the temporary file beside `path`.
-bool Open(QSaveFile& file, QString* error) {
-    if (file.open(QIODevice::WriteOnly)) return true;
-    SetError(error, WriteError(file.fileName(), file.errorString()));
-    return false;
-}
-
-// Replaces the target by what was written; `written` false throws it away.
-bool Commit(QSaveFile& file, bool written, QString* error) {
-    if (!written) {
-        const QString reason =
-            file.error() != QFileDevice::NoError
-                ? file.errorString()
-                : QCoreApplication::translate("PictureExport", "Das Schreiben ist fehlgeschlagen.");
-        file.cancelWriting();
-        file.commit(); // only discards the temporary file
-        SetError(error, WriteError(file.fileName(), reason));
-        return false;
-    }
-    if (file.commit()) return true;
-    SetError(error, WriteError(file.fileName(), file.errorString()));
+// The file's bytes, drawn in memory first, through the one checked writer; a drawing that
+// failed writes nothing.
+bool Write(const QString& path, const QByteArray& bytes, bool drawn, QString* error) {
+    QString reason;
+    if (!drawn)
+        reason = QCoreApplication::translate("PictureExport", "Das Schreiben ist fehlgeschlagen.");
+    else if (WriteFileSafely(path, bytes, &reason))
+        return true;
+    SetError(error, WriteError(path, reason));
     return false;
 }
 
@@ -82,44 +71,50 @@ std::optional<QSize> ParseExportSize(const QString& text) {
 bool WritePicturePng(const QString& path, const TDisplayList& picture, QSize size,
                      QString* error) {
     const QImage image = RenderPictureImage(picture, size);
-    QSaveFile file(path);
-    if (!Open(file, error)) return false;
-    return Commit(file, !image.isNull() && image.save(&file, "PNG"), error);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    const bool drawn = !image.isNull() && buffer.open(QIODevice::WriteOnly) &&
+                       image.save(&buffer, "PNG");
+    return Write(path, bytes, drawn, error);
 }
 
 bool WritePictureSvg(const QString& path, const TDisplayList& picture, QSize size,
                      QString* error) {
-    QSaveFile file(path);
-    if (!Open(file, error)) return false;
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("Kurvilo"));
-    // A picture pixel is a screen pixel.
-    svg.setResolution(96);
-    QPainter painter;
-    bool written = painter.begin(&svg);
-    if (written) {
-        PaintPicture(painter, picture, size);
-        written = painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    bool drawn = buffer.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(QStringLiteral("Kurvilo"));
+        // A picture pixel is a screen pixel.
+        svg.setResolution(96);
+        QPainter painter;
+        drawn = drawn && painter.begin(&svg);
+        if (drawn) {
+            PaintPicture(painter, picture, size);
+            drawn = painter.end();
+        }
     }
-    return Commit(file, written && file.error() == QFileDevice::NoError, error);
+    return Write(path, bytes, drawn, error);
 }
 
 bool WriteWorksheetPdf(const QString& path, const TSession& session, bool asTask,
                        QString* error) {
-    QSaveFile file(path);
-    if (!Open(file, error)) return false;
-    bool written = false;
-    {
-        QPdfWriter pdf(&file);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    bool drawn = buffer.open(QIODevice::WriteOnly);
+    if (drawn) {
+        // The writer finishes the file when it goes.
+        QPdfWriter pdf(&buffer);
         pdf.setTitle(QCoreApplication::translate("PictureExport", "Kurvilo – Arbeitsblatt"));
         pdf.setCreator(QStringLiteral("Kurvilo"));
         pdf.setResolution(600);
-        written = WriteWorksheet(pdf, session, asTask);
+        drawn = WriteWorksheet(pdf, session, asTask);
     }
-    return Commit(file, written && file.error() == QFileDevice::NoError, error);
+    return Write(path, bytes, drawn, error);
 }
 
 bool ExportSession(const QString& path, const TSession& session, QSize size, QString* error) {

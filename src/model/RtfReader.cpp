@@ -1,6 +1,7 @@
 #include "model/RtfReader.h"
 
 #include "toolkit/Ansi.h"
+#include "toolkit/Files.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -913,7 +914,8 @@ bool LoadRtfFile(const QString& path, QTextDocument& doc, QString* error) {
             *error = QCoreApplication::translate("RtfReader", "Die Datei %1 fehlt.").arg(name);
         return false;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file: a FIFO would block the program.
+    if (!OpenRegularFile(file, nullptr)) {
         if (error)
             *error =
                 QCoreApplication::translate("RtfReader", "Die Datei %1 kann nicht gelesen werden.")

@@ -3,6 +3,7 @@
 #include "engine/TTBaum.h"
 #include "model/LogEntry.h"
 #include "toolkit/Ansi.h"
+#include "toolkit/Files.h"
 #include "toolkit/Language.h"
 #include "toolkit/Quote.h"
 
@@ -14,7 +15,6 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QSaveFile>
 
 #include <charconv>
 #include <cmath>
@@ -593,10 +593,12 @@ bool ReadSessionFile(const QString& path, TSession& into, QString* error) {
         return false;
     };
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QString why;
+    // Only a regular file: a FIFO or a device would block the program or never end.
+    if (!OpenRegularFile(file, &why))
         return fail(QCoreApplication::translate("SessionFile",
                                                 "Die Datei %1 kann nicht geöffnet werden: %2")
-                        .arg(FileName(path), file.errorString()));
+                        .arg(FileName(path), why));
     // A file that is too large is refused before it is read.
     if (!file.isSequential() && file.size() > kMaxSessionFileSize)
         return fail(NoSession(path, TooLarge()));
@@ -611,21 +613,11 @@ bool ReadSessionFile(const QString& path, TSession& into, QString* error) {
 }
 
 bool WriteSessionFile(const QString& path, const TSession& session, QString* error) {
-    const QByteArray bytes = SessionToJson(session);
-    QSaveFile file(path);
-    // Only a complete file replaces the old one: no writing into it directly.
-    file.setDirectWriteFallback(false);
-    const auto fail = [&] {
-        if (error)
-            *error =
-                QCoreApplication::translate(
-                    "SessionFile", "Die Sitzung kann nicht in der Datei %1 gespeichert werden: %2")
-                    .arg(FileName(path), file.errorString());
-        file.cancelWriting();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly)) return fail();
-    if (file.write(bytes) != bytes.size()) return fail();
-    if (!file.commit()) return fail();
-    return true;
+    QString reason;
+    if (WriteFileSafely(path, SessionToJson(session), &reason)) return true;
+    if (error)
+        *error = QCoreApplication::translate(
+                     "SessionFile", "Die Sitzung kann nicht in der Datei %1 gespeichert werden: %2")
+                     .arg(FileName(path), reason);
+    return false;
 }

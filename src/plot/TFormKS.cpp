@@ -426,11 +426,17 @@ void TFormKS::ArbeitsblattDruckenClick() {
                      AsTaskText(), &asTask))
         return;
     worksheetAsTask_ = asTask;
+    // Printed into a file, the page goes through the checked writer as "Arbeitsblatt als PDF…"
+    // writes it: the printer would write the file directly and take a full disk for success.
+    if (!printer.outputFileName().isEmpty()) {
+        QString error;
+        if (!WriteWorksheetPdf(printer.outputFileName(), session_, asTask, &error))
+            MessageDlg(error, TMsgDlgType::mtError, mbOK);
+        return;
+    }
     if (WriteWorksheet(printer, session_, asTask)) return;
-    // The printer gives no reason; its name (or the file it prints into) tells which one.
-    const QString name = printer.outputFileName().isEmpty()
-                             ? printer.printerName()
-                             : QDir::toNativeSeparators(printer.outputFileName());
+    // The printer gives no reason; its name tells which one.
+    const QString name = printer.printerName();
     MessageDlg(QCoreApplication::translate(
                    "TFormKS", "Das Arbeitsblatt kann nicht gedruckt werden: der Drucker%1 "
                               "nimmt es nicht an.")

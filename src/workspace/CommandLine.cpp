@@ -6,11 +6,13 @@
 #include "model/RoundCommand.h"
 #include "model/SessionFile.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/Files.h"
 #include "toolkit/Language.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 #include <memory>
@@ -136,6 +138,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         if (a == kLang && i + 1 >= own.size())
             return Failure(TCommandLineText::tr("Nach %1 fehlt die Angabe.").arg(kLang) + hint);
         const QString code = a == kLang ? own.at(i + 1) : a.mid(kLang.size() + 1);
+        if (language)
+            return Failure(TCommandLineText::tr("%1 steht zweimal.").arg(kLang) + hint);
         language = LanguageOfCode(code);
         if (!language)
             return Failure(TCommandLineText::tr("Die Sprache \"%1\" kennt Kurvilo nicht: "
@@ -175,6 +179,13 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         // The other refusal of the parser: an option at the end without its value.
         const QString last = own.isEmpty() ? QString() : own.last();
         return fail(TCommandLineText::tr("Nach %1 fehlt die Angabe.").arg(last) + hint);
+    }
+    // An option given twice: which one was meant is not for the program to guess.
+    for (const QCommandLineOption& option : {exportOption, sizeOption}) {
+        if (parser.values(option).size() > 1)
+            return fail(TCommandLineText::tr("%1 steht zweimal.")
+                            .arg(QStringLiteral("--") + option.names().constFirst()) +
+                        hint);
     }
     TCommandLine line;
     line.Language = language;
@@ -225,6 +236,14 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 bool RunExport(const TCommandLine& line, QString* error) {
+    // The output in place of its own session would take the pupil's work.
+    if (IsSameFile(line.OutputPath, line.SessionPath)) {
+        if (error)
+            *error = TCommandLineText::tr("Die Ausgabe \"%1\" ist die Sitzung selbst: Kurvilo "
+                                          "überschreibt die Sitzung nicht.")
+                         .arg(QDir::toNativeSeparators(line.OutputPath));
+        return false;
+    }
     TSession session;
     if (!ReadSessionFile(line.SessionPath, session, error)) return false;
     return ExportSession(line.OutputPath, session, line.Size, error);

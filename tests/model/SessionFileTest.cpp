@@ -518,7 +518,7 @@ TEST(SessionFile, SaveIntoReadOnlyFolderLeavesTheOldFileWhole) {
         "Die Sitzung kann nicht in der Datei \"arbeit.kurvilo\" gespeichert werden: ")))
         << error.toStdString();
     // The system's reason follows.
-    EXPECT_TRUE(error.contains(QStringLiteral("ermission"))) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QStringLiteral(": Keine Berechtigung."))) << error.toStdString();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
     EXPECT_EQ(QDir(tmp.dir.path()).entryList(QDir::Files),

@@ -79,6 +79,13 @@ TEST(CommandLine, RefusalsSayWhyInGerman) {
         {{"a.kurvilo", "--lang", "fr"}, "Die Sprache \"fr\" kennt Kurvilo nicht: --lang de"},
         {{"--lang=EN"}, "Die Sprache \"EN\" kennt Kurvilo nicht"},
         {{"--lang="}, "Die Sprache \"\" kennt Kurvilo nicht"},
+        // An option twice is not guessed at.
+        {{"--export", "a.png", "--export", "b.png", "s.kurvilo"}, "--export steht zweimal."},
+        {{"--export=a.png", "s.kurvilo", "--export=a.png"}, "--export steht zweimal."},
+        {{"--export", "a.png", "s.kurvilo", "--size", "10x10", "--size", "20x20"},
+         "--size steht zweimal."},
+        {{"--lang", "de", "--lang", "en"}, "--lang steht zweimal."},
+        {{"--lang=en", "--export", "a.png", "s.kurvilo", "--lang", "en"}, "--lang steht zweimal."},
     };
     for (const Case& c : cases) {
         const TCommandLine line = Parse(c.args);
@@ -126,7 +133,6 @@ TEST(CommandLine, LangChoosesTheLanguage) {
         {{"--lang", "en"}, TCommandLineMode::Run, TLanguage::English, ""},
         {{"--lang=de", "a.kurvilo"}, TCommandLineMode::Run, TLanguage::German, "a.kurvilo"},
         {{"a.kurvilo", "--lang", "en"}, TCommandLineMode::Run, TLanguage::English, "a.kurvilo"},
-        {{"--lang", "de", "--lang", "en"}, TCommandLineMode::Run, TLanguage::English, ""},
         {{"--lang", "en", "--help"}, TCommandLineMode::Help, TLanguage::English, ""},
         {{"--lang", "en", "--punkte", "x", "--lang", "de"},
          TCommandLineMode::Points,

@@ -236,13 +236,15 @@ TEST_F(WorksheetMenu, FailedWritesBringOneBoxAndLeaveNoFile) {
         EXPECT_TRUE(Files().isEmpty()) << Files().join(u' ').toStdString();
         EXPECT_TRUE(QDir(locked).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
-    // The printer cannot write its file: one box, no file.
+    // The printer's file cannot be written: one box with the file and the reason, no file.
     ShownDialogs().clear();
     AnswerPrint(Path("fehlt/gedruckt.pdf"), false);
     Item("ArbeitsblattDrucken")->trigger();
     ASSERT_EQ(ShownDialogs().size(), 1u);
-    EXPECT_TRUE(ShownDialogs()[0].text.startsWith(
-        QStringLiteral("Das Arbeitsblatt kann nicht gedruckt werden")))
+    EXPECT_EQ(ShownDialogs()[0].text,
+              QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: Die Datei oder der "
+                             "Ordner existiert nicht.")
+                  .arg(Path("fehlt/gedruckt.pdf")))
         << ShownDialogs()[0].text.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Path("fehlt")));
     EXPECT_EQ(Bitmap(), before);

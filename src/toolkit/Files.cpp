@@ -187,10 +187,12 @@ QString SystemErrorText(int code) {
         return Text("Das Gerät ist nicht erreichbar.");
     case ENOMEM:
         return Text("Der Arbeitsspeicher reicht nicht.");
-    default:
-        return Text("Fehler %1 des Systems (%2).")
-            .arg(code)
-            .arg(QString::fromLocal8Bit(std::strerror(code)));
+    default: {
+        // The system's own words (English) where it has any; no "Unknown error".
+        const char* description = ::strerrordesc_np(code);
+        if (!description) return Text("Fehler %1 des Systems.").arg(code);
+        return Text("Fehler %1 des Systems (%2).").arg(code).arg(QString::fromUtf8(description));
+    }
     }
 }
 

@@ -2,6 +2,7 @@
 // refused with a reason and leaves the session alone, and a failed save leaves the old file
 // whole.
 
+#include "FileFaults.h"
 #include "model/SessionFile.h"
 #include "model/LogEntry.h"
 #include "toolkit/Language.h"
@@ -523,6 +524,70 @@ TEST(SessionFile, SaveIntoReadOnlyFolderLeavesTheOldFileWhole) {
     EXPECT_EQ(f.readAll(), before);
     EXPECT_EQ(QDir(tmp.dir.path()).entryList(QDir::Files),
               QStringList{QStringLiteral("arbeit.kurvilo")});
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+// A save that hits the file system's size limit (as a full disk would) reports it and leaves
+// the old file byte for byte, with no temporary file beside it.
+TEST(SessionFile, SaveBeyondTheFileSizeLimitLeavesTheOldFileByteForByte) {
+    TempDir tmp;
+    const QString path = tmp.File("arbeit.kurvilo");
+    TSession old;
+    old.ShownGroups = 1;
+    ASSERT_TRUE(WriteSessionFile(path, old, nullptr));
+    const QByteArray before = FileBytes(path);
+    TSession large = RichSession();
+    for (int i = 0; i < 200; ++i)
+        large.AppendLogEntry(QStringLiteral("x^%1-x").arg(i));
+    ASSERT_GT(SessionToJson(large).size(), before.size() + 1000);
+    const std::string error = RunInChild(
+        [&] {
+            QString text;
+            return WriteSessionFile(path, large, &text) ? std::string("saved")
+                                                        : text.toStdString();
+        },
+        before.size() + 100);
+    EXPECT_EQ(error, "Die Sitzung kann nicht in der Datei \"arbeit.kurvilo\" gespeichert werden: "
+                     "Die Datei ist zu groß.");
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_EQ(QDir(tmp.dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("arbeit.kurvilo")});
+}
+
+// The longest name a file system takes leaves no room for the ending of a temporary name.
+TEST(SessionFile, SessionUnderTheLongestNameIsSavedAgain) {
+    TempDir tmp;
+    const QString name = QString(255 - 8, u'n') + QStringLiteral(".kurvilo");
+    const QString path = tmp.File(name.toUtf8().constData());
+    QString error;
+    ASSERT_TRUE(WriteSessionFile(path, TSession(), &error)) << error.toStdString();
+    ASSERT_TRUE(WriteSessionFile(path, RichSession(), &error)) << error.toStdString();
+    TSession read;
+    ASSERT_TRUE(ReadSessionFile(path, read, &error)) << error.toStdString();
+    EXPECT_TRUE(read == RichSession());
+    EXPECT_EQ(QDir(tmp.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+// A FIFO (or a device) would wait for a writer for ever: refused at once like a missing file.
+TEST(SessionFile, FifoOrDeviceIsRefusedAtOnce) {
+    TempDir tmp;
+    TFifo fifo(tmp.File("rohr.kurvilo"));
+    ASSERT_TRUE(fifo.Made());
+    TSession s = Sentinel();
+    QString error;
+    EXPECT_FALSE(ReadSessionFile(tmp.File("rohr.kurvilo"), s, &error));
+    EXPECT_FALSE(fifo.Rescued()) << "the reader waited for a writer";
+    EXPECT_EQ(error, QStringLiteral("Die Datei \"rohr.kurvilo\" kann nicht geöffnet werden: Das "
+                                    "ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe "
+                                    "oder ein Socket)."));
+    EXPECT_FALSE(ReadSessionFile(QStringLiteral("/dev/zero"), s, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Die Datei \"zero\" kann nicht geöffnet werden: ")))
+        << error.toStdString();
+    EXPECT_TRUE(s == Sentinel());
 }
 
 TEST(SessionFile, NoShownGroupsIsWrittenAsTheFirstGroup) {

@@ -5,12 +5,16 @@
 Cases: help, version, export_kinds (PNG, SVG and PDF of one session read back), refusals
 (each bad call: a German message on stderr, exit code 1, no output file), no_display (the
 export with neither DISPLAY nor QT_QPA_PLATFORM set), points (--punkte) and round (--runde),
-each with valid and faulty calls. Exit 0 when the case holds.
+each with valid and faulty calls; write_failures (an export over a file size limit),
+special_files (a FIFO, device or folder as the session), own_input (the output is the
+session) and repeated_options (an option given twice). Exit 0 when the case holds.
 """
 
 import json
 import os
+import resource
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -210,6 +214,85 @@ def case_no_display(program, tmp):
         out = os.path.join(tmp, name)
         code, _, err = run(program, ["--export", out, session], env=env)
         check(code == 0 and os.path.getsize(out) > 0, "%s without a display: %d %s" % (name, code, err))
+
+
+def limited_file_size(limit):
+    """For a child process: its files may not grow past `limit` bytes (EFBIG, as at a
+    file system's limit)."""
+    def apply():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+    return apply
+
+
+def case_write_failures(program, tmp):
+    # An export over an old file that cannot be written whole: exit 1, the reason, the old
+    # file byte for byte and no temporary file.
+    session = write_session(tmp)
+    old = b"the old picture\n" * 10
+    for name in ["bild.png", "bild.svg", "blatt.pdf"]:
+        out = os.path.join(tmp, name)
+        with open(out, "wb") as f:
+            f.write(old)
+        before = sorted(os.listdir(tmp))
+        r = subprocess.run([program, "--export", out, session], capture_output=True, timeout=60,
+                           preexec_fn=limited_file_size(2000))
+        err = r.stderr.decode("utf-8", "replace")
+        check(r.returncode == 1, "%s over the size limit ended with %d: %s" % (name, r.returncode, err))
+        want = "Die Datei \"%s\" kann nicht geschrieben werden: Die Datei ist zu groß." % out
+        check(want in err, "%s: stderr lacks %r:\n%s" % (name, want, err))
+        with open(out, "rb") as f:
+            check(f.read() == old, "%s: the old file changed" % name)
+        check(sorted(os.listdir(tmp)) == before, "%s left %r" % (name, sorted(os.listdir(tmp))))
+
+
+def case_special_files(program, tmp):
+    # A FIFO, a device or a folder as the session: refused at once, nothing written.
+    fifo = os.path.join(tmp, "rohr.kurvilo")
+    os.mkfifo(fifo)
+    out = os.path.join(tmp, "bild.png")
+    for path in [fifo, "/dev/zero", tmp]:
+        code, _, err = run(program, ["--export", out, path], timeout=20)
+        check(code == 1, "%s ended with %d" % (path, code))
+        check("kann nicht geöffnet werden" in err, "%s: stderr %r" % (path, err))
+        check(not os.path.exists(out), "%s wrote the output" % path)
+
+
+def case_own_input(program, tmp):
+    # The output is the session itself (also through a hard or a symbolic link, or under a
+    # picture's name): refused, the session stays byte for byte.
+    session = write_session(tmp)
+    with open(session, "rb") as f:
+        before = f.read()
+    hard = os.path.join(tmp, "hart.png")
+    os.link(session, hard)
+    soft = os.path.join(tmp, "weich.svg")
+    os.symlink(session, soft)
+    pdf = os.path.join(tmp, "stunde.pdf")
+    with open(pdf, "wb") as f:
+        f.write(before)
+    itself = "ist die Sitzung selbst: Kurvilo überschreibt die Sitzung nicht."
+    for out, source, want in [(hard, session, itself), (soft, session, itself), (pdf, pdf, itself),
+                              (os.path.join(tmp, ".", "hart.png"), soft, itself),
+                              (session, session, "hat keine bekannte Endung")]:
+        code, _, err = run(program, ["--export", out, source])
+        check(code == 1, "%r onto %r ended with %d" % (out, source, code))
+        check(want in err, "%r: stderr lacks %r: %r" % (out, want, err))
+        for path in [session, pdf]:
+            with open(path, "rb") as f:
+                check(f.read() == before, "%r onto %r changed %r" % (out, source, path))
+    check(sorted(os.listdir(tmp)) == ["hart.png", "stunde.kurvilo", "stunde.pdf", "weich.svg"],
+          "left %r" % sorted(os.listdir(tmp)))
+
+
+def case_repeated_options(program, tmp):
+    session = write_session(tmp)
+    a, b = os.path.join(tmp, "a.png"), os.path.join(tmp, "b.png")
+    for args, option in [(["--export", a, "--export", b, session], "--export"),
+                         (["--export", a, session, "--size", "10x10", "--size", "20x20"], "--size"),
+                         (["--lang", "de", "--lang", "en", "--export", a, session], "--lang")]:
+        check_refused(program, args, "%s steht zweimal." % option)
+        check(sorted(os.listdir(tmp)) == ["stunde.kurvilo"], "%r wrote %r" % (args, os.listdir(tmp)))
 
 
 def without_display():

@@ -2,6 +2,7 @@
 // are refused with one box and change nothing, a failed save keeps the old file, the title
 // shows the file and unsaved changes, "Beenden" asks about them, and the recent files.
 
+#include "FileFaults.h"
 #include "WindowsFixture.h"
 #include "fields/TFloatEdit.h"
 #include "model/Catalogue.h"
@@ -233,6 +234,54 @@ TEST_F(SessionWindows, SaveIntoAFolderWithoutWritePermissionKeepsTheOldFile) {
     EXPECT_EQ(old.readAll(), oldBytes);
     EXPECT_TRUE(FormMain->Modified());
     EXPECT_TRUE(Title().endsWith(QStringLiteral(" *")));
+}
+
+// "Sitzung speichern" when the file cannot grow (as on a full disk): one box names the file and
+// the reason, the title keeps its " *", the old file stays byte for byte with nothing beside it.
+TEST_F(SessionWindows, SaveThatDoesNotFitKeepsTheOldFileAndSaysWhy) {
+    MakeWork();
+    const QString path = Path("voll.kurvilo");
+    ASSERT_TRUE(FormMain->SaveSessionAs(path));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QByteArray oldBytes = old.readAll();
+    old.close();
+    for (int i = 0; i < 40; ++i) {
+        MainField("TermEditOriginal")->SetText(QStringLiteral("x^2-%1").arg(i));
+        DrawF();
+    }
+    ASSERT_TRUE(ShownDialogs().empty());
+    // Run in a child process whose files may not grow past the old file's size.
+    const std::string seen = RunInChild(
+        [] {
+            Control<QAction>(FormKS, "SitzungSpeichern")->trigger();
+            std::string out;
+            for (const DlgRecord& box : ShownDialogs())
+                out += "box: " + box.text.toStdString() + "\n";
+            return out + "title: " + Title().toStdString();
+        },
+        oldBytes.size());
+    EXPECT_EQ(seen, "box: Die Sitzung kann nicht in der Datei \"voll.kurvilo\" gespeichert "
+                    "werden: Die Datei ist zu groß.\ntitle: Kurvilo 4.1 – voll.kurvilo *");
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), oldBytes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("voll.kurvilo")});
+}
+
+// A FIFO chosen as the session would block the program before any window shows.
+TEST_F(SessionWindows, FifoIsRefusedWithOneBox) {
+    TFifo fifo(Path("rohr.kurvilo"));
+    ASSERT_TRUE(fifo.Made());
+    const TSession kept = session;
+    EXPECT_FALSE(FormMain->OpenSession(Path("rohr.kurvilo")));
+    EXPECT_FALSE(fifo.Rescued()) << "the window waited for a writer";
+    ASSERT_EQ(ShownDialogs().size(), 1u);
+    EXPECT_TRUE(ShownDialogs()[0].text.startsWith(
+        QStringLiteral("Die Datei \"rohr.kurvilo\" kann nicht geöffnet werden: Das ist keine "
+                       "gewöhnliche Datei")))
+        << ShownDialogs()[0].text.toStdString();
+    EXPECT_TRUE(session == kept);
 }
 
 TEST_F(SessionWindows, UnreadableTermIsNotSavedAndTheFieldShowsWhy) {

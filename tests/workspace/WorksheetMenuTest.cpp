@@ -2,6 +2,7 @@
 // "Arbeitsblatt als PDF…" with their dialogs answered, each file read back (PNG pixels against
 // the bitmap, SVG as XML, PDF through pdftotext), and failed writes: one box, no file.
 
+#include "FileFaults.h"
 #include "WindowsFixture.h"
 #include "toolkit/Canvas.h"
 
@@ -251,6 +252,54 @@ TEST_F(WorksheetMenu, FailedWritesBringOneBoxAndLeaveNoFile) {
     EXPECT_EQ(LogEntries().size(), 2);
     QFile::setPermissions(locked,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// Over an old file that the new one cannot replace whole (the file system's size limit, as a
+// full disk): one box with the file and the reason, the old file byte for byte, nothing beside.
+// The print dialog's file goes the same way.
+TEST_F(WorksheetMenu, WritesThatDoNotFitKeepTheOldFile) {
+    DrawWork();
+    const QByteArray old(200, 'o');
+    const struct {
+        const char* item;
+        const char* name;
+    } cases[] = {{"BildSpeichern", "bild.png"},
+                 {"BildSpeichern", "bild.svg"},
+                 {"ArbeitsblattPdf", "blatt.pdf"},
+                 {"ArbeitsblattDrucken", "gedruckt.pdf"}};
+    AnswerAsTask(true, false);
+    QStringList made;
+    for (const auto& c : cases) {
+        const QString path = Path(c.name);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        ShownDialogs().clear();
+        AnswerNextFileDialogs({path});
+        AnswerPrint(path, false);
+        const std::string boxes = RunInChild(
+            [&] {
+                Item(c.item)->trigger();
+                std::string out;
+                for (const DlgRecord& box : ShownDialogs())
+                    out += box.text.toStdString() + "\n";
+                return out;
+            },
+            2000);
+        EXPECT_EQ(QString::fromStdString(boxes),
+                  QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: Die Datei ist zu "
+                                 "groß.\n")
+                      .arg(path))
+            << c.item;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old) << c.name;
+        made.append(QString::fromUtf8(c.name));
+        made.sort();
+        EXPECT_EQ(Files(), made) << c.name;
+    }
 }
 
 } // namespace

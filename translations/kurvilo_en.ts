@@ -400,6 +400,14 @@ Options:
         <source>Die Größe &quot;%1&quot; ist keine Angabe BREITExHÖHE mit Seiten von 1 bis %2 Pixeln, zum Beispiel 800x600.</source>
         <translation>The size &quot;%1&quot; is not WIDTHxHEIGHT with sides of 1 to %2 pixels, for example 800x600.</translation>
     </message>
+    <message>
+        <source>%1 steht zweimal.</source>
+        <translation>%1 is given twice.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe &quot;%1&quot; ist die Sitzung selbst: Kurvilo überschreibt die Sitzung nicht.</source>
+        <translation>The output &quot;%1&quot; is the session itself: Kurvilo does not overwrite the session.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -445,6 +453,85 @@ Options:
     <message>
         <source>Unbekannter Fehler</source>
         <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Der Datenträger ist voll.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Das Kontingent an Speicherplatz ist überschritten.</source>
+        <translation>The disk quota is exceeded.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß.</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler des Datenträgers.</source>
+        <translation>An input/output error on the disk.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem ist schreibgeschützt.</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>Die Datei oder der Ordner existiert nicht.</source>
+        <translation>The file or folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist kein Ordner.</source>
+        <translation>Part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner, keine Datei.</source>
+        <translation>This is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Zu viele symbolische Verknüpfungen.</source>
+        <translation>Too many symbolic links.</translation>
+    </message>
+    <message>
+        <source>Zu viele Dateien sind geöffnet.</source>
+        <translation>Too many files are open.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird gerade benutzt.</source>
+        <translation>The file is in use.</translation>
+    </message>
+    <message>
+        <source>Die Datei existiert schon.</source>
+        <translation>The file already exists.</translation>
+    </message>
+    <message>
+        <source>Das Gerät ist nicht erreichbar.</source>
+        <translation>The device cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht.</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+    <message>
+        <source>Fehler %1 des Systems.</source>
+        <translation>System error %1.</translation>
+    </message>
+    <message>
+        <source>Fehler %1 des Systems (%2).</source>
+        <translation>System error %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Socket).</source>
+        <translation>This is not an ordinary file (but a device, a pipe or a socket).</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,6 @@
 
 namespace {
 
-QString Text(const char* text) {
-    return QCoreApplication::translate("Files", text);
-}
-
 // QSaveFile's temporary file is the target's name with ".XXXXXX" added.
 constexpr qsizetype kTemporaryEnding = 7;
 
@@ -33,7 +29,8 @@ bool WriteAll(int fd, const QByteArray& bytes, int* code) {
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(std::min<qsizetype>(left, 1 << 30)));
+        const ssize_t n =
+            ::write(fd, data, static_cast<size_t>(std::min<qsizetype>(left, 1 << 30)));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             *code = n < 0 ? errno : EIO;
@@ -86,8 +83,8 @@ bool SaveBeside(const QString& target, const QByteArray& bytes, int* code) {
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = folder + "/.kurvilo-" +
-                    QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        temporary =
+            folder + "/.kurvilo-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) {
             *code = errno;
@@ -152,46 +149,50 @@ bool Save(const QString& path, const QByteArray& bytes, int* code) {
 QString SystemErrorText(int code) {
     switch (code) {
     case ENOSPC:
-        return Text("Der Datenträger ist voll.");
+        return QCoreApplication::translate("Files", "Der Datenträger ist voll.");
     case EDQUOT:
-        return Text("Das Kontingent an Speicherplatz ist überschritten.");
+        return QCoreApplication::translate("Files",
+                                           "Das Kontingent an Speicherplatz ist überschritten.");
     case EFBIG:
-        return Text("Die Datei ist zu groß.");
+        return QCoreApplication::translate("Files", "Die Datei ist zu groß.");
     case EIO:
-        return Text("Ein-/Ausgabefehler des Datenträgers.");
+        return QCoreApplication::translate("Files", "Ein-/Ausgabefehler des Datenträgers.");
     case EACCES:
     case EPERM:
-        return Text("Keine Berechtigung.");
+        return QCoreApplication::translate("Files", "Keine Berechtigung.");
     case EROFS:
-        return Text("Das Dateisystem ist schreibgeschützt.");
+        return QCoreApplication::translate("Files", "Das Dateisystem ist schreibgeschützt.");
     case ENAMETOOLONG:
-        return Text("Der Name ist zu lang.");
+        return QCoreApplication::translate("Files", "Der Name ist zu lang.");
     case ENOENT:
-        return Text("Die Datei oder der Ordner existiert nicht.");
+        return QCoreApplication::translate("Files", "Die Datei oder der Ordner existiert nicht.");
     case ENOTDIR:
-        return Text("Ein Teil des Pfades ist kein Ordner.");
+        return QCoreApplication::translate("Files", "Ein Teil des Pfades ist kein Ordner.");
     case EISDIR:
-        return Text("Das ist ein Ordner, keine Datei.");
+        return QCoreApplication::translate("Files", "Das ist ein Ordner, keine Datei.");
     case ELOOP:
-        return Text("Zu viele symbolische Verknüpfungen.");
+        return QCoreApplication::translate("Files", "Zu viele symbolische Verknüpfungen.");
     case EMFILE:
     case ENFILE:
-        return Text("Zu viele Dateien sind geöffnet.");
+        return QCoreApplication::translate("Files", "Zu viele Dateien sind geöffnet.");
     case ETXTBSY:
     case EBUSY:
-        return Text("Die Datei wird gerade benutzt.");
+        return QCoreApplication::translate("Files", "Die Datei wird gerade benutzt.");
     case EEXIST:
-        return Text("Die Datei existiert schon.");
+        return QCoreApplication::translate("Files", "Die Datei existiert schon.");
     case ENXIO:
     case ENODEV:
-        return Text("Das Gerät ist nicht erreichbar.");
+        return QCoreApplication::translate("Files", "Das Gerät ist nicht erreichbar.");
     case ENOMEM:
-        return Text("Der Arbeitsspeicher reicht nicht.");
+        return QCoreApplication::translate("Files", "Der Arbeitsspeicher reicht nicht.");
     default: {
         // The system's own words (English) where it has any; no "Unknown error".
         const char* description = ::strerrordesc_np(code);
-        if (!description) return Text("Fehler %1 des Systems.").arg(code);
-        return Text("Fehler %1 des Systems (%2).").arg(code).arg(QString::fromUtf8(description));
+        if (!description)
+            return QCoreApplication::translate("Files", "Fehler %1 des Systems.").arg(code);
+        return QCoreApplication::translate("Files", "Fehler %1 des Systems (%2).")
+            .arg(code)
+            .arg(QString::fromUtf8(description));
     }
     }
 }
@@ -201,8 +202,8 @@ bool OpenRegularFile(QFile& file, QString* reason) {
         if (reason) *reason = why;
         return false;
     };
-    const QString notRegular =
-        Text("Das ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Socket).");
+    const QString notRegular = QCoreApplication::translate(
+        "Files", "Das ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein Socket).");
     const QByteArray name = QFile::encodeName(file.fileName());
     struct stat info {};
     if (::stat(name.constData(), &info) != 0) return fail(SystemErrorText(errno));
@@ -214,7 +215,7 @@ bool OpenRegularFile(QFile& file, QString* reason) {
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const int code = errno;
         ::close(fd);
-        return fail(S_ISDIR(info.st_mode) ? SystemErrorText(EISDIR)
+        return fail(S_ISDIR(info.st_mode)   ? SystemErrorText(EISDIR)
                     : S_ISREG(info.st_mode) ? SystemErrorText(code)
                                             : notRegular);
     }
@@ -235,7 +236,8 @@ bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* reas
 }
 
 bool IsSameFile(const QString& a, const QString& b) {
-    struct stat first {}, second {};
+    struct stat first {
+    }, second{};
     return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
            ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;

@@ -2,8 +2,8 @@
 // file size limit and names at the file system's limit leave the old file byte for byte and
 // no temporary file, with the system's reason in German; a FIFO or a device is not read.
 
-#include "FileFaults.h"
 #include "toolkit/Files.h"
+#include "FileFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +55,7 @@ TEST(Files, WriteBeyondTheFileSizeLimitKeepsTheOldFile) {
             [&] {
                 QString why;
                 return WriteFileSafely(path, NewBytes(size), &why) ? std::string("written")
-                                                                    : why.toStdString();
+                                                                   : why.toStdString();
             },
             4096);
         EXPECT_EQ(reason, "Die Datei ist zu groß.") << size;

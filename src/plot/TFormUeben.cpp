@@ -327,7 +327,8 @@ void TFormUeben::ShowVerdict(const TAnswerVerdict& verdict) {
 
 void TFormUeben::ButtonAntwortPruefenClick() {
     if (!round_ || round_->Finished()) return;
-    const TChangeAnswer answer{session_.Change, session_.Amount, session_.H};
+    // The task's h, never the main window's: the task alone judges the answer.
+    const TChangeAnswer answer{session_.Change, session_.Amount};
     ShowVerdict(round_->AnswerWithChange(answer, round_->Setup().Ranges));
 }
 

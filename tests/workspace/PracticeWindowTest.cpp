@@ -107,7 +107,7 @@ TEST_F(PracticeWindow, LevelMenuGroupsBesideTheNumberMakeTheRound) {
     MainItem("MenuXErsetzen")->trigger();
     StartRound(QStringLiteral("4711"));
     EXPECT_EQ(Text("LabelNiveau"), QStringLiteral("Niveau: Einfache Änderung, x - Ersetzen"));
-    EXPECT_EQ(Text("LabelTitel"), QStringLiteral("Runde 4711 (einfache-aenderung, x-ersetzen)"));
+    EXPECT_EQ(Text("LabelTitel"), QStringLiteral("Runde 4711 (Einfache Änderung, x - Ersetzen)"));
     // With the built-in functions on the default frame: the round of the teacher's sheet.
     const TPracticeRound sheet(TRoundSetup{{4711, 0x03}, {}, TRanges{}});
     EXPECT_EQ(Round().Tasks(), sheet.Tasks());
@@ -163,7 +163,29 @@ TEST_F(PracticeWindow, RightAnswerThroughThePaletteAndTheAmount) {
         Button("ButtonNaechsteAufgabe")->click();
     }
     EXPECT_EQ(seen.size(), 3u);
-    EXPECT_EQ(Text("LabelPunkte"), QStringLiteral("10 von 10 richtig"));
+    EXPECT_EQ(Text("LabelPunkte"),
+              QStringLiteral("10 von 10 beim ersten Versuch richtig, 0 mit Hilfe, 0 nicht gelöst"));
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+// A task with two functions is judged with its own h, whatever the main window's h field holds.
+TEST_F(PracticeWindow, ChangeWithTwoFunctionsIsJudgedWithTheTasksH) {
+    MainItem("AlleAenderungen")->trigger();
+    StartRound(QStringLiteral("4711"));
+    Button("ButtonNaechsteAufgabe")->click();
+    const TPracticeTask t = Task();
+    ASSERT_EQ(t.Change, TChangeKind::Produkt);
+    ASSERT_EQ(t.H, QStringLiteral("cos(x)"));
+    EXPECT_TRUE(Text("LabelFunktionen").contains(QStringLiteral("h(x) = cos(x) (grau)")));
+    MainField("TermEditFktH")->SetText(QStringLiteral("x-1"));
+    Choose(PaletteGroup("RadioGroupZweiFunktionen"), ChangeItemIndex(TChangeKind::Produkt));
+    QApplication::processEvents();
+    Button("ButtonAntwortPruefen")->click();
+    EXPECT_EQ(Text("LabelErgebnis"),
+              QStringLiteral("Produkt f * h mit h(x) = cos(x): Richtig!"));
+    EXPECT_TRUE(Round().Records()[1].Solved);
+    // The main window keeps the pupil's h.
+    EXPECT_EQ(session.H, QStringLiteral("x-1"));
     EXPECT_TRUE(ShownDialogs().empty());
 }
 
@@ -235,14 +257,16 @@ TEST_F(PracticeWindow, BadInputGetsAGermanMessageAndChangesNothing) {
         EXPECT_TRUE(Round().Records()[0].Answers.empty()) << bad;
         EXPECT_FALSE(Button("ButtonTipp")->isEnabled()) << bad;
     }
-    // A faulty h with a change of two functions: h's message, nothing recorded.
+    // A faulty h in the main window does not count: the task has no h, so a change with two
+    // functions is wrong, with a remark.
     MainItem("MenuZweiFunktionen")->trigger();
     Choose(PaletteGroup("RadioGroupZweiFunktionen"), 0);
     MainField("TermEditFktH")->SetText(QStringLiteral("x*"));
     ShownDialogs().clear(); // the h field's own box
     Button("ButtonAntwortPruefen")->click();
-    EXPECT_FALSE(Text("LabelErgebnis").isEmpty());
-    EXPECT_TRUE(Round().Records()[0].Answers.empty());
+    EXPECT_EQ(Text("LabelErgebnis"),
+              QStringLiteral("Summe f + h: Leider nicht richtig. Diese Aufgabe hat keine Funktion h."));
+    EXPECT_EQ(Round().Records()[0].Answers.size(), 1u);
 
     // A round number that cannot be read: a box, and the round that runs goes on.
     for (const char* bad : {"0", "1000000", "12a", "-5", "4 7"}) {
@@ -252,7 +276,7 @@ TEST_F(PracticeWindow, BadInputGetsAGermanMessageAndChangesNothing) {
         ASSERT_EQ(ShownDialogs().size(), 1u) << bad;
         EXPECT_EQ(ShownDialogs()[0].text, RoundNumberMessage());
         EXPECT_EQ(Round().Tasks(), tasks) << bad;
-        EXPECT_EQ(Round().Title(), QStringLiteral("Runde 4711 (einfache-aenderung)"));
+        EXPECT_EQ(Round().Title(), QStringLiteral("Runde 4711 (Einfache Änderung)"));
     }
 }
 
@@ -299,16 +323,19 @@ TEST_F(PracticeWindow, RoundPlayedToItsScoreWithTheListCopiedAsText) {
     EXPECT_TRUE(Round().Finished());
     EXPECT_FALSE(Control<QGroupBox>(Dialog(), "GroupAufgabe")->isVisible());
     EXPECT_TRUE(Control<QGroupBox>(Dialog(), "GroupAuswertung")->isVisible());
-    EXPECT_EQ(Text("LabelPunkte"), QStringLiteral("7 von 10 richtig"));
+    // Six right at the first answer, one with help, three not solved.
+    const QString score =
+        QStringLiteral("6 von 10 beim ersten Versuch richtig, 1 mit Hilfe, 3 nicht gelöst");
+    EXPECT_EQ(Text("LabelPunkte"), score);
     const QString report = Control<QPlainTextEdit>(Dialog(), "TextBericht")->toPlainText();
     EXPECT_EQ(report, Round().ReportText());
     EXPECT_TRUE(
-        report.startsWith(QStringLiteral("Runde 4711 (einfache-aenderung)\n7 von 10 richtig\n")));
+        report.startsWith(QStringLiteral("Runde 4711 (Einfache Änderung)\n") + score + u'\n'));
     const QStringList lines = report.split(u'\n');
     ASSERT_EQ(lines.size(), 15); // title, score, empty line, head, ten tasks, end of the last
 
     EXPECT_TRUE(lines[6].endsWith(QStringLiteral("\tg(x) = x: falsch; g(x) = ") +
-                                  Round().Tasks()[2].G + QStringLiteral(": richtig\trichtig\t1")))
+                                  Round().Tasks()[2].G + QStringLiteral(": richtig\tmit Hilfe richtig\t1")))
         << lines[6].toStdString();
     EXPECT_TRUE(lines[13].endsWith(QStringLiteral("\t–\tnicht beantwortet\t0")));
 

@@ -9,6 +9,8 @@
 #include "model/Catalogue.h"
 #include "model/PictureRenderer.h"
 #include "model/Practice.h"
+#include "model/PictureDescription.h"
+#include "plot/PointsView.h"
 #include "plot/TFormUeben.h"
 
 #include <QCheckBox>
@@ -16,6 +18,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <set>
 
@@ -186,6 +189,75 @@ TEST_F(PracticeWindow, ChangeWithTwoFunctionsIsJudgedWithTheTasksH) {
     EXPECT_TRUE(Round().Records()[1].Solved);
     // The main window keeps the pupil's h.
     EXPECT_EQ(session.H, QStringLiteral("x-1"));
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+// While a task is shown, the overlays and the picture's description are the task's: the special
+// points and the trace of its f, its graphs named at the edge; nothing that names the change
+// (arrows, the rule in words, the live preview). The session's come back after the dialog.
+TEST_F(PracticeWindow, OverlaysAndDescriptionBelongToTheTask) {
+    // The session: f = sin(x) moved right by 2, drawn; every overlay on.
+    MainField("TermEditOriginal")->SetText(QStringLiteral("sin(x)"));
+    Choose(PaletteGroup("RadioGroupXErsetzen"), 0);
+    MainBar("SbParameter")->setValue(40);
+    MainButton("ButtonOriginalfunktionZeichnen")->click();
+    FormKS->SetShowSpecialPoints(true);
+    FormKS->SetTrackPoints(true);
+    FormKS->SetLivePreview(true);
+    FormKS->SetEdgeLabels(true);
+    MainBar("SbParameter")->setValue(41); // the preview shows g
+    QApplication::processEvents();
+    auto* image = Control<TImage>(FormKS, "Image1");
+    const auto shown = [image] {
+        return image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QString sessionDescription = image->accessibleDescription();
+    EXPECT_TRUE(MainLabel("LabelRegel")->isVisible());
+
+    StartRound(QStringLiteral("4711"));
+    const TPracticeTask t = Task();
+    ASSERT_NE(t.F, session.F);
+    // The points of the task's f alone over the bitmap: no arrows, no preview.
+    const QImage bitmap = Picture();
+    const auto withPoints = [&](std::optional<QPoint> mouse) {
+        QImage expected = bitmap.copy();
+        QPainter p(&expected);
+        TPointsView view;
+        view.TakeFunction(t.F);
+        p.save();
+        view.PaintPoints(p, FormKS->Frame(), bitmap.width(), bitmap.height());
+        p.restore();
+        view.SetMouse(mouse);
+        view.PaintTrace(p, FormKS->Frame(), bitmap.width(), bitmap.height(),
+                        FormKS->ShownPicture());
+        return expected.convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(shown(), withPoints(std::nullopt)) << PictureDiff(shown(), withPoints(std::nullopt));
+    // The trace's cross on the task's graphs, without a matching point that shows the change.
+    const QPoint onG(FormKS->Frame().PixelX(0.f), FormKS->Frame().PixelY(1.f));
+    FormKS->TraceMouse(onG);
+    EXPECT_EQ(shown(), withPoints(onG)) << PictureDiff(shown(), withPoints(onG));
+    EXPECT_NE(shown(), withPoints(std::nullopt));
+    FormKS->TraceMouse(std::nullopt);
+    // The rule in words of the main window names the pupil's change: hidden.
+    EXPECT_FALSE(MainLabel("LabelRegel")->isVisible());
+    // The task's graphs are named at the edge, on the task's picture only.
+    QStringList names;
+    for (const TPictureText& text : FormKS->ShownPicture().Texts)
+        names << text.Text;
+    EXPECT_EQ(names, QStringList({u"f"_qs, u"g"_qs}));
+    EXPECT_TRUE(session.Picture.Texts.empty());
+    // The description names f and g's colour, not g's term.
+    EXPECT_EQ(image->accessibleDescription(), TaskPictureDescription(t.F, t.H, TRanges{}));
+    EXPECT_TRUE(image->accessibleDescription().startsWith(
+        QStringLiteral("Aufgabe: f(x) = abs(x)-1 (blau); g (rot), sein Term ist gesucht.")));
+    EXPECT_FALSE(image->accessibleDescription().contains(t.G));
+
+    Dialog()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(MainLabel("LabelRegel")->isVisible());
+    EXPECT_EQ(image->accessibleDescription(), sessionDescription);
+    EXPECT_NE(shown(), Picture()); // the session's points, arrows and preview again
     EXPECT_TRUE(ShownDialogs().empty());
 }
 

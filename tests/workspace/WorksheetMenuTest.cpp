@@ -33,7 +33,7 @@ protected:
     static const QImage& Bitmap() { return Control<TImage>(FormKS, "Image1")->Bitmap(); }
     QStringList Files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
 
-    // f = x^2-2 and g = f(x-2) (nach rechts by 2) drawn; two log lines.
+    // f = x^2-2 and g = f(x) + 2 (nach oben by 2) drawn; two log lines.
     static void DrawWork() {
         MainField("TermEditOriginal")->SetText(QStringLiteral("x^2-2"));
         MainBar("SbParameter")->setValue(40);
@@ -81,6 +81,10 @@ protected:
             EXPECT_EQ(text.contains(line), !asTask) << line.toStdString() << "\n"
                                                     << text.toStdString();
         EXPECT_EQ(text.contains(QStringLiteral("x^2-2")), !asTask) << text.toStdString();
+        // As a task neither the change, its amount nor the rule of g.
+        for (const char* rule : {"Verschieben nach oben", "g(x) = f(x) + 2", "Aus jedem Punkt"})
+            EXPECT_EQ(text.contains(QString::fromUtf8(rule)), !asTask) << rule << "\n"
+                                                                      << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("a)"))) << text.toStdString();
     }
 

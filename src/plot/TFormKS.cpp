@@ -432,8 +432,10 @@ void TFormKS::ArbeitsblattDruckenClick() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QCoreApplication::translate("TFormKS", "Kurvilo – Arbeitsblatt"));
     bool asTask = worksheetAsTask_;
+    // The tab of our own is named for what it sets: Qt's tab "Optionen" stands beside it.
     if (!PrintDialog(printer, QCoreApplication::translate("TFormKS", "Arbeitsblatt drucken"),
-                     AsTaskText(), &asTask))
+                     QCoreApplication::translate("TFormKS", "Arbeitsblatt"), AsTaskText(),
+                     &asTask))
         return;
     worksheetAsTask_ = asTask;
     if (WriteWorksheet(printer, session_, asTask)) return;

@@ -7,7 +7,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QCheckBox>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QTabWidget>
+#include <QTimer>
 #include <QProcess>
 #include <QXmlStreamReader>
 #include <map>
@@ -200,6 +204,35 @@ TEST_F(WorksheetMenu, PrintedWorksheetThroughAPdfPrinter) {
     }
     EXPECT_EQ(printDialogs, 2);
     EXPECT_EQ(FileDialogCount(), 0);
+}
+
+// The real print dialog: our tab is "Arbeitsblatt" beside Qt's own, no name twice.
+TEST_F(WorksheetMenu, PrintDialogNamesItsOwnTabArbeitsblatt) {
+    SetPrintDialogHook({});
+    QStringList tabs, checks;
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (++ticks > 300) timer.stop();
+            return;
+        }
+        timer.stop();
+        for (const QTabWidget* t : dialog->findChildren<QTabWidget*>())
+            for (int i = 0; i < t->count(); ++i)
+                tabs << t->tabText(i);
+        for (const QCheckBox* c : dialog->findChildren<QCheckBox*>())
+            checks << c->text();
+        dialog->reject();
+    });
+    timer.start();
+    Item("ArbeitsblattDrucken")->trigger();
+    EXPECT_EQ(tabs.count(QStringLiteral("Arbeitsblatt")), 1) << tabs.join(u", ").toStdString();
+    EXPECT_EQ(tabs.removeDuplicates(), 0) << tabs.join(u", ").toStdString();
+    EXPECT_TRUE(checks.contains(QStringLiteral("als &Aufgabe (ohne Terme)")));
+    EXPECT_TRUE(ShownDialogs().empty());
 }
 
 // A write that fails brings one box with the reason and leaves no file; the picture, the log

@@ -9,6 +9,7 @@
 #include "model/LogEntry.h"
 #include "model/PictureDescription.h"
 #include "model/PictureExport.h"
+#include "model/WindowPlaces.h"
 #include "model/Worksheet.h"
 #include "plot/PointsView.h"
 #include "plot/ValueTableDialog.h"
@@ -22,6 +23,7 @@
 #include "toolkit/Locale.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -832,8 +834,26 @@ void TFormKS::CreatePracticeMenu() {
             [this] { Guarded([&] { WelcheAenderungClick(); }); });
 }
 
+QRect TFormKS::PracticeDialogPlace() const {
+    if (!formUeben_) return {};
+    const QRect area = screen() ? screen()->availableGeometry() : QRect();
+    QList<QRect> others;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w != formUeben_ && w->isVisible())
+            others << QRect(w->pos(), w->size() + kWindowFrameAllowance);
+    const QSize dialog = formUeben_->size().expandedTo(formUeben_->sizeHint());
+    return PlaceBeside(area, QRect(pos(), size() + kWindowFrameAllowance),
+                       dialog + kWindowFrameAllowance, others);
+}
+
 void TFormKS::WelcheAenderungClick() {
-    if (!formUeben_) formUeben_ = new TFormUeben(session_, *this);
+    if (!formUeben_) {
+        formUeben_ = new TFormUeben(session_, *this);
+        // Beside the picture, so that the task's graphs stay in sight; later where the pupil
+        // moved it.
+        formUeben_->adjustSize();
+        formUeben_->move(PracticeDialogPlace().topLeft());
+    }
     formUeben_->show();
     formUeben_->raise();
     formUeben_->activateWindow();

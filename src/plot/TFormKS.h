@@ -159,6 +159,9 @@ public:
     void WelcheAenderungClick();
     // The practice dialog; null until it was first opened.
     TFormUeben* PracticeDialog() const { return formUeben_; }
+    // Where the practice dialog goes when it is first opened: beside the picture, on the side
+    // the screen has room on (PlaceBeside), clear of the other windows where it can be.
+    QRect PracticeDialogPlace() const;
     // The picture of a practice task: the empty frame, f in blue, h in grey and g in red and
     // wide, drawn by the renderer without entering the session's picture, and drawn again for
     // every new frame (zoom, resize, "Neu zeichnen") while it is shown. The pupil's picture

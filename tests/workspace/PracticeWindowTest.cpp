@@ -98,6 +98,10 @@ TEST_F(PracticeWindow, MenuItemOpensTheDialogOnFirstUseWithoutBlockingTheOtherWi
     EXPECT_EQ(ChangeIndex(session.Change), 2);
     EXPECT_EQ(session.Position, 60);
 
+    // Beside the picture, as far as the screen lets it: where PlaceBeside puts it.
+    EXPECT_EQ(Dialog()->pos(), FormKS->PracticeDialogPlace().topLeft());
+    EXPECT_TRUE(FormKS->screen()->availableGeometry().contains(Dialog()->geometry()));
+
     // Opened again: the same dialog.
     TFormUeben* first = Dialog();
     Dialog()->close();

@@ -6,6 +6,7 @@
 
 #include "engine/TTBaum.h"
 #include "toolkit/Ansi.h"
+#include "toolkit/Language.h"
 #include "toolkit/Locale.h"
 #include "toolkit/Quote.h"
 
@@ -97,6 +98,15 @@ TEST_F(PracticeTest, RoundTitleNamesNumberAndGroups) {
     // No group is the first group, as the palette shows it; bits above the four are no groups.
     EXPECT_EQ(RoundTitle({7, 0}), u"Runde 7 (Einfache Änderung)"_qs);
     EXPECT_EQ(RoundTitle({7, 0xF4}), u"Runde 7 (Betrag)"_qs);
+    // In English the groups' names, translated, and the score and the list's words too.
+    InstallLanguage(TLanguage::English);
+    EXPECT_EQ(RoundTitle({2725, 0x09}), u"Round 2725 (Simple change, Two functions)"_qs);
+    TPracticeRound english({{2725, 0x01}, QString(), TRanges{}});
+    english.AnswerWithTerm(english.CurrentTask()->G, TRanges{});
+    EXPECT_EQ(english.ScoreText(), u"1 of 10 right at the first try, 0 with help, 9 not solved"_qs);
+    EXPECT_TRUE(english.ReportText().split(u'\n')[4].endsWith(u": right\tright at the first try\t0"_qs))
+        << english.ReportText().toStdString();
+    InstallLanguage(TLanguage::German);
     EXPECT_EQ(RoundSeed({7, 0}), RoundSeed({7, 0x01}));
     EXPECT_NE(RoundSeed({7, 0x01}), RoundSeed({7, 0x03}));
     EXPECT_NE(RoundSeed({7, 0x01}), RoundSeed({8, 0x01}));

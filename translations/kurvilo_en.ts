@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Punkte unterhalb der x-Achse werden an ihr nach oben gespiegelt, die anderen bleiben.</source>
-        <translation>Points below the x-axis are mirrored up in it; the others stay.</translation>
+        <translation>Points below the x-axis are mirrored up in it; the others stay where they are.</translation>
     </message>
     <message>
         <source>f(abs(x)) = f(|x|)</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Der Graph rechts der y-Achse bleibt und wird an ihr nach links gespiegelt.</source>
-        <translation>The graph right of the y-axis stays and is mirrored to the left in it.</translation>
+        <translation>The part of the graph right of the y-axis stays and is mirrored in it to the left.</translation>
     </message>
     <message>
         <source>Zu jedem Punkt P(x | f(x)) wird h(x) addiert: P&apos;(x | f(x) + h(x)).</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Der Graph ist senkrecht verschoben, und zwar nach oben.</source>
-        <translation>The graph is shifted vertically, namely up.</translation>
+        <translation>The graph is shifted vertically: upwards.</translation>
     </message>
     <message>
         <source>Verschieben nach unten</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Der Graph ist senkrecht verschoben, und zwar nach unten.</source>
-        <translation>The graph is shifted vertically, namely down.</translation>
+        <translation>The graph is shifted vertically: downwards.</translation>
     </message>
     <message>
         <source>Strecken (in y-Richtung)</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Der Graph ist gespiegelt, und zwar an der x-Achse.</source>
-        <translation>The graph is mirrored, namely in the x-axis.</translation>
+        <translation>The graph is mirrored as a whole: in the x-axis.</translation>
     </message>
     <message>
         <source>Verschieben nach rechts</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Der Graph ist waagrecht verschoben, und zwar nach rechts.</source>
-        <translation>The graph is shifted horizontally, namely to the right.</translation>
+        <translation>The graph is shifted horizontally: to the right.</translation>
     </message>
     <message>
         <source>Verschieben nach links</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Der Graph ist waagrecht verschoben, und zwar nach links.</source>
-        <translation>The graph is shifted horizontally, namely to the left.</translation>
+        <translation>The graph is shifted horizontally: to the left.</translation>
     </message>
     <message>
         <source>Strecken in x-Richtung</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Der Graph ist gespiegelt, und zwar an der y-Achse.</source>
-        <translation>The graph is mirrored, namely in the y-axis.</translation>
+        <translation>The graph is mirrored as a whole: in the y-axis.</translation>
     </message>
     <message>
         <source>untere hochspiegeln</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Nur ein Teil des Graphen ist gespiegelt, und zwar an der x-Achse.</source>
-        <translation>Only part of the graph is mirrored, namely in the x-axis.</translation>
+        <translation>Only part of the graph is mirrored: in the x-axis.</translation>
     </message>
     <message>
         <source>rechte linksspiegeln</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Nur ein Teil des Graphen ist gespiegelt, und zwar an der y-Achse.</source>
-        <translation>Only part of the graph is mirrored, namely in the y-axis.</translation>
+        <translation>Only part of the graph is mirrored: in the y-axis.</translation>
     </message>
     <message>
         <source>Summe f + h</source>
@@ -290,7 +290,7 @@
     <name>ChangeView</name>
     <message>
         <source>Betrag eingeben, mit Enter übernehmen</source>
-        <translation>Type the amount, take it with Enter</translation>
+        <translation>Type the amount and press Enter</translation>
     </message>
 </context>
 <context>
@@ -432,10 +432,6 @@ Options:
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Optionen</source>
-        <translation>Options</translation>
-    </message>
-    <message>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
@@ -448,7 +444,7 @@ Options:
     <name>Errors</name>
     <message>
         <source>Ein deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten</source>
-        <translation>A disabled or invisible window cannot get the focus</translation>
+        <translation>A disabled or hidden window cannot take the focus</translation>
     </message>
     <message>
         <source>Unbekannter Fehler</source>
@@ -584,6 +580,14 @@ Options:
         <source>Graphen: %1.</source>
         <translation>Graphs: %1.</translation>
     </message>
+    <message>
+        <source>g (%1), sein Term ist gesucht</source>
+        <translation>g (%1), whose term is to be found</translation>
+    </message>
+    <message>
+        <source>Aufgabe: %1.</source>
+        <translation>Task: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
@@ -597,7 +601,7 @@ Options:
     </message>
     <message>
         <source>Die Ausgabe &quot;%1&quot; hat keine bekannte Endung: möglich sind .png, .svg und .pdf.</source>
-        <translation>The output &quot;%1&quot; has no known ending: possible are .png, .svg and .pdf.</translation>
+        <translation>The output &quot;%1&quot; has no known extension: use .png, .svg or .pdf.</translation>
     </message>
     <message>
         <source>Kurvilo – Arbeitsblatt</source>
@@ -678,10 +682,6 @@ Options:
         <translation>Hint %1: </translation>
     </message>
     <message>
-        <source>%1 von %2 richtig</source>
-        <translation>%1 of %2 right</translation>
-    </message>
-    <message>
         <source>richtig (andere Änderung)</source>
         <translation>right (another change)</translation>
     </message>
@@ -694,6 +694,34 @@ Options:
     <message>
         <source>nicht beantwortet</source>
         <translation>not answered</translation>
+    </message>
+    <message>
+        <source>Diese Aufgabe hat keine Funktion h.</source>
+        <translation>This task has no function h.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 beim ersten Versuch richtig, %3 mit Hilfe, %4 nicht gelöst</source>
+        <translation>%1 of %2 right at the first try, %3 with help, %4 not solved</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>falsch</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>beim ersten Versuch richtig</source>
+        <translation>right at the first try</translation>
+    </message>
+    <message>
+        <source>mit Hilfe richtig</source>
+        <translation>right with help</translation>
+    </message>
+    <message>
+        <source>nicht gelöst</source>
+        <translation>not solved</translation>
     </message>
 </context>
 <context>
@@ -749,7 +777,7 @@ Options:
     </message>
     <message>
         <source>Die Datei %1 enthält keinen RTF-Text.</source>
-        <translation>The file %1 holds no RTF text.</translation>
+        <translation>The file %1 contains no RTF text.</translation>
     </message>
 </context>
 <context>
@@ -804,7 +832,7 @@ Options:
     </message>
     <message>
         <source> enthält Zeichen außerhalb von Windows-1252</source>
-        <translation> holds characters outside Windows-1252</translation>
+        <translation> contains characters outside Windows-1252</translation>
     </message>
     <message>
         <source> ist kein gültiger mathematischer Term: </source>
@@ -844,7 +872,7 @@ Options:
     </message>
     <message>
         <source> enthält einen Zeilenumbruch oder ein Steuerzeichen</source>
-        <translation> holds a line break or a control character</translation>
+        <translation> contains a line break or a control character</translation>
     </message>
     <message>
         <source>Graph %1</source>
@@ -920,11 +948,11 @@ Options:
     </message>
     <message>
         <source>sie ist kein gültiges JSON (Fehler bei Byte %1)</source>
-        <translation>it is no valid JSON (error at byte %1)</translation>
+        <translation>it is not valid JSON (error at byte %1)</translation>
     </message>
     <message>
         <source>sie enthält kein JSON-Objekt</source>
-        <translation>it holds no JSON object</translation>
+        <translation>it contains no JSON object</translation>
     </message>
     <message>
         <source>die Änderung %1 hat keinen Wert, die Datei gibt aber %2 an</source>
@@ -932,7 +960,7 @@ Options:
     </message>
     <message>
         <source>Die Datei %1 ist keine Kurvilo-Sitzung: %2</source>
-        <translation>The file %1 is no Kurvilo session: %2</translation>
+        <translation>The file %1 is not a Kurvilo session: %2</translation>
     </message>
     <message>
         <source>Die Datei %1 kann nicht geöffnet werden: %2</source>
@@ -1010,11 +1038,11 @@ Options:
     <name>TFormKS</name>
     <message>
         <source>Der Koordinatenbereich wird zu klein ! </source>
-        <translation>The coordinate range gets too small! </translation>
+        <translation>The coordinate range would become too small! </translation>
     </message>
     <message>
         <source>Ich stelle wieder Standardwerte ein !</source>
-        <translation>I set the default values again!</translation>
+        <translation>I am going back to the default values!</translation>
     </message>
     <message>
         <source>Dieser Koordinatenbereich ist nicht möglich ! </source>
@@ -1022,7 +1050,7 @@ Options:
     </message>
     <message>
         <source>Ich behalte den bisherigen Bereich bei !</source>
-        <translation>I keep the previous range!</translation>
+        <translation>I am keeping the previous range!</translation>
     </message>
     <message>
         <source>Koordinatensystem</source>
@@ -1102,7 +1130,7 @@ Options:
     </message>
     <message>
         <source>Das Bild &quot;%1&quot; hat keine bekannte Endung: möglich sind .png und .svg.</source>
-        <translation>The picture &quot;%1&quot; has no known ending: possible are .png and .svg.</translation>
+        <translation>The picture &quot;%1&quot; has no known extension: use .png or .svg.</translation>
     </message>
     <message>
         <source>Kurvilo – Arbeitsblatt</source>
@@ -1114,7 +1142,7 @@ Options:
     </message>
     <message>
         <source>Das Arbeitsblatt kann nicht gedruckt werden: der Drucker%1 nimmt es nicht an.</source>
-        <translation>The worksheet cannot be printed: the printer%1 does not take it.</translation>
+        <translation>The worksheet cannot be printed: the printer%1 does not accept it.</translation>
     </message>
     <message>
         <source>Arbeitsblatt als PDF</source>
@@ -1215,6 +1243,10 @@ Options:
     <message>
         <source>In Bildschirm&amp;auflösung kopieren</source>
         <translation>Copy at &amp;screen resolution</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt</source>
+        <translation>Worksheet</translation>
     </message>
 </context>
 <context>
@@ -1423,11 +1455,11 @@ Version </translation>
     </message>
     <message>
         <source>&amp;Eigene Funktion f verwenden</source>
-        <translation>Use &amp;own function f</translation>
+        <translation>Use your &amp;own function f</translation>
     </message>
     <message>
         <source>Ohne Haken kommen die Aufgaben aus der eingebauten Liste: dann hat die ganze Klasse mit derselben Nummer dieselben Aufgaben.</source>
-        <translation>Without the tick the tasks come from the built-in list: then the whole class gets the same tasks with the same number.</translation>
+        <translation>When it is not ticked, the tasks come from the built-in list, so the whole class gets the same tasks for the same number.</translation>
     </message>
     <message>
         <source>Aufgabe</source>

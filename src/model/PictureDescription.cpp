@@ -34,6 +34,12 @@ QString RangeText(float value) {
     return FormatGeneral(static_cast<double>(value), 3, 1);
 }
 
+QString RangesText(const TRanges& r) {
+    return QCoreApplication::translate("PictureDescription",
+                                       "Bereich: x von %1 bis %2, y von %3 bis %4.")
+        .arg(RangeText(r.XAnf), RangeText(r.XEnd), RangeText(r.YAnf), RangeText(r.YEnd));
+}
+
 } // namespace
 
 QString PictureDescription(const TDisplayList& picture, const QStringList& log) {
@@ -55,15 +61,25 @@ QString PictureDescription(const TDisplayList& picture, const QStringList& log) 
                 ? name
                 : QCoreApplication::translate("PictureDescription", "%1 (%2)").arg(name, color));
     }
-    const TRanges& r = picture.Ranges;
-    const QString ranges =
-        QCoreApplication::translate("PictureDescription",
-                                    "Bereich: x von %1 bis %2, y von %3 bis %4.")
-            .arg(RangeText(r.XAnf), RangeText(r.XEnd), RangeText(r.YAnf), RangeText(r.YEnd));
+    const QString ranges = RangesText(picture.Ranges);
     const QString drawn =
         graphs.isEmpty()
             ? QCoreApplication::translate("PictureDescription", "Keine Graphen gezeichnet.")
             : QCoreApplication::translate("PictureDescription", "Graphen: %1.")
                   .arg(graphs.join(QStringLiteral("; ")));
     return drawn + u' ' + ranges;
+}
+
+QString TaskPictureDescription(const QString& f, const QString& h, const TRanges& ranges) {
+    auto graph = [](const QString& name, const QString& term, TColor color) {
+        return QCoreApplication::translate("PictureDescription", "%1 (%2)")
+            .arg(name + QStringLiteral("(x) = ") + term, ColorName(color));
+    };
+    QStringList graphs{graph(QStringLiteral("f"), f, clBlue)};
+    if (!h.isEmpty()) graphs << graph(QStringLiteral("h"), h, clGray);
+    graphs << QCoreApplication::translate("PictureDescription", "g (%1), sein Term ist gesucht")
+                  .arg(ColorName(clRed));
+    return QCoreApplication::translate("PictureDescription", "Aufgabe: %1.")
+               .arg(graphs.join(QStringLiteral("; "))) +
+           u' ' + RangesText(ranges);
 }

@@ -13,3 +13,8 @@
 // "y = term"; each log entry names one graph, the first unnamed one with its term. Without
 // graphs: "Keine Graphen gezeichnet." and the ranges.
 QString PictureDescription(const TDisplayList& picture, const QStringList& log);
+
+// The picture of a practice task in words, without g's term (that is what the pupil looks
+// for): "Aufgabe: f(x) = x^2 (blau); h(x) = cos(x) (grau); g (rot), sein Term ist gesucht.
+// Bereich: x von -5 bis 5, y von -5 bis 5." (h only when the task has one).
+QString TaskPictureDescription(const QString& f, const QString& h, const TRanges& ranges);

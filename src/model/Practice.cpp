@@ -191,7 +191,7 @@ QString RoundTitle(const TRoundId& id) {
     const std::uint8_t groups = RoundGroups(id.Groups);
     QStringList names;
     for (int g = 0; g < ChangeGroupCount; ++g)
-        if (groups & ChangeGroupBit(g)) names << ChangeGroupId(g);
+        if (groups & ChangeGroupBit(g)) names << ChangeGroupCaption(g).trimmed();
     return QCoreApplication::translate("Practice", "Runde %1 (%2)")
         .arg(id.Number)
         .arg(names.join(QStringLiteral(", ")));
@@ -323,14 +323,14 @@ QString WrongText() {
 TAnswerVerdict CheckChangeAnswer(const TPracticeTask& task, const TChangeAnswer& answer,
                                  const TRanges& ranges) {
     const bool hasAmount = AmountRuleOf(answer.Change) != TAmountRule::None;
-    const QString h = HasSecondFunction(answer.Change) ? answer.H : QString();
+    if (HasSecondFunction(answer.Change) && task.H.isEmpty())
+        return {TAnswerResult::Wrong,
+                WrongText() + u' ' +
+                    QCoreApplication::translate("Practice", "Diese Aufgabe hat keine Funktion h."),
+                ChangeItemCaption(answer.Change)};
+    const QString h = HasSecondFunction(answer.Change) ? task.H : QString();
     const TRebuildResult r = RebuildNewFunctionTexts(answer.Change, answer.Amount, task.F, h);
     const QString text = ChangeDescription(answer.Change, hasAmount ? r.Amount : QString(), h);
-    if (!r.Neutral && !h.isEmpty()) {
-        TTBaum hTree;
-        if (const std::optional<QString> message = SetTermText(hTree, h))
-            return Invalid(*message, text);
-    }
     TTBaum g;
     if (const std::optional<QString> message = SetTermText(g, r.NewTerm))
         return Invalid(*message, text);
@@ -424,15 +424,31 @@ void TPracticeRound::NextTask() {
     if (!Finished()) ++current_;
 }
 
+TTaskOutcome TaskOutcome(const TTaskRecord& record) {
+    if (!record.Solved) return TTaskOutcome::NotSolved;
+    const bool firstTry = record.HintsUsed == 0 && record.Answers.size() == 1;
+    return firstTry ? TTaskOutcome::FirstTry : TTaskOutcome::WithHelp;
+}
+
 int TPracticeRound::RightCount() const {
     return static_cast<int>(std::count_if(records_.begin(), records_.end(),
                                           [](const TTaskRecord& r) { return r.Solved; }));
 }
 
+int TPracticeRound::OutcomeCount(TTaskOutcome outcome) const {
+    return static_cast<int>(
+        std::count_if(records_.begin(), records_.end(),
+                      [outcome](const TTaskRecord& r) { return TaskOutcome(r) == outcome; }));
+}
+
 QString TPracticeRound::ScoreText() const {
-    return QCoreApplication::translate("Practice", "%1 von %2 richtig")
-        .arg(RightCount())
-        .arg(tasks_.size());
+    return QCoreApplication::translate("Practice",
+                                       "%1 von %2 beim ersten Versuch richtig, %3 mit Hilfe, "
+                                       "%4 nicht gelöst")
+        .arg(OutcomeCount(TTaskOutcome::FirstTry))
+        .arg(tasks_.size())
+        .arg(OutcomeCount(TTaskOutcome::WithHelp))
+        .arg(OutcomeCount(TTaskOutcome::NotSolved));
 }
 
 namespace {
@@ -440,14 +456,27 @@ namespace {
 QString ResultWord(TAnswerResult result) {
     switch (result) {
     case TAnswerResult::Right:
-        return QStringLiteral("richtig");
+        return QCoreApplication::translate("Practice", "richtig");
     case TAnswerResult::RightOtherChange:
         return QCoreApplication::translate("Practice", "richtig (andere Änderung)");
     case TAnswerResult::Wrong:
     case TAnswerResult::Invalid:
         break;
     }
-    return QStringLiteral("falsch");
+    return QCoreApplication::translate("Practice", "falsch");
+}
+
+QString OutcomeWord(const TTaskRecord& record) {
+    switch (TaskOutcome(record)) {
+    case TTaskOutcome::FirstTry:
+        return QCoreApplication::translate("Practice", "beim ersten Versuch richtig");
+    case TTaskOutcome::WithHelp:
+        return QCoreApplication::translate("Practice", "mit Hilfe richtig");
+    case TTaskOutcome::NotSolved:
+        break;
+    }
+    return record.Answers.empty() ? QCoreApplication::translate("Practice", "nicht beantwortet")
+                                  : QCoreApplication::translate("Practice", "nicht gelöst");
 }
 
 } // namespace
@@ -462,14 +491,10 @@ QString TPracticeRound::ReportText() const {
         QStringList answers;
         for (const TRecordedAnswer& a : r.Answers)
             answers << a.Answer + QStringLiteral(": ") + ResultWord(a.Result);
-        const QString result = r.Solved ? QStringLiteral("richtig")
-                               : r.Answers.empty()
-                                   ? QCoreApplication::translate("Practice", "nicht beantwortet")
-                                   : QStringLiteral("falsch");
         text += QString::number(i + 1) + u'\t' + t.F + u'\t' + TaskDescription(t) + u'\t' + t.G +
                 u'\t' +
                 (answers.isEmpty() ? QStringLiteral("–") : answers.join(QStringLiteral("; "))) +
-                u'\t' + result + u'\t' + QString::number(r.HintsUsed) + u'\n';
+                u'\t' + OutcomeWord(r) + u'\t' + QString::number(r.HintsUsed) + u'\n';
     }
     return text;
 }

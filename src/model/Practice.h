@@ -4,7 +4,7 @@
 // Plain code without a window: the dialog shows a round and passes the pupil's answers in.
 //
 // A round is named by its number and the groups of the palette it draws from, for example
-// "Runde 4711 (einfache-aenderung, x-ersetzen)". The number and the groups together give the
+// "Runde 4711 (Einfache Änderung, x - Ersetzen)". The number and the groups together give the
 // seed of a generator of our own (SplitMix64, integers only), so the same number with the same
 // groups gives the same ten tasks on every machine and with every compiler and standard
 // library; a different choice of groups is a different round. The tasks also depend on f and
@@ -75,8 +75,8 @@ std::uint8_t RoundGroups(std::uint8_t groups);
 // lowest four.
 std::uint64_t RoundSeed(const TRoundId& id);
 
-// "Runde 4711 (einfache-aenderung, x-ersetzen)": the number and the ids of the round's groups
-// in palette order.
+// "Runde 4711 (Einfache Änderung, x - Ersetzen)": the number and the captions of the round's
+// groups in palette order, in the language of the user interface.
 QString RoundTitle(const TRoundId& id);
 
 // The number of a typed round: digits only (blanks around them allowed), 1 ... kMaxRoundNumber;
@@ -157,16 +157,16 @@ struct TAnswerVerdict {
     QString Answer;  // the answer as the round's list shows it
 };
 
-// An answer with the palette: the change, the amount it uses and the h field's text.
+// An answer with the palette: the change and the amount it uses. A change with two functions
+// takes the task's h, never the main window's.
 struct TChangeAnswer {
     TChangeKind Change = TChangeKind::NachOben;
     float Amount = 0;
-    QString H;
 };
 
 // The answer's g built as the main window builds it (RebuildNewFunctionTexts) from the task's
-// f, compared with the task's g. A faulty h for a change with two functions is an invalid
-// answer with the term field's message for h.
+// f and h, compared with the task's g. A change with two functions for a task without h is
+// wrong, with a remark that the task has no h.
 TAnswerVerdict CheckChangeAnswer(const TPracticeTask& task, const TChangeAnswer& answer,
                                  const TRanges& ranges);
 // A typed term for g compared with the task's g; a text that is no term is an invalid answer
@@ -207,11 +207,16 @@ struct TTaskRecord {
     bool Solved = false;
 };
 
+// How a task ended: right at the first answer without a hint; right after a wrong answer or a
+// hint ("mit Hilfe"); or not solved (wrong, or left without an answer).
+enum class TTaskOutcome : std::uint8_t { FirstTry, WithHelp, NotSolved };
+TTaskOutcome TaskOutcome(const TTaskRecord& record);
+
 // A round being played: the tasks one after the other. An invalid answer changes nothing; a
 // right answer solves the task (answers after that are judged but not recorded); after a wrong
-// answer the hints can be taken one step after the other. NextTask moves on, solved or not. A
-// task counts as right when it was solved, whatever answers and hints came before; the list
-// shows them.
+// answer the hints can be taken one step after the other. NextTask moves on, solved or not. The
+// score counts the tasks right at the first try apart from those solved with help
+// (TaskOutcome); the list shows every answer and hint.
 class TPracticeRound {
 public:
     explicit TPracticeRound(const TRoundSetup& setup);
@@ -239,11 +244,14 @@ public:
     // On to the next task (nothing when the round is over).
     void NextTask();
 
+    // The tasks solved, at the first try or with help.
     int RightCount() const;
-    // "7 von 10 richtig"
+    // The tasks of the round that ended so.
+    int OutcomeCount(TTaskOutcome outcome) const;
+    // "7 von 10 beim ersten Versuch richtig, 2 mit Hilfe, 1 nicht gelöst"
     QString ScoreText() const;
     // The title, the score and a tab-separated table of the tasks: number, f, the change, g,
-    // the answers with their results, the result and the hints used; each line ends in "\n".
+    // the answers with their results, the outcome and the hints used; each line ends in "\n".
     QString ReportText() const;
 
 private:

@@ -106,3 +106,25 @@ bool ReachableOnScreens(const QRect& frame, const QList<QRect>& areas) {
     }
     return false;
 }
+
+QRect PlaceBeside(const QRect& area, const QRect& anchor, const QSize& size,
+                  const QList<QRect>& others) {
+    const QPoint corners[] = {{anchor.right() + 1 + kGap, anchor.top()},
+                              {anchor.left() - kGap - size.width(), anchor.top()},
+                              {anchor.left(), anchor.bottom() + 1 + kGap},
+                              {anchor.left(), anchor.top() - kGap - size.height()}};
+    QRect best;
+    std::array<long long, 2> bestCost{};
+    for (const QPoint& corner : corners) {
+        const QRect place = area.isEmpty() ? QRect(corner, size) : MovedInto(area, QRect(corner, size));
+        long long covered = 0;
+        for (const QRect& other : others)
+            covered += Overlap(place, other);
+        const std::array<long long, 2> cost{Overlap(place, anchor), covered};
+        if (best.isNull() || cost < bestCost) {
+            best = place;
+            bestCost = cost;
+        }
+    }
+    return best;
+}

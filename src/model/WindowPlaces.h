@@ -33,3 +33,9 @@ int CoveredArea(const TWindowPlaces& places);
 // Whether a window's frame can still be reached on one of `areas`: a piece of its title bar
 // large enough to take hold of lies on one of them.
 bool ReachableOnScreens(const QRect& frame, const QList<QRect>& areas);
+
+// Where a dialog of outer size `size` goes beside `anchor` (the window whose content it must
+// not hide): right of it, left of it, below or above, each moved into `area`; of these the one
+// that covers the anchor least, then the frames of `others` least, in that order of sides.
+QRect PlaceBeside(const QRect& area, const QRect& anchor, const QSize& size,
+                  const QList<QRect>& others);

@@ -2,6 +2,7 @@
 
 #include "engine/TTBaum.h"
 #include "model/Catalogue.h"
+#include "model/ChangePreview.h"
 #include "model/LogEntry.h"
 #include "model/PictureRenderer.h"
 #include "toolkit/Ansi.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -53,6 +55,80 @@ std::optional<std::pair<float, float>> LabelPoint(const TRanges& r, const QStrin
     return point;
 }
 
+// The design picture's frame for the list's ranges.
+TFrame DesignFrame(const TDisplayList& list) {
+    TFrame frame;
+    frame.SetRanges(list.Ranges);
+    frame.UpdateScale(kPictureDesignSize.width(), kPictureDesignSize.height());
+    return frame;
+}
+
+std::vector<QPolygon> GraphLines(const TPictureGraph& graph, const TFrame& frame) {
+    TFrame f = frame;
+    TPolylineSurface surface(f);
+    TPictureRenderer(surface, f).DrawGraph(graph);
+    return surface.Pieces();
+}
+
+QSizeF TextSize(const QString& text) {
+    const QFontMetricsF fm(PictureFont());
+    return {fm.horizontalAdvance(text), fm.height()};
+}
+
+QRectF TextRect(const TPictureText& t, const TFrame& frame) {
+    // The renderer puts a text's top-left corner on the pixel nearest to its point.
+    const double x = static_cast<double>(t.X) * frame.ScaleX + frame.OffsetX;
+    const double y = frame.OffsetY - static_cast<double>(t.Y) * frame.ScaleY;
+    return {QPointF(std::round(x), std::round(y)), TextSize(t.Text)};
+}
+
+bool Crosses(const QPolygon& line, const QRectF& rect) {
+    const QLineF edges[] = {{rect.topLeft(), rect.topRight()},
+                            {rect.topRight(), rect.bottomRight()},
+                            {rect.bottomRight(), rect.bottomLeft()},
+                            {rect.bottomLeft(), rect.topLeft()}};
+    for (int i = 0; i < line.size(); ++i) {
+        if (rect.contains(line[i])) return true;
+        if (i == 0) continue;
+        const QLineF segment(line[i - 1], line[i]);
+        for (const QLineF& edge : edges)
+            if (segment.intersects(edge, nullptr) == QLineF::BoundedIntersection) return true;
+    }
+    return false;
+}
+
+// A place for `label` beside the graph `lines` belong to: near one of its points, from its
+// right end back, clear of `taken` and of every line in `all` by a small gap, inside the
+// picture. None when the picture has no such place.
+std::optional<QPointF> FreePlace(const QString& label, const std::vector<QPolygon>& lines,
+                                 const std::vector<QPolygon>& all, const std::vector<QRectF>& taken) {
+    constexpr qreal kGap = 3, kClear = 1.5;
+    const QSizeF size = TextSize(label);
+    const QRectF inside = QRectF(QPointF(0, 0), QSizeF(kPictureDesignSize))
+                              .adjusted(kGap, kGap, -kGap, -kGap);
+    for (auto piece = lines.rbegin(); piece != lines.rend(); ++piece)
+        for (int i = piece->size() - 1; i >= 0; --i) {
+            const QPointF at = (*piece)[i];
+            const QPointF corners[] = {at + QPointF(kGap, -kGap - size.height()),
+                                       at + QPointF(-kGap - size.width(), -kGap - size.height()),
+                                       at + QPointF(kGap, kGap),
+                                       at + QPointF(-kGap - size.width(), kGap)};
+            for (const QPointF& corner : corners) {
+                const QRectF rect(corner, size);
+                if (!inside.contains(rect)) continue;
+                const QRectF clear = rect.adjusted(-kClear, -kClear, kClear, kClear);
+                if (std::any_of(taken.begin(), taken.end(),
+                                [&](const QRectF& t) { return t.intersects(clear); }))
+                    continue;
+                if (std::any_of(all.begin(), all.end(),
+                                [&](const QPolygon& l) { return Crosses(l, clear); }))
+                    continue;
+                return corner;
+            }
+        }
+    return std::nullopt;
+}
+
 // A font of the page in points.
 QFont PageFont(qreal points, bool bold = false) {
     QFont f(QStringLiteral("Liberation Sans"));
@@ -82,6 +158,23 @@ TColor LogEntryColor(const TDisplayList& picture, const QString& entry) {
     return g ? g->Color : clBlack;
 }
 
+std::vector<QRectF> WorksheetTextRects(const TDisplayList& list) {
+    const TFrame frame = DesignFrame(list);
+    std::vector<QRectF> rects;
+    for (const TPictureText& t : list.Texts)
+        rects.push_back(TextRect(t, frame));
+    return rects;
+}
+
+std::vector<QPolygon> WorksheetGraphLines(const TDisplayList& list) {
+    const TFrame frame = DesignFrame(list);
+    std::vector<QPolygon> lines;
+    for (const TPictureGraph& g : list.Graphs)
+        for (QPolygon& piece : GraphLines(g, frame))
+            lines.push_back(std::move(piece));
+    return lines;
+}
+
 TDisplayList WorksheetPicture(const TSession& session, bool asTask) {
     TDisplayList list = session.Picture;
     if (!asTask) return list;
@@ -89,14 +182,28 @@ TDisplayList WorksheetPicture(const TSession& session, bool asTask) {
         const QString label = LogEntryLabel(t.Text);
         if (!label.isEmpty()) t.Text = label;
     }
+    const TFrame frame = DesignFrame(list);
+    const std::vector<QPolygon> all = WorksheetGraphLines(list);
+    std::vector<QRectF> taken = WorksheetTextRects(list);
     for (const QString& entry : session.Log) {
         const QString label = LogEntryLabel(entry);
-        if (label.isEmpty() || !LastGraphOf(list, TermOf(entry))) continue;
+        const TPictureGraph* graph = LastGraphOf(list, TermOf(entry));
+        if (label.isEmpty() || !graph) continue;
         const bool labelled = std::any_of(list.Texts.begin(), list.Texts.end(),
                                           [&](const TPictureText& t) { return t.Text == label; });
         if (labelled) continue;
-        if (const auto p = LabelPoint(list.Ranges, TermOf(entry)))
-            list.Texts.push_back({label, p->first, p->second});
+        TPictureText text{label, 0, 0};
+        if (const auto at = FreePlace(label, GraphLines(*graph, frame), all, taken)) {
+            text.X = frame.PixelToWorldX(static_cast<int>(std::lround(at->x())));
+            text.Y = frame.PixelToWorldY(static_cast<int>(std::lround(at->y())));
+        } else if (const auto p = LabelPoint(list.Ranges, TermOf(entry))) {
+            text.X = p->first;
+            text.Y = p->second;
+        } else {
+            continue;
+        }
+        list.Texts.push_back(text);
+        taken.push_back(TextRect(text, frame));
     }
     return list;
 }
@@ -142,16 +249,24 @@ bool WriteWorksheet(QPagedPaintDevice& device, const TSession& session, bool asT
     p.restore();
     y += design.height() * scale + 8 * mm;
 
-    // The rule of the change.
+    // The rule of the change; as a task a line to write it on.
     p.setFont(PageFont(11, true));
     p.drawText(QPointF(0, y + bodyMetrics.ascent()),
                QCoreApplication::translate("Worksheet", "Änderung"));
     y += bodyMetrics.height() * 1.3;
     p.setFont(body);
-    for (const QString& line : WorksheetRule(session)) {
-        p.drawText(QPointF(0, y + bodyMetrics.ascent()),
-                   bodyMetrics.elidedText(line, Qt::ElideRight, pageWidth));
-        y += bodyMetrics.height() * 1.35;
+    if (asTask) {
+        y += bodyMetrics.height() * 1.2;
+        p.setPen(QPen(Qt::black, 0.25 * mm));
+        p.drawLine(QPointF(0, y), QPointF(pageWidth, y));
+        p.setPen(Qt::black);
+        y += bodyMetrics.height() * 0.8;
+    } else {
+        for (const QString& line : WorksheetRule(session)) {
+            p.drawText(QPointF(0, y + bodyMetrics.ascent()),
+                       bodyMetrics.elidedText(line, Qt::ElideRight, pageWidth));
+            y += bodyMetrics.height() * 1.35;
+        }
     }
     y += bodyMetrics.height() * 0.65;
 

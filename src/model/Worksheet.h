@@ -1,15 +1,20 @@
 #pragma once
 // The worksheet: one A4 page with the title "Kurvilo – Arbeitsblatt" and the date, the
 // picture as vectors, the rule of the selected change and the log lines in the colours of
-// their graphs. As a task ("als Aufgabe (ohne Terme)") the page shows no term: the graphs
-// carry their letters and each log line an empty line to fill in. Drawn onto any paged
-// device: a QPdfWriter for "Arbeitsblatt als PDF…", a QPrinter for "Arbeitsblatt drucken…".
+// their graphs. As a task ("als Aufgabe (ohne Terme)") the page gives nothing of the answer
+// away: no term, no amount, no rule of g; the graphs carry their letters, clear of each other
+// and of the graphs, and the change and each log line have an empty line to fill in. Drawn
+// onto any paged device: a QPdfWriter for "Arbeitsblatt als PDF…", a QPrinter for
+// "Arbeitsblatt drucken…".
 
 #include "model/Session.h"
 
 #include <QDate>
+#include <QPolygon>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QPagedPaintDevice;
 
@@ -24,8 +29,13 @@ TColor LogEntryColor(const TDisplayList& picture, const QString& entry);
 
 // The picture the worksheet shows: as a task the texts keep only their labels ("a)") and
 // each log entry whose graph is on the picture without its label gets the label beside the
-// graph.
+// graph, where it overlaps no other text and no graph (where the picture has such a place).
 TDisplayList WorksheetPicture(const TSession& session, bool asTask);
+
+// Where the texts of `list` stand in its picture at the design size (kPictureDesignSize), in
+// its pixels, and the graphs' lines there: the geometry the letters are placed by.
+std::vector<QRectF> WorksheetTextRects(const TDisplayList& list);
+std::vector<QPolygon> WorksheetGraphLines(const TDisplayList& list);
 
 // Lays out the page on `device` (A4, portrait). False when the device cannot be painted on.
 bool WriteWorksheet(QPagedPaintDevice& device, const TSession& session, bool asTask,

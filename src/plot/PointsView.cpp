@@ -65,6 +65,12 @@ void TPointsView::Take(const TSession& session) {
     g_ = RebuildNewFunctionTexts(change_, amount_, f_, h_).NewTerm;
 }
 
+void TPointsView::TakeFunction(const QString& f) {
+    f_ = f;
+    h_.clear();
+    g_.clear();
+}
+
 TTBaum& TPointsView::Tree(const QString& term) {
     auto found = trees_.find(term);
     if (found != trees_.end()) return *found->second;

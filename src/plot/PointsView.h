@@ -24,6 +24,9 @@ class TPointsView {
 public:
     // f, h, the change and its amount as the main window took them last; g follows from them.
     void Take(const TSession& session);
+    // Only f, without a change: its points and the trace's cross, no arrows and no matching
+    // points on another graph.
+    void TakeFunction(const QString& f);
     const QString& GTerm() const { return g_; }
 
     // The special points of f on the frame's x range (kept until f or the range changes).

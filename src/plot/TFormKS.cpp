@@ -9,6 +9,7 @@
 #include "model/LogEntry.h"
 #include "model/PictureDescription.h"
 #include "model/PictureExport.h"
+#include "model/WindowPlaces.h"
 #include "model/Worksheet.h"
 #include "plot/PointsView.h"
 #include "plot/ValueTableDialog.h"
@@ -22,6 +23,7 @@
 #include "toolkit/Locale.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -45,6 +47,12 @@
 TFormKS* FormKS = nullptr;
 
 namespace {
+
+// The pens of a task's graphs: f as "Originalfunktion zeichnen" draws it, h as "h zeichnen",
+// g as the first new function.
+constexpr TColor kPracticeColorF = clBlue;
+constexpr TColor kPracticeColorH = clGray;
+constexpr int kPracticeWidthG = 3;
 
 constexpr int kLeft = 291, kTop = 186;
 // Outer size 499 x 459 less the frame of a sizeable window (4 pixels on each side and a
@@ -254,12 +262,16 @@ TFormKS::TFormKS(TSession& session, QWidget* parent)
         Image1DragDrop(e->source(), p.x(), p.y());
     };
     image1_->OnPaintOverlay = [this](QPainter& p) {
-        for (const auto& paint : overlays_)
+        for (int layer = 0; layer < static_cast<int>(std::size(overlays_)); ++layer) {
+            const auto& paint = overlays_[layer];
+            // The live preview and the playing show the session's change, not the task's.
+            if (practiceTask_ && layer == static_cast<int>(TOverlayLayer::Preview)) continue;
             if (paint) {
                 p.save();
                 paint(p);
                 p.restore();
             }
+        }
     };
 
     // A window larger than every screen shows no more of the picture, but its bitmap and
@@ -422,8 +434,10 @@ void TFormKS::ArbeitsblattDruckenClick() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QCoreApplication::translate("TFormKS", "Kurvilo – Arbeitsblatt"));
     bool asTask = worksheetAsTask_;
+    // The tab of our own is named for what it sets: Qt's tab "Optionen" stands beside it.
     if (!PrintDialog(printer, QCoreApplication::translate("TFormKS", "Arbeitsblatt drucken"),
-                     AsTaskText(), &asTask))
+                     QCoreApplication::translate("TFormKS", "Arbeitsblatt"), AsTaskText(),
+                     &asTask))
         return;
     worksheetAsTask_ = asTask;
     // Printed into a file, the page goes through the checked writer as "Arbeitsblatt als PDF…"
@@ -507,7 +521,7 @@ void TFormKS::ShowDisplayList(const TDisplayList& list) {
 }
 
 void TFormKS::RedrawFrame() {
-    if (practiceGraphs_) {
+    if (practiceTask_) {
         DrawPracticePicture();
         return;
     }
@@ -617,7 +631,10 @@ void TFormKS::DrawAxes() {
 }
 
 void TFormKS::UpdatePictureDescription() {
-    SetAccessibleDescription(image1_, PictureDescription(session_.Picture, session_.Log));
+    SetAccessibleDescription(
+        image1_, practiceTask_ ? TaskPictureDescription(practiceTask_->F, practiceTask_->H,
+                                                        frame_.Ranges())
+                               : PictureDescription(session_.Picture, session_.Log));
 }
 
 void TFormKS::DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width) {
@@ -823,18 +840,42 @@ void TFormKS::CreatePracticeMenu() {
             [this] { Guarded([&] { WelcheAenderungClick(); }); });
 }
 
+QRect TFormKS::PracticeDialogPlace() const {
+    if (!formUeben_) return {};
+    const QRect area = screen() ? screen()->availableGeometry() : QRect();
+    QList<QRect> others;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w != formUeben_ && w->isVisible())
+            others << QRect(w->pos(), w->size() + kWindowFrameAllowance);
+    const QSize dialog = formUeben_->size().expandedTo(formUeben_->sizeHint());
+    return PlaceBeside(area, QRect(pos(), size() + kWindowFrameAllowance),
+                       dialog + kWindowFrameAllowance, others);
+}
+
 void TFormKS::WelcheAenderungClick() {
-    if (!formUeben_) formUeben_ = new TFormUeben(session_, *this);
+    if (!formUeben_) {
+        formUeben_ = new TFormUeben(session_, *this);
+        // Beside the picture, so that the task's graphs stay in sight; later where the pupil
+        // moved it.
+        formUeben_->adjustSize();
+        formUeben_->move(PracticeDialogPlace().topLeft());
+    }
     formUeben_->show();
     formUeben_->raise();
     formUeben_->activateWindow();
 }
 
-void TFormKS::ShowPracticePicture(const std::vector<TPictureGraph>& graphs) {
-    practiceGraphs_ = graphs;
+void TFormKS::ShowPracticeTask(const TPracticeTask& task) {
+    const bool started = !practiceTask_;
+    practiceTask_ = task;
     taskArrows_.reset();
+    // The task's f for the points and the trace; no g, so that nothing shows the change.
+    taskPoints_ = std::make_unique<TPointsView>();
+    taskPoints_->TakeFunction(task.F);
+    taskPoints_->SetMouse(pointsView_->Mouse());
     UpdatePointOverlays();
     DrawPracticePicture();
+    if (started && OnTrackPointsChanged) OnTrackPointsChanged();
 }
 
 void TFormKS::ShowTaskArrows(const QString& f, TChangeKind change, float amount, const QString& h) {
@@ -848,22 +889,49 @@ void TFormKS::ShowTaskArrows(const QString& f, TChangeKind change, float amount,
     UpdatePointOverlays();
 }
 
+namespace {
+
+// The task's graphs in their pens, each with the name it carries at the edge.
+std::vector<std::pair<TPictureGraph, QString>> PracticeGraphs(const TPracticeTask& task) {
+    std::vector<std::pair<TPictureGraph, QString>> graphs{
+        {{task.F, kPracticeColorF, TPenMode::pmCopy, 1}, QStringLiteral("f")}};
+    if (!task.H.isEmpty())
+        graphs.push_back({{task.H, kPracticeColorH, TPenMode::pmCopy, 1}, QStringLiteral("h")});
+    graphs.push_back(
+        {{task.G, GraphColorAt(1), TPenMode::pmCopy, kPracticeWidthG}, QStringLiteral("g")});
+    return graphs;
+}
+
+} // namespace
+
 void TFormKS::DrawPracticePicture() {
     shown_.Clear(frame_.Ranges());
     shownFramed_ = true;
     renderer_->DrawFrame(image1_->BitmapWidth(), image1_->BitmapHeight());
-    for (const TPictureGraph& g : *practiceGraphs_) {
+    const auto graphs = PracticeGraphs(*practiceTask_);
+    for (const auto& [g, letter] : graphs) {
         renderer_->DrawGraph(g);
         shown_.Graphs.push_back(g);
     }
+    // "Graphen am Rand beschriften": the task's graphs carry their names, f, h and g.
+    if (edgeLabels_)
+        for (const auto& [g, letter] : graphs)
+            if (const auto text = EdgeLabel(g, letter, shown_, frame_, PictureSize(),
+                                            image1_->Canvas().Font)) {
+                renderer_->DrawText(*text);
+                shown_.Texts.push_back(*text);
+            }
+    UpdatePictureDescription();
 }
 
 void TFormKS::EndPracticePicture() {
-    if (!practiceGraphs_) return;
-    practiceGraphs_.reset();
+    if (!practiceTask_) return;
+    practiceTask_.reset();
     taskArrows_.reset();
+    taskPoints_.reset();
     UpdatePointOverlays();
     ShowDisplayList(session_.Picture);
+    if (OnTrackPointsChanged) OnTrackPointsChanged();
 }
 
 // ---- Points and where they go ---------------------------------------------------------------
@@ -908,6 +976,7 @@ void TFormKS::SetTrackPoints(bool track) {
     if (punkteVerfolgen_->isChecked() != track) punkteVerfolgen_->setChecked(track);
     Settings().setValue(kTrackPointsKey, track);
     if (!track) pointsView_->SetMouse(std::nullopt);
+    if (!track && taskPoints_) taskPoints_->SetMouse(std::nullopt);
     UpdatePointOverlays();
     if (changed && OnTrackPointsChanged) OnTrackPointsChanged();
 }
@@ -919,19 +988,31 @@ void TFormKS::UpdatePointOverlays() {
     auto layer = [](bool on, auto paint) {
         return on ? std::function<void(QPainter&)>(paint) : std::function<void(QPainter&)>();
     };
+    // While a task is shown the points and the trace are the task's f and graphs; the arrows of
+    // "Punkte verfolgen" would name the change, so only the last hint shows them.
     SetOverlay(TOverlayLayer::Points, layer(showSpecialPoints_, [this](QPainter& p) {
-                   pointsView_->PaintPoints(p, frame_, image1_->BitmapWidth(),
-                                            image1_->BitmapHeight());
+                   ActivePoints().PaintPoints(p, frame_, image1_->BitmapWidth(),
+                                              image1_->BitmapHeight());
                }));
-    SetOverlay(TOverlayLayer::Arrows, layer(trackPoints_ || taskArrows_, [this](QPainter& p) {
+    const bool arrows = taskArrows_ || (trackPoints_ && !practiceTask_);
+    SetOverlay(TOverlayLayer::Arrows, layer(arrows, [this](QPainter& p) {
                    (taskArrows_ ? *taskArrows_ : *pointsView_).PaintArrows(p, frame_);
                }));
     SetOverlay(TOverlayLayer::Trace, layer(trackPoints_, [this](QPainter& p) {
-                   pointsView_->PaintTrace(p, frame_, image1_->BitmapWidth(),
-                                           image1_->BitmapHeight(), session_.Picture);
+                   ActivePoints().PaintTrace(p, frame_, image1_->BitmapWidth(),
+                                             image1_->BitmapHeight(),
+                                             practiceTask_ ? shown_ : session_.Picture);
                }));
     // Moves without a pressed button reach the picture only while the trace needs them.
     image1_->setMouseTracking(trackPoints_);
+}
+
+TPointsView& TFormKS::ActivePoints() const {
+    return taskPoints_ ? *taskPoints_ : *pointsView_;
+}
+
+bool TFormKS::RuleInWords() const {
+    return trackPoints_ && !practiceTask_;
 }
 
 void TFormKS::PointsChanged() {
@@ -945,6 +1026,7 @@ void TFormKS::TraceMouse(std::optional<QPoint> at) {
     if (mouseIsDown_) at.reset();
     if (at == pointsView_->Mouse()) return;
     pointsView_->SetMouse(at);
+    if (taskPoints_) taskPoints_->SetMouse(at);
     image1_->RepaintOverlay();
 }
 
@@ -1010,9 +1092,12 @@ void TFormKS::SetLivePreview(bool on) {
 }
 
 void TFormKS::SetEdgeLabels(bool on) {
+    const bool changed = edgeLabels_ != on;
     edgeLabels_ = on;
     if (edgeLabelsItem_->isChecked() != on) edgeLabelsItem_->setChecked(on);
     Settings().setValue(kEdgeLabelsKey, on);
+    // The task's names come and go with the item.
+    if (changed && practiceTask_) DrawPracticePicture();
 }
 
 QSize TFormKS::PictureSize() const {

@@ -5,6 +5,7 @@
 
 #include "model/Frame.h"
 #include "model/PictureRenderer.h"
+#include "model/Practice.h"
 #include "model/Session.h"
 #include "toolkit/Canvas.h"
 
@@ -158,15 +159,22 @@ public:
     void WelcheAenderungClick();
     // The practice dialog; null until it was first opened.
     TFormUeben* PracticeDialog() const { return formUeben_; }
-    // The picture of a practice task: the empty frame and `graphs` in their pens, drawn by the
-    // renderer without entering the session's picture, and drawn again for every new frame
-    // (zoom, resize, "Neu zeichnen") while it is shown. The pupil's picture stays in the
-    // session as it was, together with what the pupil draws meanwhile.
-    void ShowPracticePicture(const std::vector<TPictureGraph>& graphs);
-    // The pupil's picture (the session's display list with its ranges) comes back; nothing
-    // when no practice picture is shown.
+    // Where the practice dialog goes when it is first opened: beside the picture, on the side
+    // the screen has room on (PlaceBeside), clear of the other windows where it can be.
+    QRect PracticeDialogPlace() const;
+    // The picture of a practice task: the empty frame, f in blue, h in grey and g in red and
+    // wide, drawn by the renderer without entering the session's picture, and drawn again for
+    // every new frame (zoom, resize, "Neu zeichnen") while it is shown. The pupil's picture
+    // stays in the session as it was, together with what the pupil draws meanwhile. While the
+    // task is shown the overlays and the picture's description are the task's: the special
+    // points and the trace of its f and graphs, with "Graphen am Rand beschriften" the names
+    // f, h and g at the edge, the description without g's term; the live preview, the playing,
+    // the arrows and the rule in words of "Punkte verfolgen" (which name the change) are off.
+    void ShowPracticeTask(const TPracticeTask& task);
+    // The pupil's picture (the session's display list with its ranges) and the session's
+    // overlays come back; nothing when no practice picture is shown.
     void EndPracticePicture();
-    bool PracticePictureShown() const { return practiceGraphs_.has_value(); }
+    bool PracticePictureShown() const { return practiceTask_.has_value(); }
     // The arrows of "Punkte verfolgen" for a practice task (its f, change, amount and h),
     // whether or not the item is on; they go with the task's picture.
     void ShowTaskArrows(const QString& f, TChangeKind change, float amount, const QString& h);
@@ -180,8 +188,11 @@ public:
     // default.
     bool TrackPoints() const { return trackPoints_; }
     void SetTrackPoints(bool track);
-    // Run after "Punkte verfolgen" was switched (the main window shows or hides the rule).
+    // Run after "Punkte verfolgen" was switched and when a task's picture comes or goes (the
+    // main window shows or hides the rule).
     std::function<void()> OnTrackPointsChanged;
+    // The main window shows the rule in words: "Punkte verfolgen" is on and no task is shown.
+    bool RuleInWords() const;
     // f, h, the change or its amount changed in the main window: the point overlays and an
     // open value table follow.
     void PointsChanged();
@@ -227,11 +238,14 @@ private:
     void CreatePointsMenu();
     // The overlays Points, Arrows and Trace as the two items ask.
     void UpdatePointOverlays();
+    // The view the points and the trace show: the task's while one is shown.
+    TPointsView& ActivePoints() const;
 
     bool showSpecialPoints_ = false, trackPoints_ = false;
     QAction *besonderePunkte_ = nullptr, *punkteVerfolgen_ = nullptr, *wertetabelle_ = nullptr;
     std::unique_ptr<TPointsView> pointsView_;
     std::unique_ptr<TPointsView> taskArrows_; // a practice task's arrows while they are shown
+    std::unique_ptr<TPointsView> taskPoints_; // a practice task's f while it is shown
     TValueTableDialog* valueTable_ = nullptr;
     // The picture and worksheet items of "Datei" (after the session items).
     void CreateExportItems();
@@ -255,8 +269,8 @@ private:
     QMenu* menuUeben_ = nullptr;
     QAction* welcheAenderung_ = nullptr;
     TFormUeben* formUeben_ = nullptr;
-    // The graphs of the practice picture while it is shown.
-    std::optional<std::vector<TPictureGraph>> practiceGraphs_;
+    // The practice task while its picture is shown.
+    std::optional<TPracticeTask> practiceTask_;
 
     // What the bitmap shows, as a list; the picture's rendering at the screen's resolution
     // draws it. Keep() records a graph or text in it and in the session's picture.

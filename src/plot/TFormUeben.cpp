@@ -29,12 +29,6 @@
 
 namespace {
 
-// The pens of a task's graphs: f as "Originalfunktion zeichnen" draws it, h as "h zeichnen",
-// g as the first new function.
-constexpr TColor kColorF = clBlue;
-constexpr TColor kColorH = clGray;
-constexpr int kWidthG = 3;
-
 QLabel* WrappingLabel(QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setWordWrap(true);
@@ -296,12 +290,8 @@ void TFormUeben::ShowTask() {
 }
 
 void TFormUeben::DrawTask() {
-    const TPracticeTask* task = round_ ? round_->CurrentTask() : nullptr;
-    if (!task) return;
-    std::vector<TPictureGraph> graphs{{task->F, kColorF, TPenMode::pmCopy, 1}};
-    if (!task->H.isEmpty()) graphs.push_back({task->H, kColorH, TPenMode::pmCopy, 1});
-    graphs.push_back({task->G, GraphColorAt(1), TPenMode::pmCopy, kWidthG});
-    plot_.ShowPracticePicture(graphs);
+    if (const TPracticeTask* task = round_ ? round_->CurrentTask() : nullptr)
+        plot_.ShowPracticeTask(*task);
 }
 
 void TFormUeben::ShowEnd() {
@@ -327,7 +317,8 @@ void TFormUeben::ShowVerdict(const TAnswerVerdict& verdict) {
 
 void TFormUeben::ButtonAntwortPruefenClick() {
     if (!round_ || round_->Finished()) return;
-    const TChangeAnswer answer{session_.Change, session_.Amount, session_.H};
+    // The task's h, never the main window's: the task alone judges the answer.
+    const TChangeAnswer answer{session_.Change, session_.Amount};
     ShowVerdict(round_->AnswerWithChange(answer, round_->Setup().Ranges));
 }
 

@@ -36,7 +36,8 @@ public:
     void ButtonRundeBeginnenClick();
     // "Zufällige Nummer": a random round number into the field.
     void ButtonZufallClick();
-    // "Antwort prüfen": the session's change with its amount and h as the answer.
+    // "Antwort prüfen": the session's change with its amount as the answer (with the task's h
+    // for a change of two functions).
     void ButtonAntwortPruefenClick();
     // "Term prüfen" (and Enter in the field): the typed term as g.
     void ButtonTermPruefenClick();

@@ -172,8 +172,8 @@ void SetCheckBoxDialogHook(TCheckBoxDialogHook hook) {
     CheckBoxHook() = std::move(hook);
 }
 
-bool PrintDialog(QPrinter& printer, const QString& caption, const QString& checkText,
-                 bool* checked) {
+bool PrintDialog(QPrinter& printer, const QString& caption, const QString& tabTitle,
+                 const QString& checkText, bool* checked) {
     if (ApplicationEnding()) return false;
     EndMousePress();
     if (PrintHook()) return PrintHook()(printer, checked);
@@ -181,7 +181,7 @@ bool PrintDialog(QPrinter& printer, const QString& caption, const QString& check
     dialog.setWindowTitle(caption);
     // The tab's title is the widget's window title; the dialog takes the widget over.
     auto* options = new QWidget;
-    options->setWindowTitle(QCoreApplication::translate("Dialogs", "Optionen"));
+    options->setWindowTitle(tabTitle);
     auto* check = new QCheckBox(checkText, options);
     check->setChecked(*checked);
     check->move(12, 12);

@@ -59,11 +59,11 @@ using TCheckBoxDialogHook = std::function<bool(const QString& caption, const QSt
                                                const QString& checkText, bool* checked)>;
 void SetCheckBoxDialogHook(TCheckBoxDialogHook hook);
 
-// The system's print dialog for `printer`, with a tab "Optionen" among its options that holds
-// one check box `checkText` (starting as *checked). True when the pupil chose "Drucken", with
-// the printer set up and the check box's state in *checked.
-bool PrintDialog(QPrinter& printer, const QString& caption, const QString& checkText,
-                 bool* checked);
+// The system's print dialog for `printer`, with a tab `tabTitle` among its options (beside Qt's
+// own) that holds one check box `checkText` (starting as *checked). True when the pupil chose
+// "Drucken", with the printer set up and the check box's state in *checked.
+bool PrintDialog(QPrinter& printer, const QString& caption, const QString& tabTitle,
+                 const QString& checkText, bool* checked);
 
 // Replaces the real print dialog (tests set the printer up themselves, for example to write a
 // PDF file, without waiting). An empty hook restores the real QPrintDialog.

@@ -780,7 +780,7 @@ void TFormMain::CreateRuleLabel() {
 }
 
 void TFormMain::ShowRuleSentence() {
-    const bool on = FormKS && FormKS->TrackPoints();
+    const bool on = FormKS && FormKS->RuleInWords();
     if (on)
         labelRegel_->setText(
             RuleSentence(session_.Change, session_.Amount, termEditFktH_->Text()));

@@ -865,7 +865,8 @@ ROUND_TOOL = None  # set by main: the round's answers as the model makes them
 def case_practice_round(s, k):
     """A whole practice round with real input: "Üben" › "Welche Änderung war es?" opened by
     the keyboard, round 4711 typed, each task answered by typing g's term (taken from the
-    model for that number and the level shown at start), to the score "10 von 10 richtig";
+    model for that number and the level shown at start), to the score "9 von 10 beim ersten
+    Versuch richtig, 1 mit Hilfe" (the first task is answered wrong once);
     the list copied as text; the pupil's picture back after the dialog closes."""
     out = s.run([ROUND_TOOL, "4711", "einfache-aenderung"]).stdout.decode("utf-8")
     terms = [line.split("\t")[4] for line in out.splitlines()]
@@ -907,18 +908,20 @@ def case_practice_round(s, k):
         s.key("Return")
         k.find("Richtig!", SMALL, PRACTICE_TITLE)
         s.key("alt+n")
-    k.find("10 von 10 richtig", SMALL_BOLD, PRACTICE_TITLE)
+    k.find("9 von 10 beim ersten Versuch richtig", SMALL_BOLD, PRACTICE_TITLE)
 
     s.mark_clipboard()
     s.key("alt+k")
     report = s.wait_clipboard("UTF8_STRING").decode("utf-8")
     lines = report.split("\n")
-    check_eq(lines[:2], ["Runde 4711 (einfache-aenderung)", "10 von 10 richtig"], "report head")
+    check_eq(lines[:2], ["Runde 4711 (Einfache Änderung)",
+                         "9 von 10 beim ersten Versuch richtig, 1 mit Hilfe, 0 nicht gelöst"],
+             "report head")
     check_eq(len(lines), 15, "lines of the report")
-    check(lines[4].endswith("\tg(x) = x: falsch; g(x) = %s: richtig\trichtig\t1" % terms[0]),
+    check(lines[4].endswith("\tg(x) = x: falsch; g(x) = %s: richtig\tmit Hilfe richtig\t1" % terms[0]),
           "first task's line: %r" % lines[4])
     for i in range(1, 10):
-        check(lines[4 + i].endswith("\tg(x) = %s: richtig\trichtig\t0" % terms[i]),
+        check(lines[4 + i].endswith("\tg(x) = %s: richtig\tbeim ersten Versuch richtig\t0" % terms[i]),
               "line of task %d: %r" % (i + 1, lines[4 + i]))
 
     # Closed: the pupil's picture is back as it was, the log too.

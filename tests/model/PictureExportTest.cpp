@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -199,7 +200,58 @@ TEST(Worksheet, TaskPictureShowsLettersInsteadOfTerms) {
     EXPECT_EQ(task.Texts[1].Text, QStringLiteral("a)"));
     EXPECT_GT(task.Texts[1].X, -5.f);
     EXPECT_LT(task.Texts[1].X, 5.f);
-    EXPECT_NEAR(task.Texts[1].Y, task.Texts[1].X * task.Texts[1].X * task.Texts[1].X - task.Texts[1].X, 1e-3);
+    // Beside its graph, clear of the line: TaskLettersOverlapNeitherEachOtherNorTheLines.
+    EXPECT_NEAR(task.Texts[1].Y, task.Texts[1].X * task.Texts[1].X * task.Texts[1].X - task.Texts[1].X, 1.0);
+}
+
+// As a task every graph of the log gets its letter where it overlaps no other letter and no
+// graph's line, near its own graph: graphs close together, crossing, steep and flat.
+TEST(Worksheet, TaskLettersOverlapNeitherEachOtherNorTheLines) {
+    const std::vector<QStringList> cases = {
+        {u"x^3-x"_qs, u"x^3-x + 0,5"_qs},
+        {u"x^2"_qs, u"(x-2,37)^2"_qs},
+        {u"sin(x)"_qs, u"2 * (sin(x))"_qs, u"sin((x-1))"_qs},
+        {u"x^2-2"_qs, u"(x-2)^2-2"_qs, u"-(x^2-2)"_qs, u"abs(x^2-2)"_qs},
+    };
+    for (const QStringList& terms : cases) {
+        TSession s;
+        for (int i = 0; i < terms.size(); ++i) {
+            s.AppendLogEntry(terms[i]);
+            s.Picture.Graphs.push_back({terms[i], i ? GraphColorAt(i) : clBlue, TPenMode::pmCopy, i ? 3 : 1});
+        }
+        const TDisplayList task = WorksheetPicture(s, true);
+        const std::vector<QRectF> rects = WorksheetTextRects(task);
+        const std::vector<QPolygon> lines = WorksheetGraphLines(task);
+        ASSERT_EQ(rects.size(), std::size_t(terms.size())) << terms.join(u", ").toStdString();
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            const std::string what = (task.Texts[i].Text + u' ' + terms.join(u", ")).toStdString();
+            EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(kPictureDesignSize)).contains(rects[i])) << what;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(rects[i].intersects(rects[j])) << what;
+            for (const QPolygon& line : lines)
+                for (int k = 1; k < line.size(); ++k) {
+                    const QLineF segment(line[k - 1], line[k]);
+                    const QLineF edges[] = {{rects[i].topLeft(), rects[i].topRight()},
+                                            {rects[i].topLeft(), rects[i].bottomLeft()},
+                                            {rects[i].bottomRight(), rects[i].topRight()},
+                                            {rects[i].bottomRight(), rects[i].bottomLeft()}};
+                    EXPECT_FALSE(rects[i].contains(line[k])) << what;
+                    for (const QLineF& edge : edges)
+                        EXPECT_NE(segment.intersects(edge, nullptr), QLineF::BoundedIntersection)
+                            << what;
+                }
+            // Beside its own graph: within a few pixels of one of its points.
+            const TDisplayList own{task.Ranges, {task.Graphs[i]}, {}};
+            double nearest = 1e9;
+            for (const QPolygon& line : WorksheetGraphLines(own))
+                for (const QPoint& point : line) {
+                    const QPointF c(std::clamp<qreal>(point.x(), rects[i].left(), rects[i].right()),
+                                    std::clamp<qreal>(point.y(), rects[i].top(), rects[i].bottom()));
+                    nearest = std::min(nearest, QLineF(c, point).length());
+                }
+            EXPECT_LT(nearest, 8.0) << what;
+        }
+    }
 }
 
 class WorksheetPdf : public PictureExport {
@@ -241,7 +293,7 @@ TEST_F(WorksheetPdf, OneA4PageWithSelectableLogAndRule) {
     EXPECT_GT(blue, 20);
 }
 
-TEST_F(WorksheetPdf, AsTaskShowsNoTerm) {
+TEST_F(WorksheetPdf, AsTaskShowsNoTermNoAmountAndNoRule) {
     const QString path = File("aufgabe.pdf");
     // An old file of the name is replaced.
     {
@@ -254,6 +306,11 @@ TEST_F(WorksheetPdf, AsTaskShowsNoTerm) {
     EXPECT_TRUE(text.contains(QStringLiteral("b) f(x) ="))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("x^3"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("(x-2)^3"))) << text.toStdString();
+    // Nothing of the change: neither its name, its amount nor g.
+    for (const char* hidden : {"g(x)", "f(x-2)", "Verschieben", "Aus jedem Punkt", "2"})
+        EXPECT_FALSE(text.section(QStringLiteral("Änderung"), 1).contains(QString::fromUtf8(hidden)))
+            << hidden << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Änderung"))) << text.toStdString();
 }
 
 TEST_F(WorksheetPdf, ALongLogStaysOnOnePage) {
@@ -335,3 +392,4 @@ TEST_F(PictureExport, ReadOnlyFolderKeepsTheOldFile) {
 }
 
 } // namespace
+

@@ -6,6 +6,7 @@
 
 #include "engine/TTBaum.h"
 #include "toolkit/Ansi.h"
+#include "toolkit/Language.h"
 #include "toolkit/Locale.h"
 #include "toolkit/Quote.h"
 
@@ -92,11 +93,20 @@ TEST_F(PracticeTest, BelowIsInRangeAndEven) {
 // ---- Rounds ----
 
 TEST_F(PracticeTest, RoundTitleNamesNumberAndGroups) {
-    EXPECT_EQ(RoundTitle({4711, 0x03}), u"Runde 4711 (einfache-aenderung, x-ersetzen)"_qs);
-    EXPECT_EQ(RoundTitle({12, 0x0C}), u"Runde 12 (betrag, zwei-funktionen)"_qs);
+    EXPECT_EQ(RoundTitle({4711, 0x03}), u"Runde 4711 (Einfache Änderung, x - Ersetzen)"_qs);
+    EXPECT_EQ(RoundTitle({12, 0x0C}), u"Runde 12 (Betrag, Zwei Funktionen)"_qs);
     // No group is the first group, as the palette shows it; bits above the four are no groups.
-    EXPECT_EQ(RoundTitle({7, 0}), u"Runde 7 (einfache-aenderung)"_qs);
-    EXPECT_EQ(RoundTitle({7, 0xF4}), u"Runde 7 (betrag)"_qs);
+    EXPECT_EQ(RoundTitle({7, 0}), u"Runde 7 (Einfache Änderung)"_qs);
+    EXPECT_EQ(RoundTitle({7, 0xF4}), u"Runde 7 (Betrag)"_qs);
+    // In English the groups' names, translated, and the score and the list's words too.
+    InstallLanguage(TLanguage::English);
+    EXPECT_EQ(RoundTitle({2725, 0x09}), u"Round 2725 (Simple change, Two functions)"_qs);
+    TPracticeRound english({{2725, 0x01}, QString(), TRanges{}});
+    english.AnswerWithTerm(english.CurrentTask()->G, TRanges{});
+    EXPECT_EQ(english.ScoreText(), u"1 of 10 right at the first try, 0 with help, 9 not solved"_qs);
+    EXPECT_TRUE(english.ReportText().split(u'\n')[4].endsWith(u": right\tright at the first try\t0"_qs))
+        << english.ReportText().toStdString();
+    InstallLanguage(TLanguage::German);
     EXPECT_EQ(RoundSeed({7, 0}), RoundSeed({7, 0x01}));
     EXPECT_NE(RoundSeed({7, 0x01}), RoundSeed({7, 0x03}));
     EXPECT_NE(RoundSeed({7, 0x01}), RoundSeed({8, 0x01}));
@@ -232,7 +242,7 @@ TEST_F(PracticeTest, EveryTaskIsOfferedSolvableAndNotNeutral) {
                     EXPECT_EQ(palette.NewTerm, t.G);
                     EXPECT_EQ(palette.AbstractCaption, t.Abstract);
                     EXPECT_FALSE(palette.Neutral);
-                    EXPECT_EQ(CheckChangeAnswer(t, {t.Change, t.Amount, t.H}, frame).Result,
+                    EXPECT_EQ(CheckChangeAnswer(t, {t.Change, t.Amount}, frame).Result,
                               TAnswerResult::Right);
                     TTBaum f, g;
                     EXPECT_FALSE(SameFunctionOnFrame(Tree(f, t.F), Tree(g, t.G), frame));
@@ -371,43 +381,41 @@ struct TChangeCase {
     const char16_t* H;
     TChangeKind Answer;
     float Amount;
-    const char16_t* AnswerH;
     TAnswerResult Expected;
 };
 
-// Answers with the palette: g built from the task's f as the main window builds it.
+// Answers with the palette: g built from the task's f (and the task's h) as the main window
+// builds it.
 TEST_F(PracticeTest, PaletteAnswersAreComparedAsFunctions) {
     using K = TChangeKind;
     using R = TAnswerResult;
     const float by2 = AmountStep(K::NachRechts, 40, 0), by205 = AmountStep(K::NachRechts, 41, 0);
     const std::vector<TChangeCase> cases = {
-        {u"x^2", K::NachRechts, 40, u"", K::NachRechts, by2, u"", R::Right},
-        {u"x^2", K::NachRechts, 40, u"", K::NachRechts, by205, u"", R::Wrong},
-        {u"x^2", K::NachRechts, 40, u"", K::NachLinks, by2, u"", R::Wrong},
-        {u"x^2", K::NachRechts, 40, u"", K::NachOben, by2, u"", R::Wrong},
-        // The h field counts only for a change with two functions.
-        {u"x^2", K::NachRechts, 40, u"", K::NachRechts, by2, u"x+", R::Right},
-        {u"sqrt(x)", K::SpiegelnXAchse, 0, u"", K::SpiegelnYAchse, 0, u"", R::Wrong},
-        {u"x^3-x", K::Betrag, 0, u"", K::RechtsDoppelt, 0, u"", R::Wrong},
+        {u"x^2", K::NachRechts, 40, u"", K::NachRechts, by2, R::Right},
+        {u"x^2", K::NachRechts, 40, u"", K::NachRechts, by205, R::Wrong},
+        {u"x^2", K::NachRechts, 40, u"", K::NachLinks, by2, R::Wrong},
+        {u"x^2", K::NachRechts, 40, u"", K::NachOben, by2, R::Wrong},
+        {u"sqrt(x)", K::SpiegelnXAchse, 0, u"", K::SpiegelnYAchse, 0, R::Wrong},
+        {u"x^3-x", K::Betrag, 0, u"", K::RechtsDoppelt, 0, R::Wrong},
         // A different change with the same g.
-        {u"x^3-x", K::SpiegelnXAchse, 0, u"", K::SpiegelnYAchse, 0, u"", R::RightOtherChange},
-        {u"x^2", K::XStauchen, 20, u"", K::YStrecken, AmountStep(K::YStrecken, 60, 0), u"",
+        {u"x^3-x", K::SpiegelnXAchse, 0, u"", K::SpiegelnYAchse, 0, R::RightOtherChange},
+        {u"x^2", K::XStauchen, 20, u"", K::YStrecken, AmountStep(K::YStrecken, 60, 0),
          R::RightOtherChange},
-        {u"x^2", K::NachOben, 20, u"", K::Summe, 0, u"1", R::RightOtherChange},
-        {u"x^2", K::Summe, 0, u"x", K::Summe, 0, u"x", R::Right},
-        {u"x^2", K::Summe, 0, u"x", K::Summe, 0, u"2*x/2", R::Right},
-        {u"x^2", K::Summe, 0, u"x", K::Differenz, 0, u"-x", R::RightOtherChange},
-        {u"x^2", K::Summe, 0, u"x", K::Summe, 0, u"sin(x)", R::Wrong},
-        // An empty h is the neutral change: g is f.
-        {u"x^2", K::Summe, 0, u"x", K::Summe, 0, u"", R::Wrong},
-        {u"x^2", K::Summe, 0, u"x", K::Summe, 0, u"x+", R::Invalid},
-        {u"x^2", K::Summe, 0, u"x", K::Summe, 0, u" ", R::Invalid},
+        // A change with two functions takes the task's h: right for the task's change, the
+        // other changes of two functions give other graphs with it.
+        {u"x^2", K::Summe, 0, u"x", K::Summe, 0, R::Right},
+        {u"x^3-x", K::Produkt, 0, u"cos(x)", K::Produkt, 0, R::Right},
+        {u"x^3-x", K::Produkt, 0, u"cos(x)", K::Quotient, 0, R::Wrong},
+        {u"x^2", K::Summe, 0, u"x", K::Differenz, 0, R::Wrong},
+        {u"x^2", K::Summe, 0, u"2", K::NachOben, AmountStep(K::NachOben, 40, 0),
+         R::RightOtherChange},
+        // A task without h has no answer with two functions, even one that could give g.
+        {u"x^2", K::NachOben, 20, u"", K::Summe, 0, R::Wrong},
     };
     for (const TChangeCase& c : cases) {
         const TPracticeTask task = MakePracticeTask(QString::fromUtf16(c.F), c.Change, c.Position,
                                                     QString::fromUtf16(c.H));
-        const TAnswerVerdict v =
-            CheckChangeAnswer(task, {c.Answer, c.Amount, QString::fromUtf16(c.AnswerH)}, TRanges{});
+        const TAnswerVerdict v = CheckChangeAnswer(task, {c.Answer, c.Amount}, TRanges{});
         EXPECT_EQ(v.Result, c.Expected)
             << task.G.toStdString() << " against " << v.Answer.toStdString();
     }
@@ -416,20 +424,21 @@ TEST_F(PracticeTest, PaletteAnswersAreComparedAsFunctions) {
 TEST_F(PracticeTest, PaletteAnswerTextsAndRemark) {
     const TPracticeTask odd = MakePracticeTask(u"x^3-x"_qs, TChangeKind::SpiegelnXAchse, 0);
     const TAnswerVerdict other =
-        CheckChangeAnswer(odd, {TChangeKind::SpiegelnYAchse, 3.5f, u"x"_qs}, TRanges{});
+        CheckChangeAnswer(odd, {TChangeKind::SpiegelnYAchse, 3.5f}, TRanges{});
     EXPECT_EQ(other.Answer, u"Spiegeln an der y-Achse"_qs);
     EXPECT_EQ(other.Message, u"Richtig! Gedacht war \"Spiegeln an der x-Achse\", aber \"Spiegeln "
                              "an der y-Achse\" gibt hier denselben Graphen."_qs);
     const TPracticeTask up = MakePracticeTask(u"x^2"_qs, TChangeKind::NachOben, 20);
-    const TAnswerVerdict sum = CheckChangeAnswer(up, {TChangeKind::Summe, 0, u"1"_qs}, TRanges{});
-    EXPECT_EQ(sum.Answer, u"Summe f + h mit h(x) = 1"_qs);
-    EXPECT_TRUE(sum.Message.contains(u"\"Verschieben nach oben um 1\""_qs))
-        << sum.Message.toStdString();
-    const TAnswerVerdict bad = CheckChangeAnswer(up, {TChangeKind::Summe, 0, u"x+"_qs}, TRanges{});
-    TTBaum h;
-    h.SetTerm("x+");
-    EXPECT_EQ(bad.Message, TermErrorMessage(u"x+"_qs, FromAnsi(h.ErrorText())));
-    EXPECT_EQ(CheckChangeAnswer(up, {TChangeKind::NachRechts, 2.5f, {}}, TRanges{}).Answer,
+    const TAnswerVerdict sum = CheckChangeAnswer(up, {TChangeKind::Summe, 0}, TRanges{});
+    EXPECT_EQ(sum.Answer, u"Summe f + h"_qs);
+    EXPECT_EQ(sum.Message, u"Leider nicht richtig. Diese Aufgabe hat keine Funktion h."_qs);
+    // The task's h names the answer: "mit h(x) = cos(x)", whatever the main window holds.
+    const TPracticeTask product =
+        MakePracticeTask(u"x^3-x"_qs, TChangeKind::Produkt, 0, u"cos(x)"_qs);
+    const TAnswerVerdict right = CheckChangeAnswer(product, {TChangeKind::Produkt, 0}, TRanges{});
+    EXPECT_EQ(right.Answer, u"Produkt f * h mit h(x) = cos(x)"_qs);
+    EXPECT_EQ(right.Message, u"Richtig!"_qs);
+    EXPECT_EQ(CheckChangeAnswer(up, {TChangeKind::NachRechts, 2.5f}, TRanges{}).Answer,
               u"Verschieben nach rechts um 2,5"_qs);
 }
 
@@ -472,7 +481,7 @@ TEST_F(PracticeTest, KindHintsDifferWithinEveryGroup) {
 
 TEST_F(PracticeTest, RoundPlayedToItsScoreAndList) {
     TPracticeRound round({{4711, 0x01}, QString(), TRanges{}});
-    EXPECT_EQ(round.Title(), u"Runde 4711 (einfache-aenderung)"_qs);
+    EXPECT_EQ(round.Title(), u"Runde 4711 (Einfache Änderung)"_qs);
     const TPracticeTask first = *round.CurrentTask();
     EXPECT_FALSE(round.CanTakeHint()); // only after a wrong answer
     EXPECT_EQ(round.AnswerWithTerm(u"x+"_qs, TRanges{}).Result, TAnswerResult::Invalid);
@@ -484,7 +493,7 @@ TEST_F(PracticeTest, RoundPlayedToItsScoreAndList) {
         EXPECT_EQ(round.TakeHint()->Step, step);
     }
     EXPECT_FALSE(round.TakeHint());
-    EXPECT_EQ(round.AnswerWithChange({first.Change, first.Amount, first.H}, TRanges{}).Result,
+    EXPECT_EQ(round.AnswerWithChange({first.Change, first.Amount}, TRanges{}).Result,
               TAnswerResult::Right);
     EXPECT_FALSE(round.CanTakeHint());
     // A solved task records no more answers.
@@ -507,18 +516,52 @@ TEST_F(PracticeTest, RoundPlayedToItsScoreAndList) {
     round.NextTask();
     EXPECT_EQ(round.AnswerWithTerm(u"x"_qs, TRanges{}).Result, TAnswerResult::Invalid);
     EXPECT_EQ(round.RightCount(), 7);
-    EXPECT_EQ(round.ScoreText(), u"7 von 10 richtig"_qs);
+    // The first task was solved only after a wrong answer and all hints: with help.
+    EXPECT_EQ(round.OutcomeCount(TTaskOutcome::FirstTry), 6);
+    EXPECT_EQ(round.OutcomeCount(TTaskOutcome::WithHelp), 1);
+    EXPECT_EQ(round.OutcomeCount(TTaskOutcome::NotSolved), 3);
+    EXPECT_EQ(round.ScoreText(),
+              u"6 von 10 beim ersten Versuch richtig, 1 mit Hilfe, 3 nicht gelöst"_qs);
 
     const QStringList lines = round.ReportText().split(u'\n');
     ASSERT_EQ(lines.size(), 15); // title, score, blank, head, ten tasks, the last "\n"
-    EXPECT_EQ(lines[0], u"Runde 4711 (einfache-aenderung)"_qs);
-    EXPECT_EQ(lines[1], u"7 von 10 richtig"_qs);
+    EXPECT_EQ(lines[0], u"Runde 4711 (Einfache Änderung)"_qs);
+    EXPECT_EQ(lines[1], round.ScoreText());
     EXPECT_EQ(lines[3], u"Nr.\tf(x)\tÄnderung\tg(x)\tAntworten\tErgebnis\tTipps"_qs);
     EXPECT_EQ(lines[4], u"1\tabs(x)-1\tVerschieben nach oben um 2\tabs(x)-1 + 2\tg(x) = abs(x)-1: "
-                        "falsch; Verschieben nach oben um 2: richtig\trichtig\t3"_qs);
-    EXPECT_EQ(lines[11].section(u'\t', 4), u"g(x) = 0: falsch\tfalsch\t0"_qs);
+                        "falsch; Verschieben nach oben um 2: richtig\tmit Hilfe richtig\t3"_qs);
+    EXPECT_EQ(lines[5].section(u'\t', 5), u"beim ersten Versuch richtig\t0"_qs);
+    EXPECT_EQ(lines[11].section(u'\t', 4), u"g(x) = 0: falsch\tnicht gelöst\t0"_qs);
     EXPECT_EQ(lines[12].section(u'\t', 4), u"–\tnicht beantwortet\t0"_qs);
     EXPECT_TRUE(lines[14].isEmpty());
+}
+
+// Right at the first answer counts apart from right after a wrong answer or a hint; a task
+// that ends wrong or without an answer is not solved.
+TEST_F(PracticeTest, TaskOutcomes) {
+    using R = TAnswerResult;
+    struct TCase {
+        std::vector<TRecordedAnswer> Answers;
+        int Hints;
+        bool Solved;
+        TTaskOutcome Expected;
+    };
+    const TRecordedAnswer right{u"a"_qs, R::Right}, other{u"b"_qs, R::RightOtherChange},
+        wrong{u"c"_qs, R::Wrong};
+    const std::vector<TCase> cases = {
+        {{right}, 0, true, TTaskOutcome::FirstTry},
+        {{other}, 0, true, TTaskOutcome::FirstTry},
+        {{wrong, right}, 0, true, TTaskOutcome::WithHelp},
+        {{wrong, right}, 1, true, TTaskOutcome::WithHelp},
+        {{wrong, wrong, other}, 3, true, TTaskOutcome::WithHelp},
+        {{wrong}, 0, false, TTaskOutcome::NotSolved},
+        {{wrong, wrong}, 3, false, TTaskOutcome::NotSolved},
+        {{}, 0, false, TTaskOutcome::NotSolved},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const TCase& c = cases[i];
+        EXPECT_EQ(TaskOutcome({c.Answers, c.Hints, c.Solved}), c.Expected) << i;
+    }
 }
 
 // ---- The command line ----

@@ -139,7 +139,7 @@ TEST(SessionFile, FilesReadTheSameInEitherLanguage) {
     const QString bad = tmp.File("schlecht.kurvilo");
     WriteBytes(bad, Replaced("\"version\": 1", "\"version\": 0.5"));
     for (const auto& [reader, want] :
-         {std::pair{TLanguage::English, "The file \"schlecht.kurvilo\" is no Kurvilo session: "
+         {std::pair{TLanguage::English, "The file \"schlecht.kurvilo\" is not a Kurvilo session: "
                                         "there is no version 0.5"},
           std::pair{TLanguage::German, "Die Datei \"schlecht.kurvilo\" ist keine Kurvilo-Sitzung: "
                                        "die Version 0,5 gibt es nicht"}}) {

@@ -96,4 +96,36 @@ TEST(WindowPlaces, AMovedWindowIsReachableWhileItsTitleBarCanBeHeld) {
     EXPECT_FALSE(ReachableOnScreens(QRect(-250, 100, 271, 568), screens)) << "a corner only";
 }
 
+// The practice dialog beside the picture: right of it where the screen has room, else on the
+// side that hides the picture least, then the other windows least.
+TEST(PlaceBeside, BesideThePictureWhereTheScreenHasRoom) {
+    const QRect plot = kDesigned.Plot;
+    const QSize dialog(480, 420);
+    struct TCase {
+        const char* name;
+        QRect area;
+        QList<QRect> others;
+        QRect expected;
+    };
+    const std::vector<TCase> cases = {
+        // Room on the right of the picture.
+        {"wide", QRect(0, 0, 1920, 1080), {}, QRect(794, 186, 480, 420)},
+        // The log stands right of the picture: below is free on a tall screen.
+        {"log on the right", QRect(0, 0, 1300, 1200), {QRect(794, 184, 500, 800)},
+         QRect(291, 670, 480, 420)},
+        // No room right or below: left of the picture.
+        {"picture at the right", QRect(0, 0, 1280, 720), {}, QRect(297, 186, 480, 420)},
+        // A small screen: no side is free, the least covering one.
+        {"small", QRect(0, 0, 800, 600), {}, QRect(0, 180, 480, 420)},
+    };
+    for (const TCase& c : cases) {
+        QRect anchor = plot;
+        if (std::string(c.name) == "picture at the right") anchor.moveLeft(1280 - plot.width());
+        const QRect place = PlaceBeside(c.area, anchor, dialog, c.others);
+        EXPECT_EQ(place, c.expected) << c.name << ": " << place.x() << "," << place.y();
+        EXPECT_TRUE(c.area.contains(place)) << c.name;
+        if (std::string(c.name) != "small") EXPECT_FALSE(place.intersects(anchor)) << c.name;
+    }
+}
+
 } // namespace

@@ -271,7 +271,7 @@ TEST_F(CommandLineProgram, LanguageOfTheSystemOrOfLang) {
         {"C.UTF-8",
          {lang, u"en"_qs, u"--export"_qs, u"b.jpg"_qs, u"a.kurvilo"_qs},
          1,
-         "The output \"b.jpg\" has no known ending"},
+         "The output \"b.jpg\" has no known extension"},
     };
     for (const Case& c : cases) {
         const QString locale = QString::fromLatin1(c.locale);

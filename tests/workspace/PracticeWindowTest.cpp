@@ -9,6 +9,8 @@
 #include "model/Catalogue.h"
 #include "model/PictureRenderer.h"
 #include "model/Practice.h"
+#include "model/PictureDescription.h"
+#include "plot/PointsView.h"
 #include "plot/TFormUeben.h"
 
 #include <QCheckBox>
@@ -16,6 +18,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <set>
 
@@ -95,6 +98,10 @@ TEST_F(PracticeWindow, MenuItemOpensTheDialogOnFirstUseWithoutBlockingTheOtherWi
     EXPECT_EQ(ChangeIndex(session.Change), 2);
     EXPECT_EQ(session.Position, 60);
 
+    // Beside the picture, as far as the screen lets it: where PlaceBeside puts it.
+    EXPECT_EQ(Dialog()->pos(), FormKS->PracticeDialogPlace().topLeft());
+    EXPECT_TRUE(FormKS->screen()->availableGeometry().contains(Dialog()->geometry()));
+
     // Opened again: the same dialog.
     TFormUeben* first = Dialog();
     Dialog()->close();
@@ -107,7 +114,7 @@ TEST_F(PracticeWindow, LevelMenuGroupsBesideTheNumberMakeTheRound) {
     MainItem("MenuXErsetzen")->trigger();
     StartRound(QStringLiteral("4711"));
     EXPECT_EQ(Text("LabelNiveau"), QStringLiteral("Niveau: Einfache Änderung, x - Ersetzen"));
-    EXPECT_EQ(Text("LabelTitel"), QStringLiteral("Runde 4711 (einfache-aenderung, x-ersetzen)"));
+    EXPECT_EQ(Text("LabelTitel"), QStringLiteral("Runde 4711 (Einfache Änderung, x - Ersetzen)"));
     // With the built-in functions on the default frame: the round of the teacher's sheet.
     const TPracticeRound sheet(TRoundSetup{{4711, 0x03}, {}, TRanges{}});
     EXPECT_EQ(Round().Tasks(), sheet.Tasks());
@@ -163,7 +170,98 @@ TEST_F(PracticeWindow, RightAnswerThroughThePaletteAndTheAmount) {
         Button("ButtonNaechsteAufgabe")->click();
     }
     EXPECT_EQ(seen.size(), 3u);
-    EXPECT_EQ(Text("LabelPunkte"), QStringLiteral("10 von 10 richtig"));
+    EXPECT_EQ(Text("LabelPunkte"),
+              QStringLiteral("10 von 10 beim ersten Versuch richtig, 0 mit Hilfe, 0 nicht gelöst"));
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+// A task with two functions is judged with its own h, whatever the main window's h field holds.
+TEST_F(PracticeWindow, ChangeWithTwoFunctionsIsJudgedWithTheTasksH) {
+    MainItem("AlleAenderungen")->trigger();
+    StartRound(QStringLiteral("4711"));
+    Button("ButtonNaechsteAufgabe")->click();
+    const TPracticeTask t = Task();
+    ASSERT_EQ(t.Change, TChangeKind::Produkt);
+    ASSERT_EQ(t.H, QStringLiteral("cos(x)"));
+    EXPECT_TRUE(Text("LabelFunktionen").contains(QStringLiteral("h(x) = cos(x) (grau)")));
+    MainField("TermEditFktH")->SetText(QStringLiteral("x-1"));
+    Choose(PaletteGroup("RadioGroupZweiFunktionen"), ChangeItemIndex(TChangeKind::Produkt));
+    QApplication::processEvents();
+    Button("ButtonAntwortPruefen")->click();
+    EXPECT_EQ(Text("LabelErgebnis"),
+              QStringLiteral("Produkt f * h mit h(x) = cos(x): Richtig!"));
+    EXPECT_TRUE(Round().Records()[1].Solved);
+    // The main window keeps the pupil's h.
+    EXPECT_EQ(session.H, QStringLiteral("x-1"));
+    EXPECT_TRUE(ShownDialogs().empty());
+}
+
+// While a task is shown, the overlays and the picture's description are the task's: the special
+// points and the trace of its f, its graphs named at the edge; nothing that names the change
+// (arrows, the rule in words, the live preview). The session's come back after the dialog.
+TEST_F(PracticeWindow, OverlaysAndDescriptionBelongToTheTask) {
+    // The session: f = sin(x) moved right by 2, drawn; every overlay on.
+    MainField("TermEditOriginal")->SetText(QStringLiteral("sin(x)"));
+    Choose(PaletteGroup("RadioGroupXErsetzen"), 0);
+    MainBar("SbParameter")->setValue(40);
+    MainButton("ButtonOriginalfunktionZeichnen")->click();
+    FormKS->SetShowSpecialPoints(true);
+    FormKS->SetTrackPoints(true);
+    FormKS->SetLivePreview(true);
+    FormKS->SetEdgeLabels(true);
+    MainBar("SbParameter")->setValue(41); // the preview shows g
+    QApplication::processEvents();
+    auto* image = Control<TImage>(FormKS, "Image1");
+    const auto shown = [image] {
+        return image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QString sessionDescription = image->accessibleDescription();
+    EXPECT_TRUE(MainLabel("LabelRegel")->isVisible());
+
+    StartRound(QStringLiteral("4711"));
+    const TPracticeTask t = Task();
+    ASSERT_NE(t.F, session.F);
+    // The points of the task's f alone over the bitmap: no arrows, no preview.
+    const QImage bitmap = Picture();
+    const auto withPoints = [&](std::optional<QPoint> mouse) {
+        QImage expected = bitmap.copy();
+        QPainter p(&expected);
+        TPointsView view;
+        view.TakeFunction(t.F);
+        p.save();
+        view.PaintPoints(p, FormKS->Frame(), bitmap.width(), bitmap.height());
+        p.restore();
+        view.SetMouse(mouse);
+        view.PaintTrace(p, FormKS->Frame(), bitmap.width(), bitmap.height(),
+                        FormKS->ShownPicture());
+        return expected.convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(shown(), withPoints(std::nullopt)) << PictureDiff(shown(), withPoints(std::nullopt));
+    // The trace's cross on the task's graphs, without a matching point that shows the change.
+    const QPoint onG(FormKS->Frame().PixelX(0.f), FormKS->Frame().PixelY(1.f));
+    FormKS->TraceMouse(onG);
+    EXPECT_EQ(shown(), withPoints(onG)) << PictureDiff(shown(), withPoints(onG));
+    EXPECT_NE(shown(), withPoints(std::nullopt));
+    FormKS->TraceMouse(std::nullopt);
+    // The rule in words of the main window names the pupil's change: hidden.
+    EXPECT_FALSE(MainLabel("LabelRegel")->isVisible());
+    // The task's graphs are named at the edge, on the task's picture only.
+    QStringList names;
+    for (const TPictureText& text : FormKS->ShownPicture().Texts)
+        names << text.Text;
+    EXPECT_EQ(names, QStringList({u"f"_qs, u"g"_qs}));
+    EXPECT_TRUE(session.Picture.Texts.empty());
+    // The description names f and g's colour, not g's term.
+    EXPECT_EQ(image->accessibleDescription(), TaskPictureDescription(t.F, t.H, TRanges{}));
+    EXPECT_TRUE(image->accessibleDescription().startsWith(
+        QStringLiteral("Aufgabe: f(x) = abs(x)-1 (blau); g (rot), sein Term ist gesucht.")));
+    EXPECT_FALSE(image->accessibleDescription().contains(t.G));
+
+    Dialog()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(MainLabel("LabelRegel")->isVisible());
+    EXPECT_EQ(image->accessibleDescription(), sessionDescription);
+    EXPECT_NE(shown(), Picture()); // the session's points, arrows and preview again
     EXPECT_TRUE(ShownDialogs().empty());
 }
 
@@ -235,14 +333,16 @@ TEST_F(PracticeWindow, BadInputGetsAGermanMessageAndChangesNothing) {
         EXPECT_TRUE(Round().Records()[0].Answers.empty()) << bad;
         EXPECT_FALSE(Button("ButtonTipp")->isEnabled()) << bad;
     }
-    // A faulty h with a change of two functions: h's message, nothing recorded.
+    // A faulty h in the main window does not count: the task has no h, so a change with two
+    // functions is wrong, with a remark.
     MainItem("MenuZweiFunktionen")->trigger();
     Choose(PaletteGroup("RadioGroupZweiFunktionen"), 0);
     MainField("TermEditFktH")->SetText(QStringLiteral("x*"));
     ShownDialogs().clear(); // the h field's own box
     Button("ButtonAntwortPruefen")->click();
-    EXPECT_FALSE(Text("LabelErgebnis").isEmpty());
-    EXPECT_TRUE(Round().Records()[0].Answers.empty());
+    EXPECT_EQ(Text("LabelErgebnis"),
+              QStringLiteral("Summe f + h: Leider nicht richtig. Diese Aufgabe hat keine Funktion h."));
+    EXPECT_EQ(Round().Records()[0].Answers.size(), 1u);
 
     // A round number that cannot be read: a box, and the round that runs goes on.
     for (const char* bad : {"0", "1000000", "12a", "-5", "4 7"}) {
@@ -252,7 +352,7 @@ TEST_F(PracticeWindow, BadInputGetsAGermanMessageAndChangesNothing) {
         ASSERT_EQ(ShownDialogs().size(), 1u) << bad;
         EXPECT_EQ(ShownDialogs()[0].text, RoundNumberMessage());
         EXPECT_EQ(Round().Tasks(), tasks) << bad;
-        EXPECT_EQ(Round().Title(), QStringLiteral("Runde 4711 (einfache-aenderung)"));
+        EXPECT_EQ(Round().Title(), QStringLiteral("Runde 4711 (Einfache Änderung)"));
     }
 }
 
@@ -299,16 +399,19 @@ TEST_F(PracticeWindow, RoundPlayedToItsScoreWithTheListCopiedAsText) {
     EXPECT_TRUE(Round().Finished());
     EXPECT_FALSE(Control<QGroupBox>(Dialog(), "GroupAufgabe")->isVisible());
     EXPECT_TRUE(Control<QGroupBox>(Dialog(), "GroupAuswertung")->isVisible());
-    EXPECT_EQ(Text("LabelPunkte"), QStringLiteral("7 von 10 richtig"));
+    // Six right at the first answer, one with help, three not solved.
+    const QString score =
+        QStringLiteral("6 von 10 beim ersten Versuch richtig, 1 mit Hilfe, 3 nicht gelöst");
+    EXPECT_EQ(Text("LabelPunkte"), score);
     const QString report = Control<QPlainTextEdit>(Dialog(), "TextBericht")->toPlainText();
     EXPECT_EQ(report, Round().ReportText());
     EXPECT_TRUE(
-        report.startsWith(QStringLiteral("Runde 4711 (einfache-aenderung)\n7 von 10 richtig\n")));
+        report.startsWith(QStringLiteral("Runde 4711 (Einfache Änderung)\n") + score + u'\n'));
     const QStringList lines = report.split(u'\n');
     ASSERT_EQ(lines.size(), 15); // title, score, empty line, head, ten tasks, end of the last
 
     EXPECT_TRUE(lines[6].endsWith(QStringLiteral("\tg(x) = x: falsch; g(x) = ") +
-                                  Round().Tasks()[2].G + QStringLiteral(": richtig\trichtig\t1")))
+                                  Round().Tasks()[2].G + QStringLiteral(": richtig\tmit Hilfe richtig\t1")))
         << lines[6].toStdString();
     EXPECT_TRUE(lines[13].endsWith(QStringLiteral("\t–\tnicht beantwortet\t0")));
 

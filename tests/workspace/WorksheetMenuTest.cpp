@@ -8,7 +8,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QCheckBox>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QTabWidget>
+#include <QTimer>
 #include <QProcess>
 #include <QXmlStreamReader>
 #include <map>
@@ -34,7 +38,7 @@ protected:
     static const QImage& Bitmap() { return Control<TImage>(FormKS, "Image1")->Bitmap(); }
     QStringList Files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
 
-    // f = x^2-2 and g = f(x-2) (nach rechts by 2) drawn; two log lines.
+    // f = x^2-2 and g = f(x) + 2 (nach oben by 2) drawn; two log lines.
     static void DrawWork() {
         MainField("TermEditOriginal")->SetText(QStringLiteral("x^2-2"));
         MainBar("SbParameter")->setValue(40);
@@ -82,6 +86,10 @@ protected:
             EXPECT_EQ(text.contains(line), !asTask) << line.toStdString() << "\n"
                                                     << text.toStdString();
         EXPECT_EQ(text.contains(QStringLiteral("x^2-2")), !asTask) << text.toStdString();
+        // As a task neither the change, its amount nor the rule of g.
+        for (const char* rule : {"Verschieben nach oben", "g(x) = f(x) + 2", "Aus jedem Punkt"})
+            EXPECT_EQ(text.contains(QString::fromUtf8(rule)), !asTask) << rule << "\n"
+                                                                      << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("a)"))) << text.toStdString();
     }
 
@@ -197,6 +205,35 @@ TEST_F(WorksheetMenu, PrintedWorksheetThroughAPdfPrinter) {
     }
     EXPECT_EQ(printDialogs, 2);
     EXPECT_EQ(FileDialogCount(), 0);
+}
+
+// The real print dialog: our tab is "Arbeitsblatt" beside Qt's own, no name twice.
+TEST_F(WorksheetMenu, PrintDialogNamesItsOwnTabArbeitsblatt) {
+    SetPrintDialogHook({});
+    QStringList tabs, checks;
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (++ticks > 300) timer.stop();
+            return;
+        }
+        timer.stop();
+        for (const QTabWidget* t : dialog->findChildren<QTabWidget*>())
+            for (int i = 0; i < t->count(); ++i)
+                tabs << t->tabText(i);
+        for (const QCheckBox* c : dialog->findChildren<QCheckBox*>())
+            checks << c->text();
+        dialog->reject();
+    });
+    timer.start();
+    Item("ArbeitsblattDrucken")->trigger();
+    EXPECT_EQ(tabs.count(QStringLiteral("Arbeitsblatt")), 1) << tabs.join(u", ").toStdString();
+    EXPECT_EQ(tabs.removeDuplicates(), 0) << tabs.join(u", ").toStdString();
+    EXPECT_TRUE(checks.contains(QStringLiteral("als &Aufgabe (ohne Terme)")));
+    EXPECT_TRUE(ShownDialogs().empty());
 }
 
 // A write that fails brings one box with the reason and leaves no file; the picture, the log

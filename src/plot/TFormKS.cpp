@@ -606,6 +606,8 @@ void TFormKS::DrawAxes() {
     session_.Picture.Clear(frame_.Ranges());
     shown_.Clear(frame_.Ranges());
     shownFramed_ = true;
+    // Graphs as densely sampled as a picture of this size is anywhere ("Bild speichern").
+    renderer_->SetGraphDetail(GraphDetail(image1_->BitmapWidth()));
     renderer_->DrawFrame(image1_->BitmapWidth(), image1_->BitmapHeight());
     UpdatePictureDescription();
 }
@@ -845,6 +847,8 @@ void TFormKS::ShowTaskArrows(const QString& f, TChangeKind change, float amount,
 void TFormKS::DrawPracticePicture() {
     shown_.Clear(frame_.Ranges());
     shownFramed_ = true;
+    // Graphs as densely sampled as a picture of this size is anywhere ("Bild speichern").
+    renderer_->SetGraphDetail(GraphDetail(image1_->BitmapWidth()));
     renderer_->DrawFrame(image1_->BitmapWidth(), image1_->BitmapHeight());
     for (const TPictureGraph& g : *practiceGraphs_) {
         renderer_->DrawGraph(g);

@@ -997,6 +997,10 @@ Options:
         <source>Lücke</source>
         <translation>Gap</translation>
     </message>
+    <message>
+        <source>y-Achsenabschnitt</source>
+        <translation>y-intercept</translation>
+    </message>
 </context>
 <context>
     <name>TAmountEntry</name>

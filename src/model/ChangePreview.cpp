@@ -208,19 +208,29 @@ TGraphValue ValuesOf(TTBaum& tree) {
 
 } // namespace
 
-TPreviewCurve ChangePreviewCurve(const TPreviewTerms& terms, float amount, const TFrame& frame) {
+namespace {
+
+// g for `amount`, or the note; `overF` false leaves out g where it is f (the neutral amount).
+TPreviewCurve GCurve(const TPreviewTerms& terms, float amount, const TFrame& frame, bool overF) {
     TPreviewCurve curve;
     TTBaum f, g;
     if (!TermsReadable(terms, curve, f) || !ReadG(terms, amount, g, curve)) return curve;
+    if (!overF && NeutralAmount(terms.Change) == amount) return curve;
     return Trace(frame, ValuesOf(g));
 }
 
-TPreviewCurve PlayedCurve(const TPreviewTerms& terms, float amount, double t,
-                          const TFrame& frame) {
+} // namespace
+
+TPreviewCurve ChangePreviewCurve(const TPreviewTerms& terms, float amount, const TFrame& frame) {
+    // At the neutral amount g is f: nothing is drawn over f's graph.
+    return GCurve(terms, amount, frame, false);
+}
+
+TPreviewCurve PlayedCurve(const TPreviewTerms& terms, float amount, double t, const TFrame& frame) {
     t = std::clamp(t, 0.0, 1.0);
     if (const auto neutral = NeutralAmount(terms.Change)) {
         const double a = *neutral + t * (static_cast<double>(amount) - *neutral);
-        return ChangePreviewCurve(terms, ToFloat(a), frame);
+        return GCurve(terms, ToFloat(a), frame, true);
     }
     TPreviewCurve curve;
     TTBaum f, g;
@@ -347,10 +357,12 @@ std::optional<TPictureText> EdgeLabel(const TPictureGraph& graph, const QString&
     const QFontMetrics fm(font);
     std::vector<QRect> taken;
     for (const TPictureText& t : list.Texts) {
-        const QPoint at(static_cast<int>(std::lround(static_cast<double>(t.X) * f.ScaleX + f.OffsetX)),
-                        static_cast<int>(std::lround(f.OffsetY - static_cast<double>(t.Y) * f.ScaleY)));
+        const QPoint at(
+            static_cast<int>(std::lround(static_cast<double>(t.X) * f.ScaleX + f.OffsetX)),
+            static_cast<int>(std::lround(f.OffsetY - static_cast<double>(t.Y) * f.ScaleY)));
         taken.emplace_back(at, QSize(fm.horizontalAdvance(t.Text), fm.height()));
     }
-    const QPoint at = PlaceEdgeLabel(*exit, QSize(fm.horizontalAdvance(label), fm.height()), size, taken);
+    const QPoint at =
+        PlaceEdgeLabel(*exit, QSize(fm.horizontalAdvance(label), fm.height()), size, taken);
     return TPictureText{label, f.PixelToWorldX(at.x()), f.PixelToWorldY(at.y())};
 }

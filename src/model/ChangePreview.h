@@ -94,7 +94,7 @@ struct TPreviewTerms {
 };
 
 // g of the change for `amount` where "zeichnen" would draw it on `frame`; never a box. An
-// empty f shows nothing and no note.
+// empty f shows nothing and no note; nor does the neutral amount, where g is f.
 TPreviewCurve ChangePreviewCurve(const TPreviewTerms& terms, float amount, const TFrame& frame);
 // The frame `t` (0..1) of playing the change to `amount`: g for the amount on the way from the
 // neutral one to `amount`; for a change without an amount f blended into g, every value

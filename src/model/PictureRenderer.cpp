@@ -76,8 +76,7 @@ QPen VectorPen(const TPen& pen) {
     p.setJoinStyle(Qt::RoundJoin);
     if (pen.Width <= 1 && pen.Style != TPenStyle::psSolid) {
         p.setCapStyle(Qt::FlatCap);
-        p.setDashPattern(pen.Style == TPenStyle::psDot ? QList<qreal>{3, 3}
-                                                       : QList<qreal>{18, 6});
+        p.setDashPattern(pen.Style == TPenStyle::psDot ? QList<qreal>{3, 3} : QList<qreal>{18, 6});
     }
     return p;
 }
@@ -227,20 +226,33 @@ void TPictureRenderer::DrawFrame(int width, int height) {
     surface_.Finish();
 }
 
-void TPictureRenderer::DrawGraph(TColor color, TPenMode mode, int width,
-                                 const TGraphValue& value) {
+void TPictureRenderer::DrawGraph(TColor color, TPenMode mode, int width, const TGraphValue& value) {
     TPen& pen = surface_.Pen();
     pen.Color = color;
     pen.Mode = mode;
     pen.Width = width;
+    bool started = false;
+    float previous = 0;
     WalkGraphSamples(frame_.XAnf, frame_.XEnd, [&](float x, bool firstPhase) {
         float y = 0;
+        // A larger output takes samples between the walk's as well.
+        if (!firstPhase && started && detail_ > 1) {
+            for (int k = 1; k < detail_; ++k) {
+                const float xk =
+                    ToFloat(previous + (static_cast<double>(x) - previous) * k / detail_);
+                const TSampleResult r = value(xk, y);
+                if (r == TSampleResult::Stop) return r;
+                if (r == TSampleResult::Valid) LineToWorld(xk, y);
+            }
+        }
+        previous = x;
         const TSampleResult r = value(x, y);
         if (r != TSampleResult::Valid) return r;
         if (firstPhase)
             MoveToWorld(x, y);
         else
             LineToWorld(x, y);
+        started = true;
         return TSampleResult::Valid;
     });
     surface_.Finish();
@@ -281,6 +293,12 @@ void TPictureRenderer::Draw(const TDisplayList& list, int width, int height) {
 
 // ---- The two renderings of a list -------------------------------------------------------
 
+int GraphDetail(double pixels) {
+    const double design = kPictureDesignSize.width();
+    if (!(pixels > design)) return 1;
+    return static_cast<int>(std::min<double>(kMaxGraphDetail, std::ceil(pixels / design)));
+}
+
 QImage RenderPictureImage(const TDisplayList& list, QSize size) {
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull()) return image;
@@ -289,7 +307,9 @@ QImage RenderPictureImage(const TDisplayList& list, QSize size) {
     canvas.Font = PictureFont();
     TFrame frame;
     TCanvasSurface surface(canvas, frame);
-    TPictureRenderer(surface, frame).Draw(list, size.width(), size.height());
+    TPictureRenderer renderer(surface, frame);
+    renderer.SetGraphDetail(GraphDetail(size.width()));
+    renderer.Draw(list, size.width(), size.height());
     canvas.Flush();
     return image;
 }
@@ -301,7 +321,11 @@ void PaintPicture(QPainter& painter, const TDisplayList& list, QSize size) {
     {
         TFrame frame;
         TPainterSurface surface(painter, frame);
-        TPictureRenderer(surface, frame).Draw(list, size.width(), size.height());
+        TPictureRenderer renderer(surface, frame);
+        // The device's pixels across the picture (a vector device: its resolution).
+        const QTransform& t = painter.deviceTransform();
+        renderer.SetGraphDetail(GraphDetail(size.width() * std::hypot(t.m11(), t.m12())));
+        renderer.Draw(list, size.width(), size.height());
     }
     painter.restore();
 }

@@ -17,9 +17,13 @@
 #include <QPointF>
 #include <QSize>
 #include <QString>
+#include <algorithm>
 #include <functional>
 
 class QPainter;
+
+// Never more samples per step of a graph's walk.
+inline constexpr int kMaxGraphDetail = 32;
 
 // The picture's size at the window's design size.
 inline constexpr QSize kPictureDesignSize{402, 432};
@@ -63,7 +67,8 @@ protected:
 // A bitmap through a TCanvas: pixels as the frame's PixelX / PixelY give them.
 class TCanvasSurface final : public TPictureSurface {
 public:
-    TCanvasSurface(TCanvas& canvas, const TFrame& frame) : TPictureSurface(frame), canvas_(canvas) {}
+    TCanvasSurface(TCanvas& canvas, const TFrame& frame)
+        : TPictureSurface(frame), canvas_(canvas) {}
 
     TPen& Pen() override { return canvas_.Pen; }
     TBrush& Brush() override { return canvas_.Brush; }
@@ -123,8 +128,14 @@ public:
     // The frame's scale for a picture of width x height, then the white picture with its
     // border, grid, ticks, labels and axes.
     void DrawFrame(int width, int height);
-    // The graph as a polyline through its samples over the x range (about 200).
+    // The graph as a polyline through its samples over the x range (about 200, times the
+    // graph detail).
     void DrawGraph(TColor color, TPenMode mode, int width, const TGraphValue& value);
+    // Samples per step of the graphs' walk: 1 (the window's bitmap), more for a larger output
+    // so that its curves stay smooth (GraphDetail).
+    void SetGraphDetail(int samplesPerStep) {
+        detail_ = std::clamp(samplesPerStep, 1, kMaxGraphDetail);
+    }
     // The graph of the list: its term parsed and evaluated without any box; a term that does
     // not parse draws nothing.
     void DrawGraph(const TPictureGraph& graph);
@@ -144,10 +155,16 @@ public:
 private:
     TPictureSurface& surface_;
     TFrame& frame_;
+    int detail_ = 1;
     // The last point given to PointVisible was visible: the next visible one continues the
     // line.
     bool lastPointVisible_ = false;
 };
+
+// The samples per step of a graph's walk for an output `pixels` wide: a graph is sampled about
+// as densely against the output as the window's picture samples it at its design width (1
+// there and below, 4 for 1600 pixels).
+int GraphDetail(double pixels);
 
 // The display list on a bitmap (RGB32) of `size`, as the window draws it at that size.
 QImage RenderPictureImage(const TDisplayList& list, QSize size);

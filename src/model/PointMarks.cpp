@@ -1,6 +1,9 @@
 #include "model/PointMarks.h"
 
+#include "model/PictureRenderer.h"
 #include "toolkit/Locale.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <array>
@@ -45,7 +48,8 @@ QPointF WorldToPixel(const TFrame& frame, double x, double y) {
 
 std::vector<std::optional<QRect>> PlaceLabels(const std::vector<QPoint>& marks,
                                               const std::vector<QSize>& labelSizes,
-                                              const QRect& area, int markRadius) {
+                                              const QRect& area, int markRadius,
+                                              const std::vector<QRect>& obstacles) {
     constexpr int kGap = 2;
     const int r = std::max(markRadius, 0);
     std::vector<QRect> circles;
@@ -74,7 +78,8 @@ std::vector<std::optional<QRect>> PlaceLabels(const std::vector<QPoint>& marks,
             if (!area.contains(rect)) continue;
             const auto covers = [&rect](const QRect& other) { return rect.intersects(other); };
             if (std::any_of(taken.begin(), taken.end(), covers) ||
-                std::any_of(circles.begin(), circles.end(), covers))
+                std::any_of(circles.begin(), circles.end(), covers) ||
+                std::any_of(obstacles.begin(), obstacles.end(), covers))
                 continue;
             placed[i] = rect;
             taken.push_back(rect);
@@ -84,9 +89,48 @@ std::vector<std::optional<QRect>> PlaceLabels(const std::vector<QPoint>& marks,
     return placed;
 }
 
-std::optional<TTraceHit> NearestGraphPoint(const std::vector<TValueAt>& graphs,
-                                           const TFrame& frame, int width, int mouseX,
-                                           int mouseY, int radius) {
+namespace {
+
+// A surface that only notes where the texts go, as the bitmap places them.
+class TTextBoxSurface final : public TPictureSurface {
+public:
+    TTextBoxSurface(const TFrame& frame, const QFont& font)
+        : TPictureSurface(frame), metrics_(font) {}
+
+    TPen& Pen() override { return pen_; }
+    TBrush& Brush() override { return brush_; }
+    void Rectangle(int, int, int, int) override {}
+    void MoveTo(float, float) override {}
+    void LineTo(float, float) override {}
+    void TextCentredAt(const QString& text, float x, float y) override {
+        const int w = metrics_.horizontalAdvance(text);
+        Box(frame_.PixelX(x) - w / 2, frame_.PixelY(y), w);
+    }
+    void TextAt(const QString& text, float x, float y) override {
+        Box(frame_.PixelX(x), frame_.PixelY(y), metrics_.horizontalAdvance(text));
+    }
+    void PlacedTextAt(const QString&, float, float) override {}
+
+    std::vector<QRect> Boxes;
+
+private:
+    void Box(int x, int y, int w) { Boxes.emplace_back(x, y, w, metrics_.height()); }
+    QFontMetrics metrics_;
+    TPen pen_;
+    TBrush brush_;
+};
+
+} // namespace
+
+std::vector<QRect> AxisNumberBoxes(const TFrame& frame, int width, int height, const QFont& font) {
+    TFrame f = frame;
+    TTextBoxSurface surface(f, font);
+    TPictureRenderer(surface, f).DrawFrame(width, height);
+    return std::move(surface.Boxes);
+}
+
+std::optional<TTraceHit> NearestGraphPoint(const std::vector<TValueAt>& graphs, const TFrame& frame,
+                                           int width, int mouseX, int mouseY, int radius) {
     const QPointF mouse(mouseX, mouseY);
     const int first = std::max(0, mouseX - radius);
     const int last = std::min(width - 1, mouseX + radius);

@@ -7,6 +7,7 @@
 #include "model/Catalogue.h"
 #include "model/Frame.h"
 
+#include <QFont>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -24,11 +25,17 @@ QPointF WorldToPixel(const TFrame& frame, double x, double y);
 // Places one label per mark: each label of labelSizes[i] goes beside the circle of radius
 // markRadius around marks[i], at the first of eight places (right above, right below, left
 // above, left below, above, below, right, left) that lies inside `area` and covers neither an
-// earlier placed label nor any mark's circle. A label without such a place is left out
-// (none); so labels never cover each other.
+// earlier placed label, nor any mark's circle, nor any rectangle of `obstacles` (the axis
+// numbers). A label without such a place is left out (none); so labels never cover each
+// other.
 std::vector<std::optional<QRect>> PlaceLabels(const std::vector<QPoint>& marks,
                                               const std::vector<QSize>& labelSizes,
-                                              const QRect& area, int markRadius);
+                                              const QRect& area, int markRadius,
+                                              const std::vector<QRect>& obstacles = {});
+
+// The boxes of the numbers at the axes of a picture of width x height on `frame`, in pixels,
+// where the picture's frame drawing puts them in `font`.
+std::vector<QRect> AxisNumberBoxes(const TFrame& frame, int width, int height, const QFont& font);
 
 // The point of one of the graphs nearest (in pixels) to the mouse at (mouseX, mouseY): the
 // graphs are sampled at the pixel columns within `radius` of the mouse (inside 0 .. width-1)
@@ -40,9 +47,8 @@ struct TTraceHit {
     double X = 0, Y = 0;
     double Distance = 0; // in pixels
 };
-std::optional<TTraceHit> NearestGraphPoint(const std::vector<TValueAt>& graphs,
-                                           const TFrame& frame, int width, int mouseX,
-                                           int mouseY, int radius = 40);
+std::optional<TTraceHit> NearestGraphPoint(const std::vector<TValueAt>& graphs, const TFrame& frame,
+                                           int width, int mouseX, int mouseY, int radius = 40);
 
 // The point P(x | f(x)) of f whose image under the change is (nearest to) the point q of g,
 // searched over the picture's columns 0 .. width-1 and refined between them; none when no

@@ -43,15 +43,31 @@ void PaintCross(QPainter& p, QPointF at, const QColor& color) {
     p.drawLine(at + QPointF(0, -kCrossHalf), at + QPointF(0, kCrossHalf));
 }
 
-// The label of a cross beside it, inside the picture where it fits.
-void PaintCrossLabel(QPainter& p, QPointF at, const QString& text, const QColor& color,
-                     int width, int height) {
-    const QSize size = LabelSize(p.fontMetrics(), text);
-    const QPoint mark = at.toPoint();
-    const auto places =
-        PlaceLabels({mark}, {size}, QRect(0, 0, width, height), kCrossHalf);
-    const QRect rect = places.front().value_or(QRect(mark + QPoint(kCrossHalf + 2, 2), size));
-    PaintLabel(p, rect, text, color);
+// A cross with its label, to be placed together with the other labels.
+struct TCross {
+    QPointF At;
+    QString Text;
+    QColor Color;
+};
+
+// The crosses and their labels, the labels placed together so that none covers another or
+// an axis number; the first cross's label is always shown.
+void PaintCrosses(QPainter& p, const std::vector<TCross>& crosses, const TFrame& frame, int width,
+                  int height) {
+    std::vector<QPoint> marks;
+    std::vector<QSize> sizes;
+    for (const TCross& c : crosses) {
+        PaintCross(p, c.At, c.Color);
+        marks.push_back(c.At.toPoint());
+        sizes.push_back(LabelSize(p.fontMetrics(), c.Text));
+    }
+    const auto places = PlaceLabels(marks, sizes, QRect(0, 0, width, height), kCrossHalf,
+                                    AxisNumberBoxes(frame, width, height, PictureFont()));
+    for (std::size_t i = 0; i < crosses.size(); ++i) {
+        std::optional<QRect> rect = places[i];
+        if (!rect && i == 0) rect = QRect(marks[i] + QPoint(kCrossHalf + 2, 2), sizes[i]);
+        if (rect) PaintLabel(p, *rect, crosses[i].Text, crosses[i].Color);
+    }
 }
 
 } // namespace
@@ -110,7 +126,8 @@ TValueAt TPointsView::HValue() {
 const TSpecialPoints& TPointsView::Points(const TFrame& frame) {
     if (!pointsValid_ || pointsTerm_ != f_ || pointsFrom_ != frame.XAnf ||
         pointsTo_ != frame.XEnd) {
-        points_ = f_.isEmpty() ? TSpecialPoints{} : FindSpecialPoints(Tree(f_), frame.XAnf, frame.XEnd);
+        points_ =
+            f_.isEmpty() ? TSpecialPoints{} : FindSpecialPoints(Tree(f_), frame.XAnf, frame.XEnd);
         pointsTerm_ = f_;
         pointsFrom_ = frame.XAnf;
         pointsTo_ = frame.XEnd;
@@ -133,12 +150,20 @@ void TPointsView::PaintPoints(QPainter& p, const TFrame& frame, int width, int h
         if (!std::isfinite(s.Y)) continue;
         const QPointF at = WorldToPixel(frame, s.X, s.Y);
         if (!Visible(at, width, height)) continue;
+        // Kinds at one point (a zero that is a low point and the y-intercept) share one mark
+        // and one label.
+        const QString text = PointLabel(s.X, s.Y);
+        const auto same = std::find_if(marks.begin(), marks.end(), [&](const QPoint& m) {
+            return m == at.toPoint() && texts[static_cast<std::size_t>(&m - marks.data())] == text;
+        });
+        if (same != marks.end()) continue;
         marks.push_back(at.toPoint());
-        texts.push_back(PointLabel(s.X, s.Y));
+        texts.push_back(text);
         sizes.push_back(LabelSize(metrics, texts.back()));
         hollow.push_back(s.Kind == TSpecialKind::Gap);
     }
-    const auto places = PlaceLabels(marks, sizes, QRect(0, 0, width, height), kMarkRadius);
+    const auto places = PlaceLabels(marks, sizes, QRect(0, 0, width, height), kMarkRadius,
+                                    AxisNumberBoxes(frame, width, height, PictureFont()));
     for (std::size_t i = 0; i < marks.size(); ++i) {
         p.setPen(QPen(kPointColor, 1.5));
         // A gap is a hole in the graph: an open circle.
@@ -199,28 +224,28 @@ void TPointsView::PaintTrace(QPainter& p, const TFrame& frame, int width, int he
     if (!hit) return;
     p.setFont(PictureFont());
     const QPointF at = WorldToPixel(frame, hit->X, hit->Y);
-    PaintCross(p, at, kTraceColor);
-    PaintCrossLabel(p, at, PointLabel(hit->X, hit->Y), kTraceColor, width, height);
+    std::vector<TCross> crosses{{at, PointLabel(hit->X, hit->Y), kTraceColor}};
 
     // The matching point on the other graph of the change.
     const QString& term = picture.Graphs[static_cast<std::size_t>(hit->Graph)].Term;
-    if (f_ == g_ || f_.isEmpty() || g_.isEmpty()) return;
     std::vector<TPlanePoint> matches;
-    if (term == f_ && gShown) {
-        const TPointImages images = PointImages(change_, amount_, {hit->X, hit->Y}, HValue());
-        for (int i = 0; i < images.Count; ++i)
-            matches.push_back(images.Points[static_cast<std::size_t>(i)]);
-    } else if (term == g_ && fShown) {
-        if (const std::optional<TPlanePoint> origin = OriginOnF(
-                change_, amount_, ValueOf(f_), HValue(), {hit->X, hit->Y}, frame, width))
-            matches.push_back(*origin);
+    if (f_ != g_ && !f_.isEmpty() && !g_.isEmpty()) {
+        if (term == f_ && gShown) {
+            const TPointImages images = PointImages(change_, amount_, {hit->X, hit->Y}, HValue());
+            for (int i = 0; i < images.Count; ++i)
+                matches.push_back(images.Points[static_cast<std::size_t>(i)]);
+        } else if (term == g_ && fShown) {
+            if (const std::optional<TPlanePoint> origin = OriginOnF(
+                    change_, amount_, ValueOf(f_), HValue(), {hit->X, hit->Y}, frame, width))
+                matches.push_back(*origin);
+        }
     }
     for (const TPlanePoint& m : matches) {
         const QPointF to = WorldToPixel(frame, m.X, m.Y);
         if (!Visible(to, width, height)) continue;
         p.setPen(QPen(kMatchColor, 1, Qt::DashLine));
         p.drawLine(at, to);
-        PaintCross(p, to, kMatchColor);
-        PaintCrossLabel(p, to, PointLabel(m.X, m.Y), kMatchColor, width, height);
+        crosses.push_back({to, PointLabel(m.X, m.Y), kMatchColor});
     }
+    PaintCrosses(p, crosses, frame, width, height);
 }

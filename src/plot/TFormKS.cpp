@@ -626,6 +626,8 @@ void TFormKS::DrawAxes() {
     session_.Picture.Clear(frame_.Ranges());
     shown_.Clear(frame_.Ranges());
     shownFramed_ = true;
+    // Graphs as densely sampled as a picture of this size is anywhere ("Bild speichern").
+    renderer_->SetGraphDetail(GraphDetail(image1_->BitmapWidth()));
     renderer_->DrawFrame(image1_->BitmapWidth(), image1_->BitmapHeight());
     UpdatePictureDescription();
 }
@@ -907,6 +909,8 @@ std::vector<std::pair<TPictureGraph, QString>> PracticeGraphs(const TPracticeTas
 void TFormKS::DrawPracticePicture() {
     shown_.Clear(frame_.Ranges());
     shownFramed_ = true;
+    // Graphs as densely sampled as a picture of this size is anywhere ("Bild speichern").
+    renderer_->SetGraphDetail(GraphDetail(image1_->BitmapWidth()));
     renderer_->DrawFrame(image1_->BitmapWidth(), image1_->BitmapHeight());
     const auto graphs = PracticeGraphs(*practiceTask_);
     for (const auto& [g, letter] : graphs) {

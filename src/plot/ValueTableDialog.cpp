@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -40,8 +41,8 @@ public:
         return ValueCellText(table_->Values[row][static_cast<std::size_t>(index.column() - 1)]);
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (role != Qt::DisplayRole || orientation != Qt::Horizontal || !table_ ||
-            section < 0 || section >= table_->Titles.size())
+        if (role != Qt::DisplayRole || orientation != Qt::Horizontal || !table_ || section < 0 ||
+            section >= table_->Titles.size())
             return {};
         return table_->Titles.at(section);
     }
@@ -61,6 +62,8 @@ TValueTableDialog::TValueTableDialog(std::function<TValueTableSource()> source, 
     stepEdit_ = new TFloatEdit(this);
     stepEdit_->setObjectName(QStringLiteral("FlEdSchrittweite"));
     label->setBuddy(stepEdit_);
+    // The number field takes every key it is given, Enter among them (refused with a beep).
+    stepEdit_->installEventFilter(this);
     berechnen_ =
         new QPushButton(QCoreApplication::translate("ValueTableDialog", "&Berechnen"), this);
     berechnen_->setObjectName(QStringLiteral("ButtonBerechnen"));
@@ -96,12 +99,24 @@ TValueTableDialog::TValueTableDialog(std::function<TValueTableSource()> source, 
     column->addLayout(bottom);
     resize(360, 420);
 
-    connect(berechnen_, &QPushButton::clicked, this, [this] { Guarded([&] { BerechnenClick(); }); });
+    connect(berechnen_, &QPushButton::clicked, this,
+            [this] { Guarded([&] { BerechnenClick(); }); });
     connect(kopieren_, &QPushButton::clicked, this, [this] { Guarded([&] { KopierenClick(); }); });
     connect(schliessen_, &QPushButton::clicked, this, &QDialog::hide);
 }
 
 TValueTableDialog::~TValueTableDialog() = default;
+
+bool TValueTableDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == stepEdit_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Guarded([&] { BerechnenClick(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void TValueTableDialog::ShowWithStep(double step) {
     stepEdit_->SetValue(step);

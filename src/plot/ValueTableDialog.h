@@ -41,6 +41,10 @@ public:
 
     const TValueTable& Table() const { return table_; }
 
+protected:
+    // Enter in the step field computes the table, as "Berechnen" does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool Calculate(double step, bool report);
 

@@ -31,10 +31,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QScreen>
-#include <QScrollArea>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShowEvent>
@@ -373,8 +373,15 @@ void TFormMain::ConnectHandlers() {
     // The term fields call their exit notification inside their own guarded focus handler.
     termEditOriginal_->OnExit = [this] { TermEditOriginalExit(); };
     termEditFktH_->OnExit = [this] { TermEditFktHExit(); };
-    termEditOriginal_->OnChange = [this] { session_.F = termEditOriginal_->Text(); };
-    termEditFktH_->OnChange = [this] { session_.H = termEditFktH_->Text(); };
+    // The live preview follows every edit of f and h, not only the left field.
+    termEditOriginal_->OnChange = [this] {
+        session_.F = termEditOriginal_->Text();
+        if (changeView_) changeView_->Refresh();
+    };
+    termEditFktH_->OnChange = [this] {
+        session_.H = termEditFktH_->Text();
+        if (changeView_) changeView_->Refresh();
+    };
 
     connect(sbParameter_, &QScrollBar::valueChanged, this,
             [this] { Guarded([&] { SbParameterChange(sbParameter_); }); });
@@ -513,6 +520,8 @@ void TFormMain::SbParameterChange(QObject*) {
     session_.Position = sbParameter_->value();
     session_.Amount = AmountStep(session_.Change, session_.Position, session_.Amount);
     labelParaInfo_->setText(AmountLabelText(session_.Amount));
+    // The preview first: the rebuild stops at a g that cannot be read (its box).
+    if (changeView_) changeView_->Refresh();
     RebuildNewFunction();
 }
 
@@ -782,8 +791,7 @@ void TFormMain::CreateRuleLabel() {
 void TFormMain::ShowRuleSentence() {
     const bool on = FormKS && FormKS->RuleInWords();
     if (on)
-        labelRegel_->setText(
-            RuleSentence(session_.Change, session_.Amount, termEditFktH_->Text()));
+        labelRegel_->setText(RuleSentence(session_.Change, session_.Amount, termEditFktH_->Text()));
     labelRegel_->setVisible(on);
     const int shift = on ? labelRegel_->height() + 2 : 0;
     if (shift == ruleShift_) return;
@@ -806,8 +814,7 @@ bool TFormMain::FitsOnScreenTallerBy(int by) const {
     const QScreen* s = screen();
     if (!s || by <= 0) return true;
     const QSize outer = (size() + kWindowFrameAllowance).expandedTo(frameGeometry().size());
-    return s->availableGeometry().contains(
-        QRect(frameGeometry().topLeft(), outer + QSize(0, by)));
+    return s->availableGeometry().contains(QRect(frameGeometry().topLeft(), outer + QSize(0, by)));
 }
 
 // ---- Screens lower than the window -----------------------------------------------------------

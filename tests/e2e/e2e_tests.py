@@ -938,15 +938,18 @@ def case_live_preview(s, k):
     check_eq(before.count(RED), 0, "red pixels before the preview")
     s.focus(k.win[PLOT_TITLE])
     s.key("alt+a", "l")  # menu "Ansicht", "Live-Vorschau"
-    deadline = time.monotonic() + 5
-    while s.picture(k.plot_origin()).count(RED) < 50:
-        check(time.monotonic() < deadline, "no preview after switching it on")
-        time.sleep(0.1)
+    time.sleep(0.5)
+    # At the neutral amount g is f: nothing is drawn over f.
+    check_eq(s.picture(k.plot_origin()).count(RED), 0, "red pixels at the neutral amount")
     s.shot(os.path.join(s.artifacts, "live_preview_0.png"), k.plot_origin())
 
     # Amount 2 by forty clicks on the arrow: g = f + 2 crosses x = 0 at y = 2.
     k.scroll_right(40)
     k.expect_label("Änderung um 2" + k.sep + "00", MAIN)
+    deadline = time.monotonic() + 5
+    while s.picture(k.plot_origin()).count(RED) < 50:
+        check(time.monotonic() < deadline, "no preview after switching it on")
+        time.sleep(0.1)
     shown = s.picture(k.plot_origin())
     s.shot(os.path.join(s.artifacts, "live_preview_2.png"), k.plot_origin())
     w, h = shown.width, shown.height

@@ -100,9 +100,9 @@ TEST_F(ChangePreview, AmountBetweenThePositionsKeepsItsDigits) {
     EXPECT_EQ(AmountText(0.125f), QStringLiteral("0,125"));
     // Two decimals stay as the scroll bar shows them.
     EXPECT_EQ(AmountLabelText(2.5f), QStringLiteral("Änderung um 2,50"));
-    EXPECT_EQ(RebuildNewFunctionTexts(TChangeKind::NachRechts, 2.375f, QStringLiteral("x^2"), {})
-                  .NewTerm,
-              QStringLiteral("(x-2,375)^2"));
+    EXPECT_EQ(
+        RebuildNewFunctionTexts(TChangeKind::NachRechts, 2.375f, QStringLiteral("x^2"), {}).NewTerm,
+        QStringLiteral("(x-2,375)^2"));
 }
 
 TEST_F(ChangePreview, CurveLiesWhereTheBitmapDrawsG) {
@@ -154,12 +154,28 @@ TEST_F(ChangePreview, UnreadableTermsGiveANoteAndNoLine) {
         }
     }
     // An h that is not used by the change does not matter; an empty f shows nothing, silently.
-    EXPECT_TRUE(ChangePreviewCurve({TChangeKind::NachOben, QStringLiteral("x"), QStringLiteral("(")},
-                                   1, frame)
+    EXPECT_TRUE(ChangePreviewCurve(
+                    {TChangeKind::NachOben, QStringLiteral("x"), QStringLiteral("(")}, 1, frame)
                     .Note.isEmpty());
     const TPreviewCurve empty = ChangePreviewCurve({TChangeKind::NachOben, {}, {}}, 1, frame);
     EXPECT_TRUE(empty.Pieces.empty());
     EXPECT_TRUE(empty.Note.isEmpty());
+}
+
+// At the neutral amount g is f: no line over f and no note; a faulty f still has its note.
+TEST_F(ChangePreview, NeutralAmountDrawsNothingOverF) {
+    const TFrame frame = DesignFrame();
+    for (const TChangeKind kind : {TChangeKind::NachOben, TChangeKind::NachRechts}) {
+        const TPreviewCurve neutral =
+            ChangePreviewCurve({kind, QStringLiteral("x^2"), {}}, 0, frame);
+        EXPECT_TRUE(neutral.Pieces.empty());
+        EXPECT_TRUE(neutral.Note.isEmpty());
+        EXPECT_FALSE(
+            ChangePreviewCurve({kind, QStringLiteral("x^2"), {}}, 1, frame).Pieces.empty());
+    }
+    EXPECT_EQ(
+        ChangePreviewCurve({TChangeKind::NachOben, QStringLiteral("sin(x"), {}}, 0, frame).Note,
+        UnreadableNote(u'f'));
 }
 
 TEST_F(ChangePreview, PlayingRunsFromFToG) {
@@ -171,19 +187,22 @@ TEST_F(ChangePreview, PlayingRunsFromFToG) {
     auto still = [&](TChangeKind kind, float amount) {
         return ChangePreviewCurve({kind, f, QStringLiteral("x")}, amount, frame).Pieces;
     };
+    // f itself: g = f + 0 (the still preview draws nothing at a neutral amount).
+    const auto fItself =
+        ChangePreviewCurve({TChangeKind::Summe, f, QStringLiteral("0")}, 0, frame).Pieces;
+    ASSERT_FALSE(fItself.empty());
     // A shift starts at 0 (f itself) and ends at the amount; halfway is the half amount.
-    EXPECT_EQ(pieces(TChangeKind::NachOben, 3, 0), still(TChangeKind::NachOben, 0));
+    EXPECT_EQ(pieces(TChangeKind::NachOben, 3, 0), fItself);
     EXPECT_EQ(pieces(TChangeKind::NachOben, 3, 0.5), still(TChangeKind::NachOben, 1.5f));
     EXPECT_EQ(pieces(TChangeKind::NachOben, 3, 1), still(TChangeKind::NachOben, 3));
     // A factor starts at 1.
-    EXPECT_EQ(pieces(TChangeKind::YStrecken, 4, 0), still(TChangeKind::YStrecken, 1));
+    EXPECT_EQ(pieces(TChangeKind::YStrecken, 4, 0), fItself);
     // A change without an amount blends: f at the start, g at the end, between them neither.
-    EXPECT_EQ(pieces(TChangeKind::Summe, 0, 0), still(TChangeKind::NachOben, 0));
+    EXPECT_EQ(pieces(TChangeKind::Summe, 0, 0), fItself);
     EXPECT_EQ(pieces(TChangeKind::Summe, 0, 1), still(TChangeKind::Summe, 0));
     EXPECT_NE(pieces(TChangeKind::Summe, 0, 0.5), still(TChangeKind::Summe, 0));
     EXPECT_EQ(pieces(TChangeKind::Summe, 0, 0.5),
-              (PlayedCurve({TChangeKind::NachOben, QStringLiteral("x^3-x+0,5*x"), {}}, 0, 0,
-                           frame)
+              (PlayedCurve({TChangeKind::NachOben, QStringLiteral("x^3-x+0,5*x"), {}}, 0, 0, frame)
                    .Pieces));
 }
 

@@ -18,8 +18,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace {
@@ -85,8 +85,43 @@ TEST_F(PictureExport, PngAtAnySizeHasTheFrameOfThatSize) {
         bool redAtZero = false;
         for (int dx = -2; dx <= 2 && !redAtZero; ++dx)
             for (int dy = -3; dy <= 3 && !redAtZero; ++dy)
-                redAtZero = ToTColor(png.pixel(frame.PixelX(3) + dx, frame.PixelY(0) + dy)) == clRed;
+                redAtZero =
+                    ToTColor(png.pixel(frame.PixelX(3) + dx, frame.PixelY(0) + dy)) == clRed;
         EXPECT_TRUE(redAtZero);
+    }
+}
+
+// A large picture samples its graphs as densely as the window does: a curve keeps to the
+// true graph within a pixel, without the corners of a polyline of 200 samples (which lies
+// 4 pixels off at the peaks of 3*sin(6*x) at 1600 pixels).
+TEST_F(PictureExport, LargePicturesSampleTheGraphsAtTheirResolution) {
+    TDisplayList list;
+    list.Graphs = {{QStringLiteral("3*sin(6*x)"), clBlue, TPenMode::pmCopy, 1}};
+    EXPECT_EQ(GraphDetail(402), 1);
+    EXPECT_EQ(GraphDetail(1600), 4);
+    for (const QSize size : {QSize(1600, 1200), QSize(402, 432)}) {
+        const QImage image = RenderPictureImage(list, size);
+        TFrame frame;
+        frame.SetRanges(list.Ranges);
+        frame.UpdateScale(size.width(), size.height());
+        double worst = 0;
+        auto exact = [&](double c) {
+            const double x = (c - static_cast<double>(frame.OffsetX)) / frame.ScaleX;
+            return frame.OffsetY - 3 * std::sin(6 * x) * frame.ScaleY;
+        };
+        for (int c = 2; c < size.width() - 2; ++c) {
+            // Around the peaks, where the line runs flat and a corner shows (a column's
+            // truncation moves a steep line by its slope).
+            if (std::fabs(exact(c + 1) - exact(c - 1)) > 2) continue;
+            double nearest = 1e9;
+            for (int r = 0; r < size.height(); ++r) {
+                const QRgb p = image.pixel(c, r);
+                if (qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60)
+                    nearest = std::min(nearest, std::fabs(r - exact(c)));
+            }
+            if (nearest < 1e9) worst = std::max(worst, nearest);
+        }
+        EXPECT_LT(worst, 2.5) << size.width();
     }
 }
 
@@ -103,7 +138,8 @@ TEST_F(PictureExport, DroppedTextsMoveWithTheWorldAndGraphsWithoutTermDrawNothin
     // The text stands at the nearest pixel of (2, 2) at either size.
     TCanvas measure;
     measure.Font = PictureFont();
-    const QSize box(measure.TextWidth(QStringLiteral("a)")), measure.TextHeight(QStringLiteral("a)")));
+    const QSize box(measure.TextWidth(QStringLiteral("a)")),
+                    measure.TextHeight(QStringLiteral("a)")));
     auto textCorner = [&](const QImage& image) {
         TFrame f;
         f.UpdateScale(image.width(), image.height());
@@ -257,7 +293,8 @@ TEST(Worksheet, TaskLettersOverlapNeitherEachOtherNorTheLines) {
 class WorksheetPdf : public PictureExport {
 protected:
     QString Text(const QString& pdf) {
-        return QString::fromUtf8(RunTool("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+        return QString::fromUtf8(
+            RunTool("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
     }
 };
 
@@ -270,15 +307,17 @@ TEST_F(WorksheetPdf, OneA4PageWithSelectableLogAndRule) {
                              "Aus jedem Punkt P(x | y) von f wird P'(x + 2 | y)."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << want << "\n" << text.toStdString();
     const QString info = QString::fromUtf8(RunTool("pdfinfo", {path}));
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+        << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
     // The picture is vectors: no image in the file.
-    const QStringList images = QString::fromUtf8(RunTool("pdfimages", {QStringLiteral("-list"), path}))
-                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList images =
+        QString::fromUtf8(RunTool("pdfimages", {QStringLiteral("-list"), path}))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(images.size(), 2) << images.join(QLatin1Char('\n')).toStdString(); // the header only
     // Rendered, the page shows the graphs in their colours.
     RunTool("pdftoppm", {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
-                     QStringLiteral("-singlefile"), path, File("seite")});
+                         QStringLiteral("-singlefile"), path, File("seite")});
     const QImage page(File("seite.png"));
     ASSERT_FALSE(page.isNull());
     EXPECT_NEAR(page.width() / double(page.height()), 210.0 / 297.0, 0.01);
@@ -321,7 +360,8 @@ TEST_F(WorksheetPdf, ALongLogStaysOnOnePage) {
     const QString path = File("lang.pdf");
     ASSERT_TRUE(WriteWorksheetPdf(path, s, false, &error)) << error.toStdString();
     const QString info = QString::fromUtf8(RunTool("pdfinfo", {path}));
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+        << info.toStdString();
     EXPECT_TRUE(Text(path).contains(QStringLiteral("weitere Einträge")));
 }
 
@@ -352,8 +392,9 @@ TEST_F(PictureExport, UnwritablePlacesLeaveNoFileAndSayWhy) {
         const QString path = File(name);
         error.clear();
         EXPECT_FALSE(ExportSession(path, s, kPictureDesignSize, &error)) << name;
-        EXPECT_TRUE(error.startsWith(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: ")
-                                         .arg(QDir::toNativeSeparators(path))))
+        EXPECT_TRUE(
+            error.startsWith(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: ")
+                                 .arg(QDir::toNativeSeparators(path))))
             << error.toStdString();
         EXPECT_FALSE(QFileInfo::exists(path)) << name;
     }
@@ -382,9 +423,10 @@ TEST_F(PictureExport, ReadOnlyFolderKeepsTheOldFile) {
         GTEST_SKIP() << "the folder stays writable for this user";
     }
     EXPECT_FALSE(WritePicturePng(path, ExampleSession().Picture, kPictureDesignSize, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("kann nicht geschrieben werden"))) << error.toStdString();
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+    EXPECT_TRUE(error.contains(QStringLiteral("kann nicht geschrieben werden")))
+        << error.toStdString();
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("alt"));

@@ -3,6 +3,7 @@
 
 #include "model/PointMarks.h"
 #include "engine/TTBaum.h"
+#include "model/PictureRenderer.h"
 #include "model/SpecialPoints.h"
 #include "toolkit/Locale.h"
 
@@ -53,7 +54,8 @@ TEST_F(PointMarksTest, LabelsNeverCoverEachOtherNorAnyMarkAndStayInside) {
         EXPECT_TRUE(area.contains(*places[i])) << i;
         EXPECT_EQ(places[i]->size(), sizes[i]);
         for (std::size_t j = 0; j < places.size(); ++j) {
-            if (j != i && places[j]) EXPECT_FALSE(places[i]->intersects(*places[j])) << i << " " << j;
+            if (j != i && places[j])
+                EXPECT_FALSE(places[i]->intersects(*places[j])) << i << " " << j;
             const QRect circle(marks[j].x() - 3, marks[j].y() - 3, 7, 7);
             EXPECT_FALSE(places[i]->intersects(circle)) << "label " << i << " covers mark " << j;
         }
@@ -77,6 +79,40 @@ TEST_F(PointMarksTest, LabelsGoToTheNextPlaceWhereTheFirstIsTaken) {
     ASSERT_TRUE(corner[0]);
     EXPECT_EQ(corner[0]->topLeft(), QPoint(398 - 3 - 2 - 60, 2 + 3 + 2));
     EXPECT_FALSE(PlaceLabels({{200, 200}}, {{500, 14}}, area, 3)[0]);
+}
+
+// The axis numbers stay readable: a label never covers one, even where its first place
+// would; the boxes are where the picture's frame puts the numbers.
+TEST_F(PointMarksTest, LabelsKeepClearOfTheAxisNumbers) {
+    const QRect area(0, 0, 402, 432);
+    const std::vector<QRect> numbers = AxisNumberBoxes(frame, 402, 432, PictureFont());
+    // -4 ... 4 in steps of 1 without the origin, on both axes (the ends are the border).
+    ASSERT_EQ(numbers.size(), 2u * 8);
+    const auto at = [&](QPoint p) {
+        return std::any_of(numbers.begin(), numbers.end(),
+                           [&](const QRect& r) { return r.contains(p); });
+    };
+    EXPECT_TRUE(at(QPoint(Px(2), Py(0) + 8))) << "the 2 below the x-axis";
+    EXPECT_TRUE(at(QPoint(Px(0) + 10, Py(3)))) << "the 3 right of the y-axis";
+    // Marks just below left of each number, where "right above" covers it; and a crowd of
+    // special points along the x-axis.
+    std::vector<QPoint> marks;
+    for (const QRect& r : numbers)
+        marks.emplace_back(r.left() - 8, r.bottom() + 8);
+    for (int i = 0; i < 30; ++i)
+        marks.emplace_back(Px(-4.8 + i * 0.33), Py(0.05 * (i % 3)));
+    const std::vector<QSize> sizes(marks.size(), QSize(70, 15));
+    const auto places = PlaceLabels(marks, sizes, area, 3, numbers);
+    int placed = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (!places[i]) continue;
+        ++placed;
+        for (const QRect& n : numbers)
+            EXPECT_FALSE(places[i]->intersects(n)) << "label " << i << " covers a number";
+        for (std::size_t j = 0; j < i; ++j)
+            if (places[j]) EXPECT_FALSE(places[i]->intersects(*places[j])) << i << " " << j;
+    }
+    EXPECT_GE(placed, 12) << "most labels find a place";
 }
 
 TEST_F(PointMarksTest, NearestGraphPointLiesOnTheNearerGraph) {
@@ -111,13 +147,11 @@ TEST_F(PointMarksTest, OriginOnFIsThePointWhoseImageIsTheTracedPoint) {
     struct Case {
         TChangeKind kind;
         float amount;
-        double qx;     // a point of g at this x
+        double qx;      // a point of g at this x
         double originX; // comes from this point of f
     } cases[] = {
-        {TChangeKind::NachRechts, 2, 1.5, -0.5},
-        {TChangeKind::NachOben, 1.5f, 0.7, 0.7},
-        {TChangeKind::XStauchen, 0.5f, 0.6, 0.3},
-        {TChangeKind::RechtsDoppelt, 0, -0.8, 0.8},
+        {TChangeKind::NachRechts, 2, 1.5, -0.5},  {TChangeKind::NachOben, 1.5f, 0.7, 0.7},
+        {TChangeKind::XStauchen, 0.5f, 0.6, 0.3}, {TChangeKind::RechtsDoppelt, 0, -0.8, 0.8},
         {TChangeKind::Summe, 0, 0.4, 0.4},
     };
     for (const Case& c : cases) {

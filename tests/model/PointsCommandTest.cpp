@@ -2,8 +2,9 @@
 // for faulty terms and arguments.
 
 #include "model/PointsCommand.h"
-#include "toolkit/Quote.h"
+#include "toolkit/Language.h"
 #include "toolkit/Locale.h"
+#include "toolkit/Quote.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,30 @@ TEST_F(PointsCommandTest, PolesAndGapsAndTheRange) {
                              QStringLiteral("4.5")})
                   .Lines,
               QStringList({u"Hochpunkt\t1.57079633\t1"_qs, u"Nullstelle\t3.14159265\t0"_qs}));
+}
+
+// Where the graph ends on the axis it has a zero there, and no gap; over a wide range the
+// zeros are the term's own, never a point where the term is not 0.
+TEST_F(PointsCommandTest, EndsOfTheDomainAndWideRanges) {
+    EXPECT_EQ(PointsCommand({QStringLiteral("sqrt(x)")}).Lines,
+              QStringList(
+                  {u"Nullstelle\t0\t0"_qs, u"Tiefpunkt\t0\t0"_qs, u"y-Achsenabschnitt\t0\t0"_qs}));
+    EXPECT_EQ(PointsCommand({QStringLiteral("sqrt(x-1)")}).Lines,
+              QStringList({u"Nullstelle\t1\t0"_qs, u"Tiefpunkt\t1\t0"_qs}));
+    EXPECT_EQ(PointsCommand({QStringLiteral("x^2-1"), QStringLiteral("--x"),
+                             QStringLiteral("-1e10"), QStringLiteral("1e10")})
+                  .Lines,
+              QStringList({u"Nullstelle\t-1\t0"_qs, u"Tiefpunkt\t0\t-1"_qs,
+                           u"y-Achsenabschnitt\t0\t-1"_qs, u"Nullstelle\t1\t0"_qs}));
+}
+
+// Every kind's name is in the language of the user interface.
+TEST_F(PointsCommandTest, KindsSpeakTheInterfacesLanguage) {
+    InstallLanguage(TLanguage::English);
+    const QStringList lines = PointsCommand({QStringLiteral("sqrt(x)-1")}).Lines;
+    InstallLanguage(TLanguage::German);
+    EXPECT_EQ(lines,
+              QStringList({u"Low point\t0\t-1"_qs, u"y-intercept\t0\t-1"_qs, u"Zero\t1\t0"_qs}));
 }
 
 // A faulty term: the term field's message on stderr, exit code 1, nothing on stdout.

@@ -41,6 +41,7 @@ struct TTableCase {
     const char* Term;
     double From, To;
     std::vector<TExpected> Points; // sorted by x, then kind
+    double Tolerance = 0;          // for x and y; 0: 1e-9 of the range's width
 };
 
 // The points to 1e-9 of the range's width (x and y alike).
@@ -84,13 +85,29 @@ const TTableCase TableCases[] = {
       {K::Pole, 3 * Pi / 2, NoY}}},
     // A removable gap: the limit as its y, not a zero.
     {"(x^2-1)/(x-1)", -5, 5, {{K::Zero, -1, 0}, {K::YIntercept, 0, 1}, {K::Gap, 1, 2}}},
-    // The graph ends: a gap at its end point, not a zero nor a low point.
-    {"sqrt(x)", -5, 5, {{K::YIntercept, 0, 0}, {K::Gap, 0, 0}}},
-    {"sqrt(x-1/3)", -5, 5, {{K::Gap, 1.0 / 3, 0}}},
+    // The graph ends inside the range: where it ends on the axis, a zero, and an extremum
+    // where the values around are all higher (lower); never a gap.
+    {"sqrt(x)", -5, 5, {{K::Zero, 0, 0}, {K::Minimum, 0, 0}, {K::YIntercept, 0, 0}}},
+    {"sqrt(x-1)", -5, 5, {{K::Zero, 1, 0}, {K::Minimum, 1, 0}}},
+    {"sqrt(x-1/3)", -5, 5, {{K::Zero, 1.0 / 3, 0}, {K::Minimum, 1.0 / 3, 0}}},
+    {"sqrt(x)+1", -5, 5, {{K::Minimum, 0, 1}, {K::YIntercept, 0, 1}}},
+    {"1-sqrt(x)", -5, 5, {{K::Maximum, 0, 1}, {K::YIntercept, 0, 1}, {K::Zero, 1, 0}}},
+    {"sqrt(x^2-2)",
+     -5,
+     5,
+     {{K::Zero, -std::sqrt(2.0), 0},
+      {K::Minimum, -std::sqrt(2.0), 0},
+      {K::Zero, std::sqrt(2.0), 0},
+      {K::Minimum, std::sqrt(2.0), 0}}},
     {"sqrt(1-x^2)",
      -5,
      5,
-     {{K::Gap, -1, 0}, {K::Maximum, 0, 1}, {K::YIntercept, 0, 1}, {K::Gap, 1, 0}}},
+     {{K::Zero, -1, 0},
+      {K::Minimum, -1, 0},
+      {K::Maximum, 0, 1},
+      {K::YIntercept, 0, 1},
+      {K::Zero, 1, 0},
+      {K::Minimum, 1, 0}}},
     // Undefined left of 0, a pole at 0.
     {"ln(x)", -5, 5, {{K::Pole, 0, NoY}, {K::Zero, 1, 0}}},
     {"ln(x)", 0.5, 5, {{K::Zero, 1, 0}}},
@@ -138,6 +155,56 @@ const TTableCase TableCases[] = {
     // Undefined on the whole range.
     {"sqrt(-1-x^2)", -5, 5, {}},
     {"ln(x)", -5, -1, {}},
+    // Wide ranges: the points are refined far below the range's tolerance, so that each one
+    // is what it claims (no zero at the low point of x^2-1, a pole where it is).
+    {"x^2-1",
+     -1e10,
+     1e10,
+     {{K::Zero, -1, 0}, {K::Minimum, 0, -1}, {K::YIntercept, 0, -1}, {K::Zero, 1, 0}},
+     1e-9},
+    {"x^2-1",
+     -1e10,
+     1.3e10,
+     {{K::Zero, -1, 0}, {K::Minimum, 0, -1}, {K::YIntercept, 0, -1}, {K::Zero, 1, 0}},
+     1e-9},
+    {"(x-3)^2-1",
+     -1e10,
+     1e10,
+     {{K::YIntercept, 0, 8}, {K::Zero, 2, 0}, {K::Minimum, 3, -1}, {K::Zero, 4, 0}},
+     1e-9},
+    {"1/(x-1)", -1e10, 1e10, {{K::YIntercept, 0, -1}, {K::Pole, 1, NoY}}, 1e-6},
+    {"sqrt(x^2-1)",
+     -1e10,
+     1e10,
+     {{K::Zero, -1, 0}, {K::Minimum, -1, 0}, {K::Zero, 1, 0}, {K::Minimum, 1, 0}},
+     1e-9},
+    // Features far below the samples' distance: found by a second look around 0.
+    {"x^4-x^2",
+     -1e10,
+     1e10,
+     {{K::Zero, -1, 0},
+      {K::Minimum, -std::sqrt(0.5), -0.25},
+      {K::Zero, 0, 0},
+      {K::Maximum, 0, 0},
+      {K::YIntercept, 0, 0},
+      {K::Minimum, std::sqrt(0.5), -0.25},
+      {K::Zero, 1, 0}},
+     1e-8},
+    {"x^3-3*x",
+     -1e10,
+     1e10,
+     {{K::Zero, -std::sqrt(3.0), 0},
+      {K::Maximum, -1, 2},
+      {K::Zero, 0, 0},
+      {K::YIntercept, 0, 0},
+      {K::Minimum, 1, -2},
+      {K::Zero, std::sqrt(3.0), 0}},
+     1e-8},
+    {"x^2-1",
+     -1e4,
+     1e4,
+     {{K::Zero, -1, 0}, {K::Minimum, 0, -1}, {K::YIntercept, 0, -1}, {K::Zero, 1, 0}},
+     1e-9},
 };
 
 class SpecialPointsTable : public ::testing::TestWithParam<TTableCase> {};
@@ -145,7 +212,7 @@ class SpecialPointsTable : public ::testing::TestWithParam<TTableCase> {};
 TEST_P(SpecialPointsTable, ReportsTheExactPoints) {
     const TTableCase& c = GetParam();
     const TSpecialPoints found = Find(c.Term, c.From, c.To);
-    const double tol = 1e-9 * (c.To - c.From);
+    const double tol = c.Tolerance > 0 ? c.Tolerance : 1e-9 * (c.To - c.From);
     EXPECT_FALSE(found.Capped);
     ASSERT_EQ(found.Points.size(), c.Points.size()) << Describe(found.Points);
     for (std::size_t i = 0; i < c.Points.size(); ++i) {
@@ -154,6 +221,13 @@ TEST_P(SpecialPointsTable, ReportsTheExactPoints) {
         EXPECT_EQ(SpecialKindName(p.Kind), SpecialKindName(e.Kind)) << i << "\n"
                                                                     << Describe(found.Points);
         EXPECT_NEAR(p.X, e.X, tol) << SpecialKindName(e.Kind).toStdString();
+        // A zero is one: the term is 0 there, at the precision its coordinates are given.
+        if (p.Kind == K::Zero) {
+            TTBaum tree(c.Term);
+            const std::optional<double> v = TermValue(tree, p.X);
+            ASSERT_TRUE(v) << p.X;
+            EXPECT_LE(std::fabs(*v), 1e-6) << p.X;
+        }
         if (std::isnan(e.Y))
             EXPECT_TRUE(std::isnan(p.Y)) << p.Y;
         else

@@ -22,8 +22,11 @@ protected:
     static QImage Bitmap() { return PlotImage()->Bitmap().copy(); }
     // What the window shows of the picture: bitmap and overlays.
     static QImage Shown() {
-        return PlotImage()->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(
-            QRect(QPoint(0, 0), PlotImage()->Bitmap().size()));
+        return PlotImage()
+            ->grab()
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32)
+            .copy(QRect(QPoint(0, 0), PlotImage()->Bitmap().size()));
     }
     static QAction* Item(const char* name) { return Control<QAction>(FormKS, name); }
     static int Count(const QImage& image, QRgb colour) {
@@ -60,7 +63,9 @@ TEST_F(ChangeViewWindows, NewItemsAreOffAtFirstAndRemembered) {
     EXPECT_TRUE(Item("LiveVorschau")->isChecked());
     EXPECT_TRUE(FormKS->LivePreview());
     EXPECT_TRUE(FormKS->EdgeLabels());
-    // Remembered on, the preview is there from the start.
+    // Remembered on, the preview is there from the start (away from the neutral amount).
+    MainBar("SbParameter")->setValue(20);
+    QApplication::processEvents();
     EXPECT_GT(Count(Shown(), kRed), 50);
 }
 
@@ -80,9 +85,10 @@ TEST_F(ChangeViewWindows, PreviewFollowsTheScrollBarAndStaysOutOfBitmapClipboard
 
     Item("LiveVorschau")->trigger();
     QApplication::processEvents();
-    // Neutral at position 0: g is f, dashed in the colour the next "zeichnen" takes (red).
+    // Neutral at position 0: g is f, and nothing is drawn over f.
     const QImage atZero = Shown();
-    EXPECT_GT(Count(atZero, kRed), 50);
+    EXPECT_EQ(Count(atZero, kRed), 0);
+    // Else g dashed in the colour the next "zeichnen" takes (red).
     MainBar("SbParameter")->setValue(20);
     QApplication::processEvents();
     const QImage atOne = Shown();
@@ -129,6 +135,48 @@ TEST_F(ChangeViewWindows, ZeichnenDrawsAndLogsAsWithoutThePreview) {
     // The preview has moved on to the next colour (green).
     QApplication::processEvents();
     EXPECT_GT(Count(Shown(), 0x008000), 50);
+}
+
+// The preview follows f as it is typed, before the field is left; an unreadable f takes it
+// away with the note, also when the amount moves meanwhile, and the next readable f brings it
+// back.
+TEST_F(ChangeViewWindows, PreviewFollowsEveryEditOfF) {
+    Item("LiveVorschau")->trigger();
+    MainBar("SbParameter")->setValue(60); // f + 3
+    QApplication::processEvents();
+    TTermEdit* f = MainField("TermEditOriginal");
+    f->setFocus();
+    auto redNear = [](const QImage& image, double x, double y) {
+        const QPoint p(FormKS->Frame().PixelX(static_cast<float>(x)),
+                       FormKS->Frame().PixelY(static_cast<float>(y)));
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy)
+                if ((image.pixel(p + QPoint(dx, dy)) & 0xFFFFFF) == kRed) return true;
+        return false;
+    };
+    f->selectAll();
+    QTest::keyClicks(f, QStringLiteral("x"));
+    QApplication::processEvents();
+    EXPECT_TRUE(f->hasFocus());
+    EXPECT_TRUE(redNear(Shown(), -4, -1)) << "g = x + 3 while f is typed";
+    QTest::keyClicks(f, QStringLiteral("^2"));
+    QApplication::processEvents();
+    EXPECT_TRUE(redNear(Shown(), 1, 4)) << "g = x^2 + 3";
+    EXPECT_FALSE(redNear(Shown(), -4, -1));
+    // "sin(x": no line, the note; a step of the amount keeps it so.
+    f->SetText(QStringLiteral("sin(x"));
+    QApplication::processEvents();
+    EXPECT_GT(Count(Shown(), kNote), 20);
+    EXPECT_EQ(Count(Shown(), kRed), 0);
+    ClearTestRecords();
+    MainBar("SbParameter")->setValue(40);
+    QApplication::processEvents();
+    EXPECT_EQ(Count(Shown(), kRed), 0);
+    EXPECT_GT(Count(Shown(), kNote), 20);
+    f->SetText(QStringLiteral("x"));
+    QApplication::processEvents();
+    EXPECT_TRUE(redNear(Shown(), -4, -2)) << "g = x + 2, the amount stepped meanwhile";
+    EXPECT_EQ(Count(Shown(), kNote), 0);
 }
 
 TEST_F(ChangeViewWindows, UnreadableFOrHBringsANoteAndNoBox) {
@@ -263,7 +311,8 @@ TEST_F(ChangeViewWindows, GraphsGetTheirLettersAtTheEdgeOnlyWhenAskedFor) {
     QRect r[2];
     for (int i = 0; i < 2; ++i) {
         const TPictureText& t = session.Picture.Texts[static_cast<std::size_t>(i)];
-        r[i] = QRect(QPoint(f.PixelX(t.X), f.PixelY(t.Y)), QSize(fm.horizontalAdvance(t.Text), fm.height()));
+        r[i] = QRect(QPoint(f.PixelX(t.X), f.PixelY(t.Y)),
+                     QSize(fm.horizontalAdvance(t.Text), fm.height()));
         EXPECT_TRUE(QRect(QPoint(0, 0), FormKS->PictureSize()).contains(r[i]));
     }
     EXPECT_FALSE(r[0].intersects(r[1]));

@@ -21,8 +21,11 @@ protected:
     // What the screen shows of the picture (bitmap and overlays).
     static QImage Shown() {
         QApplication::processEvents();
-        return Picture()->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(
-            0, 0, Picture()->BitmapWidth(), Picture()->BitmapHeight());
+        return Picture()
+            ->grab()
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32)
+            .copy(0, 0, Picture()->BitmapWidth(), Picture()->BitmapHeight());
     }
     static QImage BitmapNow() { return Picture()->Bitmap().convertToFormat(QImage::Format_RGB32); }
     static QPoint PixelOf(double x, double y) {
@@ -86,8 +89,8 @@ TEST_F(PointsWindows, SpecialPointsAreDrawnOnTheScreenButNotInTheBitmap) {
     EXPECT_EQ(BitmapNow(), bitmap) << "the bitmap, and so \"Kopieren\", stays as it was";
     // Circles at the zeros -1, 0, 1 and at the high and low points.
     const double e = 1 / std::sqrt(3.0);
-    for (const auto& [x, y] : {std::pair{-1.0, 0.0}, {0.0, 0.0}, {1.0, 0.0},
-                               {-e, 2 * e / 3}, {e, -2 * e / 3}})
+    for (const auto& [x, y] :
+         {std::pair{-1.0, 0.0}, {0.0, 0.0}, {1.0, 0.0}, {-e, 2 * e / 3}, {e, -2 * e / 3}})
         EXPECT_GT(DiffAround(shown, bitmap, PixelOf(x, y), 3), 8) << x;
     // Far from every point nothing changes.
     EXPECT_EQ(DiffAround(shown, bitmap, PixelOf(-4, 4), 10), 0);
@@ -222,11 +225,20 @@ TEST_F(PointsWindows, ValueTableShowsTheValuesAndCopiesThem) {
     Control<QPushButton>(dialog, "ButtonBerechnen")->click();
     Control<QPushButton>(dialog, "ButtonKopieren")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"x\tf(x)\tg(x)\n"
-                                                     "-5\t-120\t-119\n"
-                                                     "-2,5\t-13,125\t-12,125\n"
-                                                     "0\t0\t1\n"
-                                                     "2,5\t13,125\t14,125\n"
-                                                     "5\t120\t121\n"_qs);
+                                                    "-5\t-120\t-119\n"
+                                                    "-2,5\t-13,125\t-12,125\n"
+                                                    "0\t0\t1\n"
+                                                    "2,5\t13,125\t14,125\n"
+                                                    "5\t120\t121\n"_qs);
+
+    // Enter in the step field computes the table as well.
+    auto* step = Control<TFloatEdit>(dialog, "FlEdSchrittweite");
+    step->SetText(QStringLiteral("0,5"));
+    QTest::keyClick(step, Qt::Key_Return);
+    EXPECT_EQ(dialog->Table().X.size(), 21u);
+    step->SetText(QStringLiteral("2"));
+    QTest::keyClick(step, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(dialog->Table().X.size(), 5u); // -5, -3, ..., 3
 
     // The changes with two functions have h; undefined values are "–".
     Select(TChangeKind::Quotient);
@@ -236,9 +248,9 @@ TEST_F(PointsWindows, ValueTableShowsTheValuesAndCopiesThem) {
     Control<QPushButton>(dialog, "ButtonBerechnen")->click();
     EXPECT_EQ(dialog->Table().Titles, (QStringList{"x", "f(x)", "g(x)", "h(x)"}));
     EXPECT_EQ(ValueTableText(dialog->Table()), u"x\tf(x)\tg(x)\th(x)\n"
-                                                "-5\t-120\t24\t-5\n"
-                                                "0\t0\t–\t0\n"
-                                                "5\t120\t24\t5\n"_qs);
+                                               "-5\t-120\t24\t-5\n"
+                                               "0\t0\t–\t0\n"
+                                               "5\t120\t24\t5\n"_qs);
     EXPECT_TRUE(ShownDialogs().empty());
 }
 

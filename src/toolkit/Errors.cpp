@@ -6,6 +6,7 @@
 #include "toolkit/Quote.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -145,6 +146,18 @@ bool ApplicationEnding() {
 }
 
 #ifdef KURVILO_HAVE_XCB
+namespace {
+// The close request goes to the window's closeEvent first. QWidget::close would not ask a
+// window that is still answering an earlier close (its question box is what blocks it): Qt
+// takes that for a close under way and takes the window off the screen unasked.
+void DeliverCloseRequest(const QPointer<QWidget>& window) {
+    if (window.isNull() || !window->isVisible()) return;
+    QCloseEvent request;
+    QCoreApplication::sendEvent(window, &request);
+    if (request.isAccepted() && !window.isNull()) window->close();
+}
+} // namespace
+
 // The window manager's close request (WM_DELETE_WINDOW) for one of our windows while a modal
 // box blocks it: Qt would drop it.
 struct TApplication::TCloseFilter : QAbstractNativeEventFilter {
@@ -177,7 +190,8 @@ struct TApplication::TCloseFilter : QAbstractNativeEventFilter {
         if (modal == nullptr) return false; // Qt delivers it itself
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w == modal || !w->isVisible() || w->internalWinId() != client->window) continue;
-            QMetaObject::invokeMethod(w, &QWidget::close, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(w, [window = QPointer<QWidget>(w)] { DeliverCloseRequest(window); },
+                                      Qt::QueuedConnection);
             return true;
         }
         return false;

@@ -90,8 +90,8 @@ bool ApplicationEnding();
 // not bring the box again and again.
 //
 // Qt drops the window manager's close request for a window that a modal box blocks; here
-// it reaches the window (queued, as QWidget::close), so that closing the main window ends
-// the program even while a box is open.
+// it reaches the window (queued, as a close event; closed when the window accepts it), so
+// that closing the main window is heard even while a box is open.
 class TApplication : public QApplication {
     Q_OBJECT
 public:

@@ -145,19 +145,15 @@ bool ApplicationEnding() {
     return ending;
 }
 
-#ifdef KURVILO_HAVE_XCB
-namespace {
-// The close request goes to the window's closeEvent first. QWidget::close would not ask a
-// window that is still answering an earlier close (its question box is what blocks it): Qt
-// takes that for a close under way and takes the window off the screen unasked.
-void DeliverCloseRequest(const QPointer<QWidget>& window) {
-    if (window.isNull() || !window->isVisible()) return;
+void DeliverCloseRequest(QWidget* window) {
+    const QPointer<QWidget> guard(window);
+    if (guard.isNull() || !window->isVisible()) return;
     QCloseEvent request;
     QCoreApplication::sendEvent(window, &request);
-    if (request.isAccepted() && !window.isNull()) window->close();
+    if (request.isAccepted() && !guard.isNull()) window->close();
 }
-} // namespace
 
+#ifdef KURVILO_HAVE_XCB
 // The window manager's close request (WM_DELETE_WINDOW) for one of our windows while a modal
 // box blocks it: Qt would drop it.
 struct TApplication::TCloseFilter : QAbstractNativeEventFilter {

@@ -435,6 +435,14 @@ Options:
         <source>&amp;Verwerfen</source>
         <translation>&amp;Discard</translation>
     </message>
+    <message>
+        <source>&amp;Wiederherstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ü&amp;berschreiben</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -625,6 +633,17 @@ Options:
     <message>
         <source>ist kein gültiger mathematischer Term:</source>
         <translation>is not a valid mathematical term:</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Der Ordner %1 lässt sich nicht anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sperre %1 lässt sich nicht anlegen</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1294,14 @@ Version </translation>
     <message>
         <source>Neue Funktion g(x)</source>
         <translation>New function g(x)</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde inzwischen von einem anderen Programm verändert. Trotzdem überschreiben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurvilo wurde nicht ordentlich beendet. Die ungespeicherte Sitzung vom %1 wiederherstellen?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -437,11 +437,11 @@ Options:
     </message>
     <message>
         <source>&amp;Wiederherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restore</translation>
     </message>
     <message>
         <source>Ü&amp;berschreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Overwrite</translation>
     </message>
 </context>
 <context>
@@ -639,11 +639,11 @@ Options:
     <name>Recovery</name>
     <message>
         <source>Der Ordner %1 lässt sich nicht anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder %1 cannot be created</translation>
     </message>
     <message>
         <source>Die Sperre %1 lässt sich nicht anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>The lock %1 cannot be created</translation>
     </message>
 </context>
 <context>
@@ -1297,11 +1297,11 @@ Version </translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; wurde inzwischen von einem anderen Programm verändert. Trotzdem überschreiben?</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &quot;%1&quot; has been changed by another program in the meantime. Overwrite it anyway?</translation>
     </message>
     <message>
         <source>Kurvilo wurde nicht ordentlich beendet. Die ungespeicherte Sitzung vom %1 wiederherstellen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvilo was not closed properly. Restore the unsaved session of %1?</translation>
     </message>
 </context>
 <context>

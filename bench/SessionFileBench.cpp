@@ -1,7 +1,9 @@
 // Open and save of a session file with 300 log entries and 300 graphs (goal: at most 50 ms
 // each): open is reading the file and every check of the reader, save is writing the JSON
 // through a temporary file that replaces the old one. The parts (parse, serialise) are shown
-// beside them.
+// beside them. The recovery write, which the main window makes on its own thread a few seconds
+// after the pupil's last change, has the goal of at most 5 ms.
+#include "model/Recovery.h"
 #include "model/SessionFile.h"
 
 #include <benchmark/benchmark.h>
@@ -74,8 +76,20 @@ void BM_Serialise(benchmark::State& state) {
         benchmark::DoNotOptimize(SessionToJson(Session()).size());
 }
 
+// The session file through a temporary file, and the small file beside it.
+void BM_RecoveryWrite(benchmark::State& state) {
+    TRecovery recovery(Folder().filePath(QStringLiteral("recovery")));
+    TSessionPlace place;
+    place.Remember(Folder().filePath(QStringLiteral("stunde.kurvilo")));
+    for (auto _ : state)
+        if (!recovery.Write(Session(), place)) std::abort();
+    recovery.Remove();
+    state.SetLabel("goal <= 5 ms");
+}
+
 } // namespace
 
+BENCHMARK(BM_RecoveryWrite)->Name("Recovery/Write/300")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Open)->Name("SessionFile/Open/300")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Name("SessionFile/Save/300")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Parse)->Name("SessionFile/Parse/300")->Unit(benchmark::kMillisecond);

@@ -439,6 +439,14 @@ Options:
         <source>&amp;Verwerfen</source>
         <translation>&amp;Discard</translation>
     </message>
+    <message>
+        <source>&amp;Wiederherstellen</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>Ü&amp;berschreiben</source>
+        <translation>&amp;Overwrite</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -740,6 +748,17 @@ Options:
     <message>
         <source>ist kein gültiger mathematischer Term:</source>
         <translation>is not a valid mathematical term:</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Der Ordner %1 lässt sich nicht anlegen</source>
+        <translation>The folder %1 cannot be created</translation>
+    </message>
+    <message>
+        <source>Die Sperre %1 lässt sich nicht anlegen</source>
+        <translation>The lock %1 cannot be created</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1417,14 @@ Version </translation>
     <message>
         <source>Neue Funktion g(x)</source>
         <translation>New function g(x)</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde inzwischen von einem anderen Programm verändert. Trotzdem überschreiben?</source>
+        <translation>The file &quot;%1&quot; has been changed by another program in the meantime. Overwrite it anyway?</translation>
+    </message>
+    <message>
+        <source>Kurvilo wurde nicht ordentlich beendet. Die ungespeicherte Sitzung vom %1 wiederherstellen?</source>
+        <translation>Kurvilo was not closed properly. Restore the unsaved session of %1?</translation>
     </message>
 </context>
 <context>

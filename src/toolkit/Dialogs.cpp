@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDrag>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -43,12 +44,20 @@ int RealMessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     QPushButton* save = nullptr;
+    QPushButton* restore = nullptr;
+    QPushButton* overwrite = nullptr;
     QPushButton* discard = nullptr;
     QPushButton* ok = nullptr;
     QPushButton* cancel = nullptr;
     if ((buttons & mbSave) != 0)
         save = box.addButton(QCoreApplication::translate("Dialogs", "&Speichern"),
                              QMessageBox::AcceptRole);
+    if ((buttons & mbRestore) != 0)
+        restore = box.addButton(QCoreApplication::translate("Dialogs", "&Wiederherstellen"),
+                                QMessageBox::AcceptRole);
+    if ((buttons & mbOverwrite) != 0)
+        overwrite = box.addButton(QCoreApplication::translate("Dialogs", "Ü&berschreiben"),
+                                  QMessageBox::AcceptRole);
     if ((buttons & mbDiscard) != 0)
         discard = box.addButton(QCoreApplication::translate("Dialogs", "&Verwerfen"),
                                 QMessageBox::DestructiveRole);
@@ -57,19 +66,26 @@ int RealMessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons
     if ((buttons & mbCancel) != 0)
         cancel = box.addButton(QCoreApplication::translate("Dialogs", "Abbrechen"),
                                QMessageBox::RejectRole);
-    QPushButton* first = save ? save : discard ? discard : ok ? ok : cancel;
+    QPushButton* first = save        ? save
+                         : restore   ? restore
+                         : overwrite ? overwrite
+                         : discard   ? discard
+                         : ok        ? ok
+                                     : cancel;
     box.setDefaultButton(first);
     box.setEscapeButton(cancel ? cancel : first);
     box.exec();
     const QAbstractButton* chosen = box.clickedButton();
     if (chosen != nullptr) {
         if (chosen == save) return mrSave;
+        if (chosen == restore) return mrRestore;
+        if (chosen == overwrite) return mrOverwrite;
         if (chosen == discard) return mrDiscard;
         if (chosen == ok) return mrOk;
     }
     if (cancel != nullptr) return mrCancel;
     if (ok != nullptr) return mrOk;
-    return chosen == discard ? mrDiscard : mrSave;
+    return first == save ? mrSave : first == restore ? mrRestore : first == overwrite ? mrOverwrite : mrDiscard;
 }
 
 TFileDialogHook& FileHook() {
@@ -146,6 +162,13 @@ void SetFileDialogHook(TFileDialogHook hook) {
 bool InNestedEventLoop() {
     // The program's own loop is level 1; tests that call handlers directly run at level 0.
     return QThread::currentThread()->loopLevel() > 1;
+}
+
+void CancelNestedLoops() {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isModal()) w->close();
+    QDrag::cancel();
 }
 
 bool CheckBoxDialog(const QString& caption, const QString& text, const QString& checkText,

@@ -9,16 +9,17 @@ class QPrinter;
 enum class TMsgDlgType { mtError, mtInformation, mtConfirmation };
 
 // Button flags; combine with |.
-enum : unsigned { mbOK = 1, mbCancel = 2, mbSave = 4, mbDiscard = 8 };
+enum : unsigned { mbOK = 1, mbCancel = 2, mbSave = 4, mbDiscard = 8, mbRestore = 16, mbOverwrite = 32 };
 using TMsgDlgButtons = unsigned;
 
 // Results: the button that was chosen.
-enum : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrSave = 3, mrDiscard = 4 };
+enum : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrSave = 3, mrDiscard = 4, mrRestore = 5, mrOverwrite = 6 };
 
 // Shows a modal box with the error, information or question icon, the caption "Fehler",
-// "Information" or "Bestätigen" and the buttons "&Speichern", "&Verwerfen", "OK" and/or
-// "Abbrechen" in that order (without any of them: "OK"). Gives the button chosen; closing
-// the box counts as "Abbrechen" when that button exists, else as "OK". CR LF, LF and CR
+// "Information" or "Bestätigen" and the buttons "&Speichern", "&Wiederherstellen",
+// "Ü&berschreiben", "&Verwerfen", "OK" and/or "Abbrechen" in that order (without any of them:
+// "OK"). Gives the button chosen; closing the box counts as "Abbrechen" when that button
+// exists, else as "OK" when that exists, else as the first button. CR LF, LF and CR
 // in the text all break the line. A mouse press being handled ends first (EndMousePress);
 // while the program is ending (EndApplication) no box is shown and the answer is that of a
 // closed box.
@@ -73,3 +74,8 @@ void SetPrintDialogHook(TPrintDialogHook hook);
 // Another event loop runs inside the program's own (a box, a drag, a dialog): asking the
 // pupil something now would open a box behind the one that is waiting.
 bool InNestedEventLoop();
+
+// Ends whatever runs such a loop as if the pupil had cancelled it: every modal box or dialog
+// shown is closed (a box as by Escape), an open popup menu too, and a drag is cancelled. Their
+// loops return once the events come round again.
+void CancelNestedLoops();

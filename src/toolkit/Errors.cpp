@@ -6,6 +6,7 @@
 #include "toolkit/Quote.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -144,6 +145,14 @@ bool ApplicationEnding() {
     return ending;
 }
 
+void DeliverCloseRequest(QWidget* window) {
+    const QPointer<QWidget> guard(window);
+    if (guard.isNull() || !window->isVisible()) return;
+    QCloseEvent request;
+    QCoreApplication::sendEvent(window, &request);
+    if (request.isAccepted() && !guard.isNull()) window->close();
+}
+
 #ifdef KURVILO_HAVE_XCB
 // The window manager's close request (WM_DELETE_WINDOW) for one of our windows while a modal
 // box blocks it: Qt would drop it.
@@ -177,7 +186,8 @@ struct TApplication::TCloseFilter : QAbstractNativeEventFilter {
         if (modal == nullptr) return false; // Qt delivers it itself
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w == modal || !w->isVisible() || w->internalWinId() != client->window) continue;
-            QMetaObject::invokeMethod(w, &QWidget::close, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(w, [window = QPointer<QWidget>(w)] { DeliverCloseRequest(window); },
+                                      Qt::QueuedConnection);
             return true;
         }
         return false;

@@ -80,6 +80,12 @@ void EndMousePress();
 void EndApplication();
 bool ApplicationEnding();
 
+// The window manager's close request for `window` while a modal box blocks it: the window's
+// closeEvent hears it first, and only a window that accepts it is closed. QWidget::close would
+// not ask a window that is still answering an earlier close (its question box is what blocks
+// it): Qt takes that for a close under way and takes the window off the screen unasked.
+void DeliverCloseRequest(QWidget* window);
+
 // A mouse press that moves the focus can make the field that loses it show a modal box
 // (an invalid term). The press has then been answered by that box: as with the platform's
 // own buttons, it is not delivered to the control under the mouse afterwards (a button
@@ -90,8 +96,8 @@ bool ApplicationEnding();
 // not bring the box again and again.
 //
 // Qt drops the window manager's close request for a window that a modal box blocks; here
-// it reaches the window (queued, as QWidget::close), so that closing the main window ends
-// the program even while a box is open.
+// it reaches the window (queued, as a close event; closed when the window accepts it), so
+// that closing the main window is heard even while a box is open.
 class TApplication : public QApplication {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "model/Catalogue.h"
 #include "model/ChangePictures.h"
 #include "model/LogEntry.h"
+#include "model/Recovery.h"
 #include "model/SessionFile.h"
 #include "model/WindowPlaces.h"
 #include "plot/TFormKS.h"
@@ -23,6 +24,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -30,6 +33,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -146,11 +150,19 @@ TFormMain::TFormMain(TSession& session, QWidget* parent) : QMainWindow(parent), 
     // The title follows the session: every handler may change it, and comparing it with the
     // saved one costs microseconds.
     auto* titleTimer = new QTimer(this);
-    connect(titleTimer, &QTimer::timeout, this, [this] { Guarded([&] { UpdateTitle(); }); });
+    connect(titleTimer, &QTimer::timeout, this, [this] {
+        Guarded([&] {
+            UpdateTitle();
+            WatchForRecovery();
+        });
+    });
     titleTimer->start(200);
 }
 
-TFormMain::~TFormMain() = default;
+TFormMain::~TFormMain() {
+    // The program ends normally: nothing is left to recover.
+    if (recovery_) recovery_->Remove();
+}
 
 void TFormMain::CreateMenu() {
     QMenuBar* mainMenu = menuBar();
@@ -419,7 +431,7 @@ void TFormMain::FormShow() {
     if (FormProtokoll) FormProtokoll->show();
     session_.LogLetter = kFirstLogLetter;
     // What the program shows at start is no change of the pupil's.
-    MarkSaved(sessionPath_);
+    MarkSaved(place_.Path());
 }
 
 void TFormMain::showEvent(QShowEvent* event) {
@@ -430,11 +442,28 @@ void TFormMain::showEvent(QShowEvent* event) {
 
 void TFormMain::closeEvent(QCloseEvent* event) {
     Guarded([&] {
-        // Unsaved work is asked about, unless the program is ending already or a box or a
-        // drag is running (the question would wait behind it).
-        if (!ApplicationEnding() && !InNestedEventLoop() && !MayEnd()) {
-            event->ignore();
-            return;
+        if (!ApplicationEnding()) {
+            // A close while the question is open: the question's answer decides.
+            if (asking_) {
+                event->ignore();
+                return;
+            }
+            // A box, a dialog or a drag is running: it ends as if cancelled, and the question
+            // comes once its loop has returned (asked inside it, it would wait behind it).
+            if (InNestedEventLoop()) {
+                event->ignore();
+                CancelNestedLoops();
+                CloseWhenLoopsEnded();
+                return;
+            }
+            asking_ = true;
+            bool mayEnd = false;
+            const bool asked = Guarded([&] { mayEnd = MayEnd(); });
+            asking_ = false;
+            if (!asked || !mayEnd) {
+                event->ignore();
+                return;
+            }
         }
         event->accept();
         // The program ends with its main window: the other windows go with it.
@@ -442,6 +471,17 @@ void TFormMain::closeEvent(QCloseEvent* event) {
              std::initializer_list<QWidget*>{FormProtokoll, FormHilfe, FormKS, FormAend})
             if (w) w->hide();
         if (OnClose) OnClose();
+    });
+}
+
+void TFormMain::CloseWhenLoopsEnded() {
+    if (closePending_) return;
+    closePending_ = true;
+    QTimer::singleShot(20, this, [this] {
+        Guarded([&] {
+            closePending_ = false;
+            close();
+        });
     });
 }
 
@@ -638,18 +678,20 @@ void TFormMain::RememberRecentFile(const QString& path, bool remove) {
 
 void TFormMain::MarkSaved(const QString& path) {
     savedSession_ = session_;
-    sessionPath_ = path;
+    place_.Remember(path);
+    restoredUnsaved_ = false;
     UpdateTitle();
+    DropRecovery();
 }
 
 bool TFormMain::Modified() const {
-    return !(session_ == savedSession_);
+    return restoredUnsaved_ || !(session_ == savedSession_);
 }
 
 void TFormMain::UpdateTitle() {
     QString title = kProgramTitle;
-    if (!sessionPath_.isEmpty())
-        title += QStringLiteral(" – ") + QFileInfo(sessionPath_).fileName();
+    if (!place_.Path().isEmpty())
+        title += QStringLiteral(" – ") + QFileInfo(place_.Path()).fileName();
     if (Modified()) title += QStringLiteral(" *");
     if (title == shownTitle_) return;
     shownTitle_ = title;
@@ -673,8 +715,11 @@ bool TFormMain::OpenSession(const QString& path) {
         if (!QFileInfo::exists(file)) RememberRecentFile(file, true);
         return false;
     }
+    const TFileStamp stamp = TFileStamp::Of(file);
+    if (!MayEnd()) return false;
     LoadSession(read);
     MarkSaved(file);
+    place_.Remember(file, stamp); // what was read, should the file have changed meanwhile
     RememberRecentFile(file);
     return true;
 }
@@ -710,12 +755,19 @@ void TFormMain::LoadSession(const TSession& session) {
 }
 
 bool TFormMain::SitzungSpeichernClick() {
-    if (sessionPath_.isEmpty()) return SitzungSpeichernUnterClick();
-    return SaveSessionAs(sessionPath_);
+    if (place_.Path().isEmpty()) return SitzungSpeichernUnterClick();
+    if (place_.ChangedOnDisk() &&
+        MessageDlg(QCoreApplication::translate(
+                       "TFormMain", "Die Datei \"%1\" wurde inzwischen von einem anderen "
+                                    "Programm verändert. Trotzdem überschreiben?")
+                       .arg(QFileInfo(place_.Path()).fileName()),
+                   TMsgDlgType::mtConfirmation, mbOverwrite | mbCancel) != mrOverwrite)
+        return false;
+    return SaveSessionAs(place_.Path());
 }
 
 bool TFormMain::SitzungSpeichernUnterClick() {
-    const QString start = sessionPath_.isEmpty() ? LastFolder() : sessionPath_;
+    const QString start = place_.Path().isEmpty() ? LastFolder() : place_.Path();
     const QString path =
         FileDialog(true, QCoreApplication::translate("TFormMain", "Sitzung speichern unter"), start,
                    SessionFilter());
@@ -772,6 +824,109 @@ bool TFormMain::MayEnd() {
     default:
         return false;
     }
+}
+
+// ---- Recovery after a crash -------------------------------------------------------------------
+
+namespace {
+constexpr int kRecoveryQuietMs = 3000;   // after the last change
+constexpr int kRecoveryLatestMs = 30000; // after the first change not yet kept
+
+qint64 SteadyMs() {
+    return QDeadlineTimer::current().deadline();
+}
+} // namespace
+
+void TFormMain::StartRecovery(const QString& folder) {
+    recovery_ = std::make_unique<TRecovery>(folder);
+    if (!recoveryTimer_) {
+        recoveryTimer_ = new QTimer(this);
+        recoveryTimer_->setSingleShot(true);
+        connect(recoveryTimer_, &QTimer::timeout, this, [this] { Guarded([&] { WriteRecovery(); }); });
+    }
+    lastSeen_ = session_;
+}
+
+QString TFormMain::RecoveryFile() const {
+    return recovery_ ? recovery_->File() : QString();
+}
+
+// Runs with the title's timer: a session that differs from the one seen last has changed.
+void TFormMain::WatchForRecovery() {
+    if (!recovery_) return;
+    if (!Modified()) {
+        DropRecovery();
+        lastSeen_ = session_;
+        return;
+    }
+    if (session_ == lastSeen_) return;
+    lastSeen_ = session_;
+    const qint64 now = SteadyMs();
+    if (unkeptSince_ < 0) unkeptSince_ = now;
+    if (now - unkeptSince_ >= kRecoveryLatestMs)
+        WriteRecovery();
+    else
+        recoveryTimer_->start(kRecoveryQuietMs);
+}
+
+void TFormMain::WriteRecovery() {
+    if (!recovery_) return;
+    recoveryTimer_->stop();
+    unkeptSince_ = -1;
+    lastSeen_ = session_;
+    if (!Modified()) {
+        DropRecovery();
+        return;
+    }
+    QString error;
+    if (recovery_->Write(session_, place_, &error)) {
+        recoveryWritten_ = true;
+    } else if (!recoveryWarned_) {
+        // Not the pupil's concern while the session itself can be saved; said once.
+        recoveryWarned_ = true;
+        qWarning("Kurvilo: recovery file not written: %s", qUtf8Printable(error));
+    }
+}
+
+void TFormMain::DropRecovery() {
+    if (!recovery_) return;
+    if (recoveryTimer_) recoveryTimer_->stop();
+    unkeptSince_ = -1;
+    if (!recoveryWritten_) return;
+    recovery_->Remove();
+    recoveryWritten_ = false;
+}
+
+void TFormMain::OfferLeftSessions() {
+    if (!recovery_) return;
+    for (const TLeftSession& left : recovery_->ClaimLeftSessions()) {
+        const int answer = MessageDlg(
+            QCoreApplication::translate("TFormMain",
+                                        "Kurvilo wurde nicht ordentlich beendet. Die "
+                                        "ungespeicherte Sitzung vom %1 wiederherstellen?")
+                .arg(QLocale().toString(left.Written, QLocale::ShortFormat)),
+            TMsgDlgType::mtConfirmation, mbRestore | mbDiscard);
+        if (answer == mrDiscard) {
+            recovery_->Discard(left);
+            continue;
+        }
+        if (answer == mrRestore) {
+            RestoreSession(left);
+            recovery_->Discard(left);
+        }
+        // One session at a time: the others wait for the next start.
+        return;
+    }
+}
+
+void TFormMain::RestoreSession(const TLeftSession& left) {
+    LoadSession(left.Session);
+    savedSession_ = session_;
+    place_ = left.Place;
+    restoredUnsaved_ = true;
+    UpdateTitle();
+    // Kept in this program's own file before the old one goes.
+    WriteRecovery();
 }
 
 // ---- The rule in words ------------------------------------------------------------------------

@@ -4,12 +4,14 @@
 // menu with the level menu "Niveau". Closing it ends the program.
 
 #include "model/Session.h"
+#include "model/SessionPlace.h"
 #include "toolkit/Canvas.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -18,6 +20,7 @@ class QGroupBox;
 class QImage;
 class QLabel;
 class QScrollArea;
+class QTimer;
 class QMenu;
 class QObject;
 class QPushButton;
@@ -25,6 +28,8 @@ class QScrollBar;
 class TAmountEntry;
 class TChangeView;
 class TImage;
+class TRecovery;
+struct TLeftSession;
 class TTermEdit;
 
 // The texts of the two information boxes of the menu "Info".
@@ -91,12 +96,15 @@ public:
     // Reads `path` into a session of its own; a file that is no session is refused with one
     // box naming it and the reason, and nothing changes. Else every window shows the session
     // read, which counts as saved; the file heads the recent files. Gives whether it opened.
-    // A recent file that is gone is taken off the list.
+    // Unsaved work is asked about first ("Sitzung speichern?", as on ending); "Abbrechen" or a
+    // failed save keeps it and opens nothing. A recent file that is gone is taken off the list.
     bool OpenSession(const QString& path);
     // Every window shows `session`: the fields f and h, the levels, the change with its
     // amount, the ranges, the log with its letter and the picture drawn again.
     void LoadSession(const TSession& session);
-    // "Sitzung speichern": into the session's file, or as "speichern unter" without one.
+    // "Sitzung speichern": into the session's file, or as "speichern unter" without one. A
+    // file that another program has changed since it was read or written is replaced only
+    // when the pupil says "Überschreiben".
     bool SitzungSpeichernClick();
     // "Sitzung speichern unter…": the file dialog, then SaveSessionAs.
     bool SitzungSpeichernUnterClick();
@@ -106,7 +114,7 @@ public:
     // the session was saved.
     bool SaveSessionAs(const QString& path);
     // The file the session was opened from or saved to (empty for a new session).
-    QString SessionPath() const { return sessionPath_; }
+    QString SessionPath() const { return place_.Path(); }
     // The session differs from what was opened, saved or shown at start.
     bool Modified() const;
     // The title: "Kurvilo 4.1", with the file's name and a "*" while changes are unsaved.
@@ -116,8 +124,23 @@ public:
     static QStringList RecentFiles();
     static constexpr int kMaxRecentFiles = 8;
     // "Beenden" or the close box with unsaved changes: "Sitzung speichern?". Gives whether
-    // the program may end (saved, or discarded).
+    // the program may end (saved, or discarded). Opening another session asks the same.
     bool MayEnd();
+
+    // ---- Recovery after a crash ----
+    // From now on the session, while it has unsaved changes, is kept in a recovery file in
+    // `folder`: 3 s after the last change, and at the latest 30 s after the first change not
+    // yet kept. The file goes when the session is saved, opened anew or discarded, and when
+    // the window is destroyed (the program ends).
+    void StartRecovery(const QString& folder);
+    // At start: a session that an earlier run left in its recovery file is offered, the newest
+    // first ("Wiederherstellen" / "Verwerfen"); restored, the windows show it as it was last
+    // kept, unsaved, under the file name it had.
+    void OfferLeftSessions();
+    // Writes (or, with nothing unsaved, removes) the recovery file now, as its timer does.
+    void WriteRecovery();
+    // The own recovery file (empty before StartRecovery).
+    QString RecoveryFile() const;
 
     // ---- The rule in words ("Punkte verfolgen" of the plot window's menu "Ansicht") ----
     // While the item is on, the rule of the selected change with its amount stands under
@@ -190,8 +213,25 @@ private:
 
     // What was opened, saved or shown at start: the session as it stood then.
     TSession savedSession_;
-    QString sessionPath_;
+    TSessionPlace place_;
     QString shownTitle_;
+    // A restored session is unsaved until it is saved, whatever it holds.
+    bool restoredUnsaved_ = false;
+    // The question on ending is open (a second close waits for its answer), and a close is
+    // waiting for a box, dialog or drag to end.
+    bool asking_ = false;
+    bool closePending_ = false;
+    void CloseWhenLoopsEnded();
+    // Recovery: the file, its timers and the session as last seen by the watch.
+    std::unique_ptr<TRecovery> recovery_;
+    QTimer* recoveryTimer_ = nullptr;
+    qint64 unkeptSince_ = -1; // ms of the steady clock; -1: everything is kept
+    bool recoveryWritten_ = false;
+    bool recoveryWarned_ = false;
+    TSession lastSeen_;
+    void WatchForRecovery();
+    void DropRecovery();
+    void RestoreSession(const TLeftSession& left);
     // The session as it stands now counts as saved (to `path`).
     void MarkSaved(const QString& path);
     // `path` heads (or, when `remove`, leaves) the recent files; the plot's menu follows.

@@ -1,6 +1,7 @@
 // Kurvilo: one process, one user-interface thread, five windows. Closing the main window
 // ends the program; the other windows only hide when they are closed.
 
+#include "model/Recovery.h"
 #include "model/Session.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Language.h"
@@ -24,12 +25,15 @@ int main(int argc, char** argv) {
     int result = 1;
     TSession session;
     if (Guarded([&] { OpenProgramWindows(session); })) {
-        // From any state: a box, the help window or a drag that is running ends with it.
+        // The main window has been closed (its question answered): the program ends.
         FormMain->OnClose = [] { EndApplication(); };
         FormMain->show(); // runs FormShow, which shows the plot and the log
         // The pupil starts in the main window, not in the window shown last.
         FormMain->raise();
         FormMain->activateWindow();
+        // Unsaved work is kept for a crash; work an earlier run left behind is offered.
+        FormMain->StartRecovery(TRecovery::DefaultFolder());
+        FormMain->OfferLeftSessions();
         // A file named on the command line: shown, or refused with one box.
         if (!sessionPath.isEmpty()) FormMain->OpenSession(sessionPath);
         result = TApplication::exec();

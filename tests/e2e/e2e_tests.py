@@ -12,6 +12,7 @@ that a field's text gets when it is selected with the mouse.
 
 import argparse
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -805,20 +806,39 @@ def case_held_arrow(s, k):
     s.check_alive()
 
 
+QUESTION_TITLE = "Bestätigen"
+
+
+def expect_question_then(s, k, what, end):
+    """After a close: the question "Sitzung speichern?" comes (whatever was open is gone);
+    "Abbrechen" leaves the program running with its main window shown; with `end` a second
+    close is answered "Verwerfen" and the program ends."""
+    k.answer_box(QUESTION_TITLE, key="Escape")
+    time.sleep(0.3)
+    s.check_alive()
+    check(k.win[MAIN_TITLE] in s.visible_windows(), "the main window is gone " + what)
+    for title in ("Fehler", "Sitzung speichern unter", QUESTION_TITLE):
+        check(not s.windows(title), "%r still open %s" % (title, what))
+    if end:
+        s.close_window(k.win[MAIN_TITLE])
+        k.answer_box(QUESTION_TITLE, key="alt+v")
+        expect_program_ends(s, what)
+
+
 def case_close_during_box(s, k):
-    """The window manager closes the main window while an error box is open: the program ends
-    without asking more."""
+    """The window manager closes the main window while an error box is open: the box ends as
+    if cancelled, then the unsaved work is asked about."""
     make_f_unreadable(k)
     x, y = scroll_arrow(k)
     s.click(x, y)
     s.window("Fehler")
     s.close_window(k.win[MAIN_TITLE])
-    expect_program_ends(s, "while an error box is open")
+    expect_question_then(s, k, "while an error box is open", end=True)
 
 
 def case_close_during_drag(s, k):
     """The main window is closed while an entry is being dragged from the log (the drag's own
-    loop runs): the program ends."""
+    loop runs): the drag is cancelled, then the unsaved work is asked about."""
     k.press("Originalfunktion zeichnen", MAIN, MAIN_TITLE)
     time.sleep(0.2)
     lx, ly, _, _ = k.rect(LOG_TITLE)
@@ -831,9 +851,82 @@ def case_close_during_drag(s, k):
     time.sleep(0.3)
     s.close_window(k.win[MAIN_TITLE])
     try:
-        expect_program_ends(s, "during a drag")
+        k.answer_box(QUESTION_TITLE, key="alt+v")
     finally:
         s.xdo("mouseup", 1, check=False)
+    expect_program_ends(s, "during a drag")
+
+
+def case_close_during_file_dialog(s, k):
+    """Closed while the dialog "Sitzung speichern unter" is open: the dialog ends as if
+    cancelled, then the question; "Abbrechen" keeps the program, the next close ends it."""
+    k.press("Originalfunktion zeichnen", MAIN, MAIN_TITLE)
+    s.focus(k.win[MAIN_TITLE])
+    s.key("ctrl+shift+s")
+    s.window("Sitzung speichern unter")
+    time.sleep(0.3)
+    s.close_window(k.win[MAIN_TITLE])
+    expect_question_then(s, k, "while the file dialog is open", end=True)
+
+
+def case_close_twice(s, k):
+    """Closed, and closed again while the question waits, then Escape: the program runs on
+    with its main window; the windows still work; a close then ends it."""
+    k.press("Originalfunktion zeichnen", MAIN, MAIN_TITLE)
+    s.close_window(k.win[MAIN_TITLE])
+    s.window(QUESTION_TITLE)
+    time.sleep(0.2)
+    s.close_window(k.win[MAIN_TITLE])
+    time.sleep(0.3)
+    check_eq(len(s.windows(QUESTION_TITLE)), 1, "questions open after the second close")
+    expect_question_then(s, k, "after closing twice", end=False)
+    # The windows are usable: one more graph in the log.
+    k.press("Originalfunktion zeichnen", MAIN, MAIN_TITLE)
+    check_eq(k.copy_log(), "a) f(x) = x^3-x\r\nb) f(x) = x^3-x\r\n", "the log after closing twice")
+    s.close_window(k.win[MAIN_TITLE])
+    k.answer_box(QUESTION_TITLE, key="alt+v")
+    expect_program_ends(s, "after closing twice")
+
+
+def recovery_files(s):
+    folder = os.path.join(s.data_dir.name, "Kurvilo")
+    return sorted(n for n in os.listdir(folder) if n.endswith(".kurvilo")) \
+        if os.path.isdir(folder) else []
+
+
+def case_recovery_after_kill(s, k):
+    """Work, then SIGKILL: the next start offers the unsaved session ("Wiederherstellen") and
+    the log is back, unsaved; ending normally after "Verwerfen" leaves no recovery file."""
+    k.type_f("x^2-1")
+    k.press("Originalfunktion zeichnen", MAIN, MAIN_TITLE)
+    k.press("Originalfunktion zeichnen", MAIN, MAIN_TITLE)
+    want = "a) f(x) = x^2-1\r\nb) f(x) = x^2-1\r\n"
+    check_eq(k.copy_log(), want, "the log before the kill")
+    deadline = time.monotonic() + 10
+    while not recovery_files(s):
+        check(time.monotonic() < deadline, "no recovery file 10 s after the work")
+        time.sleep(0.2)
+    time.sleep(0.5)  # the last change is kept too
+    os.killpg(s.proc.pid, signal.SIGKILL)
+    s.proc.wait(timeout=5)
+    s.log_file.close()
+
+    s.start_program(wait=False)
+    box = s.window(QUESTION_TITLE, timeout=20)
+    # The box names when the session was kept ("vom …").
+    s.focus(box)
+    s.key("Return")  # "Wiederherstellen", the first button
+    s.wait_windows([QUESTION_TITLE], gone=True)
+    win = s.wait_windows([MAIN_TITLE + " *", PLOT_TITLE, LOG_TITLE])
+    k.win = {MAIN_TITLE: win[MAIN_TITLE + " *"], PLOT_TITLE: win[PLOT_TITLE],
+             LOG_TITLE: win[LOG_TITLE], PALETTE_TITLE: s.window(PALETTE_TITLE)}
+    time.sleep(0.3)
+    check_eq(k.copy_log(), want, "the log after restoring")
+    check_eq(len(recovery_files(s)), 1, "recovery files while the restored work is unsaved")
+    s.close_window(k.win[MAIN_TITLE])
+    k.answer_box(QUESTION_TITLE, key="alt+v")
+    expect_program_ends(s, "after restoring")
+    check_eq(recovery_files(s), [], "recovery files after ending normally")
 
 
 def case_open_at_start(s, args, sep):
@@ -1010,6 +1103,9 @@ CASES = {
     "held_arrow": case_held_arrow,
     "close_during_box": case_close_during_box,
     "close_during_drag": case_close_during_drag,
+    "close_during_file_dialog": case_close_during_file_dialog,
+    "close_twice": case_close_twice,
+    "recovery_after_kill": case_recovery_after_kill,
     "practice_round": case_practice_round,
 }
 

@@ -325,6 +325,9 @@ class Session:
 
         self.config_dir = tempfile.TemporaryDirectory(prefix="kurvilo-e2e-config-")
         self.env["XDG_CONFIG_HOME"] = self.config_dir.name
+        # And a data folder (the recovery files), kept across the runs of one test.
+        self.data_dir = tempfile.TemporaryDirectory(prefix="kurvilo-e2e-data-")
+        self.env["XDG_DATA_HOME"] = self.data_dir.name
         # Leak detection as under ctest, also when the tests are run by hand.
         self.env.setdefault("LSAN_OPTIONS", "detect_leaks=1:suppressions=%s:print_suppressions=0"
                             % os.path.join(self.source_dir, "tests", "lsan.supp"))
@@ -364,6 +367,9 @@ class Session:
         if self.config_dir is not None:
             self.config_dir.cleanup()
             self.config_dir = None
+        if getattr(self, "data_dir", None) is not None:
+            self.data_dir.cleanup()
+            self.data_dir = None
 
     def __enter__(self):
         return self

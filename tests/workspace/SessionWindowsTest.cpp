@@ -331,6 +331,7 @@ TEST_F(SessionWindows, TitleShowsTheFileAndUnsavedChanges) {
         {"picture", [] { FormKS->DrawAxes(); }},
     };
     for (const auto& [what, change] : changes) {
+        AnswerNextDialogs({mrDiscard}); // the change before is not kept
         ASSERT_TRUE(FormMain->OpenSession(Path("titel.kurvilo"))) << what;
         DrawF();
         ASSERT_TRUE(FormMain->SaveSessionAs(Path("titel.kurvilo"))) << what;
@@ -462,9 +463,11 @@ TEST_F(SessionWindows, MenuItemsRunTheFileDialogs) {
     Control<QAction>(FormKS, "SitzungOeffnen")->trigger();
     EXPECT_TRUE(session == kept);
     AnswerNextFileDialogs({Path("menue.kurvilo")});
+    AnswerNextDialogs({mrDiscard}); // "Sitzung speichern?" about the axes drawn anew
     Control<QAction>(FormKS, "SitzungOeffnen")->trigger();
     EXPECT_EQ(session.Picture.Graphs.size(), 2u);
-    EXPECT_TRUE(ShownDialogs().empty());
+    ASSERT_EQ(ShownDialogs().size(), 1u);
+    EXPECT_EQ(ShownDialogs()[0].text, QStringLiteral("Sitzung speichern?"));
 }
 
 } // namespace

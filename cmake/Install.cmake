@@ -8,6 +8,7 @@
 #   share/mime/packages/kurvilo.xml (the file type application/x-kurvilo of *.kurvilo)
 #   share/icons/hicolor/scalable/mimetypes/application-x-kurvilo.svg (its icon)
 #   share/doc/kurvilo/copyright, changelog.gz and screenshot.png
+#   share/man/man1/kurvilo.1.gz and share/man/de/man1/kurvilo.1.gz (the manual page)
 # The program finds its data through ../share/kurvilo relative to its own folder, so it
 # works from a desktop menu whatever the current directory is.
 #
@@ -93,15 +94,41 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/kurvilo-mime.xml
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/application-x-kurvilo.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
 
-# The AppStream metainfo carries the version and the release date of CMakeLists.txt and the
-# size of the screenshot that the package ships beside it. Software centres need the
-# screenshot at a web address, KURVILO_SCREENSHOT_URL.
+# Who makes Kurvilo, where it lives and under which licence: the package's Maintainer and
+# Homepage, the metainfo's developer, homepage, licence and screenshot, the copyright file.
+# Software centres need the screenshot at a web address, KURVILO_SCREENSHOT_URL.
 set(KURVILO_HOMEPAGE "https://github.com/kurvilo/kurvilo")
-set(KURVILO_DEVELOPER "Kurvilo developers")
-set(KURVILO_MAINTAINER "Kurvilo maintainers <maintainers@users.noreply.c-seed-b6a542f9.example>")
+set(KURVILO_DEVELOPER "Kurvilo-Entwickler")
+set(KURVILO_MAINTAINER "${KURVILO_DEVELOPER} <kurvilo@users.noreply.github.com>")
+set(KURVILO_SCREENSHOT_URL "${KURVILO_HOMEPAGE}/raw/main/packaging/screenshot.png")
+set(KURVILO_LICENSE GPL-3.0-or-later) # the program and its data; the metainfo is CC0-1.0
+
+# The release notes come from NEWS.md: the release day of this version (its newest entry),
+# the metainfo's <release> elements and the Debian changelog (gzip -9n). A change of NEWS.md
+# makes the next build configure again.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/NEWS.md ${PROJECT_SOURCE_DIR}/scripts/news.py)
+set(KURVILO_CHANGELOG ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+set(KURVILO_RELEASES_XML ${CMAKE_BINARY_DIR}/packaging/releases.xml)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
+execute_process(
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/news.py
+          --news ${PROJECT_SOURCE_DIR}/NEWS.md --version ${PROJECT_VERSION}
+          --maintainer ${KURVILO_MAINTAINER}
+          --releases ${KURVILO_RELEASES_XML} --changelog ${KURVILO_CHANGELOG}
+  OUTPUT_VARIABLE KURVILO_RELEASE_DATE
+  ERROR_VARIABLE news_error
+  RESULT_VARIABLE news_result)
+if(NOT news_result EQUAL 0)
+  message(FATAL_ERROR "${news_error}")
+endif()
+file(READ ${KURVILO_RELEASES_XML} KURVILO_RELEASES)
+string(STRIP "${KURVILO_RELEASES}" KURVILO_RELEASES)
+set(KURVILO_RELEASES "    ${KURVILO_RELEASES}")
+
+# The metainfo names the size of the screenshot that the package ships beside it.
 set(KURVILO_SCREENSHOT ${PROJECT_SOURCE_DIR}/packaging/screenshot.png)
-set(KURVILO_SCREENSHOT_URL
-    "https://raw.githubusercontent.com/kurvilo/kurvilo/main/packaging/screenshot.png")
 file(READ ${KURVILO_SCREENSHOT} png_size OFFSET 16 LIMIT 8 HEX) # the IHDR's width and height
 string(SUBSTRING "${png_size}" 0 8 png_width)
 string(SUBSTRING "${png_size}" 8 8 png_height)
@@ -112,43 +139,34 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/${KURVILO_APP_ID}.metainfo.xml.in
                ${KURVILO_METAINFO} @ONLY)
 install(FILES ${KURVILO_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# Debian wants the copyright and a changelog (gzip -9n) in share/doc/<package>; the
-# screenshot goes with them. The changelog's one entry is this version on its release day,
-# written as RFC 2822 wants it (the weekday by Zeller's rule).
-string(REGEX MATCH "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$" _
-       "${KURVILO_RELEASE_DATE}")
-if(NOT CMAKE_MATCH_0)
-  message(FATAL_ERROR "KURVILO_RELEASE_DATE must be YYYY-MM-DD, not '${KURVILO_RELEASE_DATE}'")
-endif()
-math(EXPR year "${CMAKE_MATCH_1}")
-math(EXPR month "1${CMAKE_MATCH_2} - 100")
-math(EXPR day "1${CMAKE_MATCH_3} - 100")
-set(zyear ${year})
-set(zmonth ${month})
-if(month LESS 3)
-  math(EXPR zyear "${year} - 1")
-  math(EXPR zmonth "${month} + 12")
-endif()
-math(EXPR weekday "(${day} + 13 * (${zmonth} + 1) / 5 + ${zyear} + ${zyear} / 4
-                   - ${zyear} / 100 + ${zyear} / 400) % 7")
-set(weekday_names Sat Sun Mon Tue Wed Thu Fri)
-list(GET weekday_names ${weekday} weekday_name)
-math(EXPR month_index "${month} - 1")
-set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(GET month_names ${month_index} month_name)
-set(KURVILO_RELEASE_DATE_RFC2822
-    "${weekday_name}, ${CMAKE_MATCH_3} ${month_name} ${year} 12:00:00 +0000")
-set(KURVILO_CHANGELOG ${CMAKE_BINARY_DIR}/packaging/changelog)
-configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${KURVILO_CHANGELOG} @ONLY)
-execute_process(COMMAND gzip -9n -c ${KURVILO_CHANGELOG}
-                OUTPUT_FILE ${KURVILO_CHANGELOG}.gz
-                RESULT_VARIABLE gzip_result)
-if(NOT gzip_result EQUAL 0)
-  message(FATAL_ERROR "gzip of ${KURVILO_CHANGELOG} failed: ${gzip_result}")
-endif()
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${KURVILO_CHANGELOG}.gz
-              ${KURVILO_SCREENSHOT}
+# Debian wants the copyright (machine-readable) and the changelog in share/doc/<package>;
+# the screenshot goes with them.
+set(KURVILO_COPYRIGHT ${CMAKE_BINARY_DIR}/packaging/copyright)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${KURVILO_COPYRIGHT} @ONLY)
+install(FILES ${KURVILO_COPYRIGHT} ${KURVILO_CHANGELOG} ${KURVILO_SCREENSHOT}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kurvilo)
+
+# The manual page, in German (man/de/man1/kurvilo.1.gz) and in English for every other
+# language (man/man1/kurvilo.1.gz), written from the table of calls and options that also
+# gives "kurvilo --help".
+if(TARGET kurvilo_manpage)
+  set(man ${CMAKE_BINARY_DIR}/packaging/man)
+  add_custom_command(
+    OUTPUT ${man}/kurvilo.1.gz ${man}/kurvilo.en.1.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${man}
+    # The pages are written by a build of its own; a sanitizer build's leak check is for tests.
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:kurvilo_manpage>
+            ${PROJECT_VERSION} ${KURVILO_RELEASE_DATE} ${KURVILO_HOMEPAGE}
+            ${man}/kurvilo.1 ${man}/kurvilo.en.1
+    COMMAND gzip -9nf ${man}/kurvilo.1 ${man}/kurvilo.en.1
+    DEPENDS kurvilo_manpage
+    COMMENT "Writing the manual pages kurvilo.1 and kurvilo.en.1"
+    VERBATIM)
+  add_custom_target(manpages ALL DEPENDS ${man}/kurvilo.1.gz ${man}/kurvilo.en.1.gz)
+  install(FILES ${man}/kurvilo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
+  install(FILES ${man}/kurvilo.en.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+          RENAME kurvilo.1.gz)
+endif()
 
 add_custom_target(uninstall
   COMMAND ${CMAKE_COMMAND} -DKURVILO_MANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt

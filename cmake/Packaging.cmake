@@ -22,8 +22,8 @@ with a scroll bar. Kurvilo shows the new function g abstractly and as a
 concrete term, draws it in the same coordinate system and keeps a log of
 every drawn term.
 
-The program's user interface is in German or English. Sessions are saved as *.kurvilo
-files, which the desktop opens with Kurvilo.")
+The program's user interface is in German or English. Sessions are saved as
+*.kurvilo files, which the desktop opens with Kurvilo.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

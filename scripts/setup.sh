@@ -13,7 +13,7 @@ packages=(
   fonts-liberation
   xvfb xauth xdotool xclip x11-utils
   python3 locales
-  dpkg-dev desktop-file-utils appstream shared-mime-info lintian
+  dpkg-dev desktop-file-utils appstream shared-mime-info lintian man-db
 )
 
 missing=()

@@ -296,67 +296,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Aufruf:
-  kurvilo [DATEI.kurvilo]                öffnet die Sitzung
-  kurvilo --export AUSGABE DATEI.kurvilo [--size BREITExHÖHE]
-                                         schreibt AUSGABE, ohne ein Fenster zu zeigen
-                                         (.png, .svg: das Bild; .pdf: das Arbeitsblatt)
-  kurvilo --punkte TERM [--x VON BIS]    schreibt die besonderen Punkte von TERM
-  kurvilo --runde NUMMER [--niveau GRUPPE,...]
-                                         schreibt die zehn Aufgaben der Übungsrunde
-  kurvilo --help | --version
-
-Optionen:
-  --export AUSGABE      schreibt das Bild (.png, .svg) oder das Arbeitsblatt (.pdf)
-                        der Sitzung DATEI.kurvilo in die Datei AUSGABE
-  --size BREITExHÖHE    die Größe des Bildes in Pixeln, zum Beispiel 800x600
-                        (ohne Angabe 402x432, wie im Fenster &quot;Koordinatensystem&quot;)
-  --punkte TERM         die besonderen Punkte des Terms (Nullstellen, Hoch- und
-                        Tiefpunkte, der y-Achsenabschnitt, Polstellen, Lücken),
-                        einer je Zeile: Art, x und y durch Tabulatoren getrennt,
-                        nach x geordnet
-  --x VON BIS           der x-Bereich zu --punkte (ohne Angabe -5 bis 5)
-  --runde NUMMER        die zehn Aufgaben der Übungsrunde &quot;Welche Änderung war es?&quot;
-                        mit dieser Nummer, eine je Zeile, als Lösungsblatt
-  --niveau GRUPPE,...   die Gruppen der Änderungen zu --runde, durch Kommas getrennt:
-                        einfache-aenderung, x-ersetzen, betrag, zwei-funktionen
-                        (ohne Angabe alle vier)
-  --lang de|en          die Sprache: Deutsch oder Englisch (ohne Angabe die des
-                        Systems, Englisch nur, wenn es Englisch verlangt)
-  -h, --help            zeigt diese Hilfe
-  -v, --version         zeigt die Version
-</source>
-        <translation>Usage:
-  kurvilo [FILE.kurvilo]                 opens the session
-  kurvilo --export OUTPUT FILE.kurvilo [--size WIDTHxHEIGHT]
-                                         writes OUTPUT without showing a window
-                                         (.png, .svg: the picture; .pdf: the worksheet)
-  kurvilo --punkte TERM [--x FROM TO]    writes the special points of TERM
-  kurvilo --runde NUMBER [--niveau GROUP,...]
-                                         writes the ten tasks of the practice round
-  kurvilo --help | --version
-
-Options:
-  --export OUTPUT       writes the picture (.png, .svg) or the worksheet (.pdf)
-                        of the session FILE.kurvilo to the file OUTPUT
-  --size WIDTHxHEIGHT   the size of the picture in pixels, for example 800x600
-                        (default 402x432, as in the window &quot;Coordinate system&quot;)
-  --punkte TERM         the special points of the term (zeros, high and low
-                        points, the y-intercept, poles, gaps), one a line:
-                        kind, x and y separated by tabs, sorted by x
-  --x FROM TO           the x range for --punkte (default -5 to 5)
-  --runde NUMBER        the ten tasks of the practice round &quot;Which change was it?&quot;
-                        with this number, one a line, as a solution sheet
-  --niveau GROUP,...    the groups of changes for --runde, separated by commas:
-                        einfache-aenderung, x-ersetzen, betrag, zwei-funktionen
-                        (default all four)
-  --lang de|en          the language: German or English (default the system&apos;s;
-                        English only when the system asks for English)
-  -h, --help            shows this help
-  -v, --version         shows the version
-</translation>
-    </message>
-    <message>
         <source> (kurvilo --help zeigt, wie Kurvilo aufgerufen wird)</source>
         <translation> (kurvilo --help shows how to call Kurvilo)</translation>
     </message>
@@ -1426,6 +1365,10 @@ Version </translation>
         <source>Kurvilo wurde nicht ordentlich beendet. Die ungespeicherte Sitzung vom %1 wiederherstellen?</source>
         <translation>Kurvilo was not closed properly. Restore the unsaved session of %1?</translation>
     </message>
+    <message>
+        <source>Kurvilo ist freie Software: Es darf nach den Bedingungen der GNU General Public License, Version 3 oder (nach Wahl) jeder späteren Version (GPL-3.0-or-later), weitergegeben und verändert werden. Kurvilo wird ohne jede Gewährleistung überlassen.</source>
+        <translation>Kurvilo is free software: it may be passed on and changed under the terms of the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). Kurvilo comes without any warranty.</translation>
+    </message>
 </context>
 <context>
     <name>TFormProtokoll</name>
@@ -1562,6 +1505,188 @@ Version </translation>
     <message>
         <source>Wertetabelle</source>
         <translation>Value table</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>kurvilo [DATEI.kurvilo]</source>
+        <translation>kurvilo [FILE.kurvilo]</translation>
+    </message>
+    <message>
+        <source>öffnet die Sitzung</source>
+        <translation>opens the session</translation>
+    </message>
+    <message>
+        <source>kurvilo --export AUSGABE DATEI.kurvilo [--size BREITExHÖHE]</source>
+        <translation>kurvilo --export OUTPUT FILE.kurvilo [--size WIDTHxHEIGHT]</translation>
+    </message>
+    <message>
+        <source>schreibt AUSGABE, ohne ein Fenster zu zeigen
+(.png, .svg: das Bild; .pdf: das Arbeitsblatt)</source>
+        <translation>writes OUTPUT without showing a window
+(.png, .svg: the picture; .pdf: the worksheet)</translation>
+    </message>
+    <message>
+        <source>kurvilo --punkte TERM [--x VON BIS]</source>
+        <translation>kurvilo --punkte TERM [--x FROM TO]</translation>
+    </message>
+    <message>
+        <source>schreibt die besonderen Punkte von TERM</source>
+        <translation>writes the special points of TERM</translation>
+    </message>
+    <message>
+        <source>kurvilo --runde NUMMER [--niveau GRUPPE,...]</source>
+        <translation>kurvilo --runde NUMBER [--niveau GROUP,...]</translation>
+    </message>
+    <message>
+        <source>schreibt die zehn Aufgaben der Übungsrunde</source>
+        <translation>writes the ten tasks of the practice round</translation>
+    </message>
+    <message>
+        <source>AUSGABE</source>
+        <translation>OUTPUT</translation>
+    </message>
+    <message>
+        <source>schreibt das Bild (.png, .svg) oder das Arbeitsblatt (.pdf)
+der Sitzung DATEI.kurvilo in die Datei AUSGABE</source>
+        <translation>writes the picture (.png, .svg) or the worksheet (.pdf)
+of the session FILE.kurvilo to the file OUTPUT</translation>
+    </message>
+    <message>
+        <source>BREITExHÖHE</source>
+        <translation>WIDTHxHEIGHT</translation>
+    </message>
+    <message>
+        <source>die Größe des Bildes in Pixeln, zum Beispiel 800x600
+(ohne Angabe 402x432, wie im Fenster &quot;Koordinatensystem&quot;)</source>
+        <translation>the size of the picture in pixels, for example 800x600
+(default 402x432, as in the window &quot;Coordinate system&quot;)</translation>
+    </message>
+    <message>
+        <source>die besonderen Punkte des Terms (Nullstellen, Hoch- und
+Tiefpunkte, der y-Achsenabschnitt, Polstellen, Lücken),
+einer je Zeile: Art, x und y durch Tabulatoren getrennt,
+nach x geordnet</source>
+        <translation>the special points of the term (zeros, high and low
+points, the y-intercept, poles, gaps), one a line:
+kind, x and y separated by tabs, sorted by x</translation>
+    </message>
+    <message>
+        <source>VON BIS</source>
+        <translation>FROM TO</translation>
+    </message>
+    <message>
+        <source>der x-Bereich zu --punkte (ohne Angabe -5 bis 5)</source>
+        <translation>the x range for --punkte (default -5 to 5)</translation>
+    </message>
+    <message>
+        <source>NUMMER</source>
+        <translation>NUMBER</translation>
+    </message>
+    <message>
+        <source>die zehn Aufgaben der Übungsrunde &quot;Welche Änderung war es?&quot;
+mit dieser Nummer, eine je Zeile, als Lösungsblatt</source>
+        <translation>the ten tasks of the practice round &quot;Which change was it?&quot;
+with this number, one a line, as a solution sheet</translation>
+    </message>
+    <message>
+        <source>GRUPPE,...</source>
+        <translation>GROUP,...</translation>
+    </message>
+    <message>
+        <source>die Gruppen der Änderungen zu --runde, durch Kommas getrennt:
+einfache-aenderung, x-ersetzen, betrag, zwei-funktionen
+(ohne Angabe alle vier)</source>
+        <translation>the groups of changes for --runde, separated by commas:
+einfache-aenderung, x-ersetzen, betrag, zwei-funktionen
+(default all four)</translation>
+    </message>
+    <message>
+        <source>die Sprache: Deutsch oder Englisch (ohne Angabe die des
+Systems, Englisch nur, wenn es Englisch verlangt)</source>
+        <translation>the language: German or English (default the system&apos;s;
+English only when the system asks for English)</translation>
+    </message>
+    <message>
+        <source>zeigt diese Hilfe</source>
+        <translation>shows this help</translation>
+    </message>
+    <message>
+        <source>zeigt die Version</source>
+        <translation>shows the version</translation>
+    </message>
+    <message>
+        <source>BEZEICHNUNG</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>ÜBERSICHT</source>
+        <translation>SYNOPSIS</translation>
+    </message>
+    <message>
+        <source>BESCHREIBUNG</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>OPTIONEN</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>EXIT-STATUS</source>
+        <translation>EXIT STATUS</translation>
+    </message>
+    <message>
+        <source>DATEIEN</source>
+        <translation>FILES</translation>
+    </message>
+    <message>
+        <source>SIEHE AUCH</source>
+        <translation>SEE ALSO</translation>
+    </message>
+    <message>
+        <source>Aufruf:</source>
+        <translation>Usage:</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Kurvilo-Handbuch</source>
+        <translation>Kurvilo manual</translation>
+    </message>
+    <message>
+        <source>einen Funktionsterm ändern und sehen, wie sich sein Graph ändert</source>
+        <translation>change a function term and watch how its graph changes</translation>
+    </message>
+    <message>
+        <source>Kurvilo ist ein Lernprogramm für Funktionsgraphen im Unterricht. Ein Schüler gibt einen Term f(x) ein und zeichnet seinen Graphen, wählt eine von sechzehn Änderungen (Verschieben, Strecken, Stauchen, Spiegeln, |f|, f(|x|), f+h, f−h, f·h, f/h) und stellt ihren Betrag mit einer Bildlaufleiste ein. Kurvilo zeigt die neue Funktion g abstrakt und als konkreten Term, zeichnet sie in dasselbe Koordinatensystem und führt ein Protokoll aller gezeichneten Terme.</source>
+        <translation>Kurvilo is a teaching program for function graphs in school. A pupil types a term f(x) and draws its graph, picks one of sixteen changes (shifts, stretches, mirrorings, |f|, f(|x|), f+h, f−h, f·h, f/h) and sets the amount with a scroll bar. Kurvilo shows the new function g abstractly and as a concrete term, draws it in the same coordinate system and keeps a log of every drawn term.</translation>
+    </message>
+    <message>
+        <source>Ohne Angaben öffnet Kurvilo seine Fenster. Die Sprache ist Deutsch oder Englisch, nach der Sprache des Systems oder nach --lang. Wie Kurvilo bedient wird, sagt die Hilfe im Programm (Menü &quot;Info&quot;, &quot;Hilfe&quot;).</source>
+        <translation>Without arguments Kurvilo opens its windows. It speaks German or English, as the system&apos;s language or --lang asks. The help in the program (menu &quot;Info&quot;, &quot;Help&quot;) tells how to use it.</translation>
+    </message>
+    <message>
+        <source>Die Optionen, die jedes Qt-Programm kennt (-platform offscreen, -style fusion ...), gelten auch hier.</source>
+        <translation>The options that every Qt program knows (-platform offscreen, -style fusion ...) work here too.</translation>
+    </message>
+    <message>
+        <source>0, wenn alles gelang; 1, wenn eine Angabe falsch ist oder eine Datei nicht gelesen oder geschrieben werden kann. Der Grund steht dann auf der Standardfehlerausgabe.</source>
+        <translation>0 when everything succeeded; 1 when an argument is wrong or a file cannot be read or written. The reason is then written to standard error.</translation>
+    </message>
+    <message>
+        <source>eine Sitzung: die Terme, die Änderung, der Bereich, das Protokoll und das Bild (UTF-8-JSON)</source>
+        <translation>a session: the terms, the change, the ranges, the log and the picture (UTF-8 JSON)</translation>
+    </message>
+    <message>
+        <source>die Einstellungen: die Lage der Fenster, die zuletzt geöffneten Sitzungen und die Schalter der Menüs</source>
+        <translation>the settings: where the windows stand, the sessions opened last and the menus&apos; check marks</translation>
+    </message>
+    <message>
+        <source>Die Hilfe im Programm; die Seite des Projekts: %1</source>
+        <translation>The help in the program; the project&apos;s page: %1</translation>
     </message>
 </context>
 <context>

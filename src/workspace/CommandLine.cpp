@@ -5,6 +5,7 @@
 #include "model/PointsCommand.h"
 #include "model/RoundCommand.h"
 #include "model/SessionFile.h"
+#include "model/Usage.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Files.h"
 #include "toolkit/Language.h"
@@ -82,36 +83,7 @@ QString ProgramVersion() {
 }
 
 QString CommandLineHelp() {
-    return TCommandLineText::tr(
-        "Aufruf:\n"
-        "  kurvilo [DATEI.kurvilo]                öffnet die Sitzung\n"
-        "  kurvilo --export AUSGABE DATEI.kurvilo [--size BREITExHÖHE]\n"
-        "                                         schreibt AUSGABE, ohne ein Fenster zu zeigen\n"
-        "                                         (.png, .svg: das Bild; .pdf: das Arbeitsblatt)\n"
-        "  kurvilo --punkte TERM [--x VON BIS]    schreibt die besonderen Punkte von TERM\n"
-        "  kurvilo --runde NUMMER [--niveau GRUPPE,...]\n"
-        "                                         schreibt die zehn Aufgaben der Übungsrunde\n"
-        "  kurvilo --help | --version\n"
-        "\n"
-        "Optionen:\n"
-        "  --export AUSGABE      schreibt das Bild (.png, .svg) oder das Arbeitsblatt (.pdf)\n"
-        "                        der Sitzung DATEI.kurvilo in die Datei AUSGABE\n"
-        "  --size BREITExHÖHE    die Größe des Bildes in Pixeln, zum Beispiel 800x600\n"
-        "                        (ohne Angabe 402x432, wie im Fenster \"Koordinatensystem\")\n"
-        "  --punkte TERM         die besonderen Punkte des Terms (Nullstellen, Hoch- und\n"
-        "                        Tiefpunkte, der y-Achsenabschnitt, Polstellen, Lücken),\n"
-        "                        einer je Zeile: Art, x und y durch Tabulatoren getrennt,\n"
-        "                        nach x geordnet\n"
-        "  --x VON BIS           der x-Bereich zu --punkte (ohne Angabe -5 bis 5)\n"
-        "  --runde NUMMER        die zehn Aufgaben der Übungsrunde \"Welche Änderung war es?\"\n"
-        "                        mit dieser Nummer, eine je Zeile, als Lösungsblatt\n"
-        "  --niveau GRUPPE,...   die Gruppen der Änderungen zu --runde, durch Kommas getrennt:\n"
-        "                        einfache-aenderung, x-ersetzen, betrag, zwei-funktionen\n"
-        "                        (ohne Angabe alle vier)\n"
-        "  --lang de|en          die Sprache: Deutsch oder Englisch (ohne Angabe die des\n"
-        "                        Systems, Englisch nur, wenn es Englisch verlangt)\n"
-        "  -h, --help            zeigt diese Hilfe\n"
-        "  -v, --version         zeigt die Version\n");
+    return UsageText();
 }
 
 TCommandLine ParseCommandLine(const QStringList& arguments) {

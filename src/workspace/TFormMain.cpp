@@ -53,7 +53,13 @@ QString AuthorText() {
     return QCoreApplication::translate("TFormMain",
                                        "Kurvilo – Funktionen verändern und verstehen\r\n\r\n"
                                        "Version ") +
-           ProgramVersion() + QStringLiteral(" (20.12.2007)");
+           ProgramVersion() + QStringLiteral(" (20.12.2007)\r\n\r\n") +
+           QCoreApplication::translate(
+               "TFormMain",
+               "Kurvilo ist freie Software: Es darf nach den Bedingungen der GNU General "
+               "Public License, Version 3 oder (nach Wahl) jeder späteren Version "
+               "(GPL-3.0-or-later), weitergegeben und verändert werden. Kurvilo wird ohne "
+               "jede Gewährleistung überlassen.");
 }
 
 QString KnownLimitsText() {

@@ -191,10 +191,14 @@ TEST_F(MainWindowTest, InformationBoxes) {
         EXPECT_EQ(box.buttons, TMsgDlgButtons(mbOK));
     }
     const QStringList author = ShownDialogs().at(0).text.split(QStringLiteral("\r\n"));
-    ASSERT_EQ(author.size(), 3);
+    ASSERT_EQ(author.size(), 5);
     EXPECT_FALSE(author.at(0).isEmpty());
     EXPECT_TRUE(author.at(1).isEmpty());
     EXPECT_EQ(author.at(2), QStringLiteral("Version 4.1 (20.12.2007)"));
+    // The licence under which the program may be passed on.
+    EXPECT_TRUE(author.at(3).isEmpty());
+    for (const char* words : {"freie Software", "GNU General Public License", "GPL-3.0-or-later"})
+        EXPECT_TRUE(author.at(4).contains(QLatin1String(words))) << words;
     const QString limits = ShownDialogs().at(1).text;
     for (const char* point : {"2*x", "--x", "2^3^2", "(2^3)^2", "Parameter", "Komma"})
         EXPECT_TRUE(limits.contains(QLatin1String(point))) << point;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run        - install what is missing, build and start Kurvilo
 # make test       - install what is missing, build with sanitizers and run every test headless
 # make package    - the Debian package kurvilo_<version>_<arch>.deb in build/package

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeing the change happen, through the real windows (offscreen): one step of the amount scroll
 // bar with "Live-Vorschau" on (the amount step, the rebuild of g, its evaluation and the
 // picture's repaint with the dashed overlay) at the design size 402 x 432 and at 1920 x 1080,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture at device pixel ratios of 1 and 2 (each in a process of its own, offscreen, a
 // screen of 1920 x 1080 device-independent pixels): the repaint after a graph is drawn (at 2
 // it renders the display list at the screen's resolution again), a repaint with nothing

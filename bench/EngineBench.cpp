@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the term engine against the same terms written as plain C++, the cost of SetTerm,
 // and the figures of the robustness limits (stack use of the deepest accepted term, time of
 // huge terms and of huge integral exponents). Prints a summary after the benchmark table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Huge pastes into the input fields (offscreen): junk, a valid term and a long number pasted
 // into the term field, which the user then leaves (the check, the box answered "OK", the
 // focus and the caret back at the fault), and into a number field whose Value the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log window's "Neu zeichnen" with 100 entries: the five windows are created as the
 // program creates them (offscreen), the main window is shown (start-up), 100 entries of
 // varied terms are appended as the main window appends them, and the redraw is timed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The offscreen platform for the benchmarks that run windows, with Qt's notes kept quiet.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The offscreen platform with one screen of a chosen size (its default screen is 800 x 800),
 // so that a benchmark measures pictures as large as on a desktop screen. Create it before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display list's redraw: a list of 300 graphs (and a few texts) drawn again onto a
 // bitmap of 1920 x 1080 (the frame, then every graph sampled from its term), onto a fresh
 // bitmap (RenderPictureImage, with the allocation), and as vectors into an SVG in memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coordinate-system window resized far beyond any screen: 10000 x 10000 and 32767 x 32767
 // (the largest size X11 allows), and to the screen's size for comparison. Each size runs in
 // a fresh process (offscreen, one screen of 1920 x 1080) and prints the time from the resize

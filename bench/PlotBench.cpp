@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coordinate-system window's drawing: DrawAxes followed by five DrawGraph calls at the
 // design size 402 x 432 and at 1920 x 1080, and the cost of one mouse move while the zoom
 // band is dragged (the handler alone, and with the picture's repaint). Offscreen; prints

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plot window of a bench, shown and grown until its picture has the size asked for (the
 // window holds the menu bar and the panel besides the picture). Gives the picture, found by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step of the amount scroll bar at the picture's design size 402 x 432: the rebuild of g
 // and the picture's repaint, with "Besondere Punkte" and "Punkte verfolgen" off (the first
 // version) and on (special points, arrows, the rule in words and the trace cross under the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open and save of a session file with 300 log entries and 300 graphs (goal: at most 50 ms
 // each): open is reading the file and every check of the reader, save is writing the JSON
 // through a temporary file that replaces the old one. The parts (parse, serialise) are shown

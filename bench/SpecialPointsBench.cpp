@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole search for special points: a polynomial of degree 5 on the default frame
 // -5 ... 5 (goal: at most 1 ms), and for comparison a term with poles and an oscillating one.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Wall-clock figures of the window benches: milliseconds and median/min/max of a run.
 

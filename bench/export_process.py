@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """`kurvilo --export` as a whole process: the time from start to exit for a PNG, an SVG and the
 worksheet's PDF of a lesson's session, without a display (offscreen). Prints the median and
 the spread; no target is asserted.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """From a real click on the amount scroll bar to the live preview on the screen, under Xvfb.
 
 The program runs under its own Xvfb (the end-to-end tests' harness) with "Live-Vorschau"

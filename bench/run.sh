@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the figures of a release build: bench/run.sh <build dir>  (make bench)
 #  - every benchmark program of <build dir>/bench (bench_*): the term engine, the plot, the
 #    plot window resized far beyond the screen (time and memory),

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up figures of the real program, measured from outside under Xvfb.
 
     startup.py PROGRAM [--runs N] [--source-dir D] [--lang de|en]

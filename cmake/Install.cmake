@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install rules: the program, its data folder, a desktop entry and an icon, in the usual
 # places below CMAKE_INSTALL_PREFIX (/usr/local unless told otherwise):
 #   bin/kurvilo

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built by CPack from the install rules of cmake/Install.cmake:
 #   make package   (a release build in build/release, the package in build/package)
 # Its version is the project's (CMakeLists.txt); its dependencies are those of the shared

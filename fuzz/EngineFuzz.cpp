@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the term engine: arbitrary bytes go to SetTerm, the result is evaluated
 // at a few x values in both angle modes. Only the literal overflow may leave SetTerm. Every
 // evaluation is compared with a plain recursive walk of the parsed tree that follows the node

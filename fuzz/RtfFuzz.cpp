@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target of the help-text reader: any bytes must be read or refused quickly,
 // without a crash, within the reader's limits, and with a well-formed text as result.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target of the session-file reader: any bytes are read or refused quickly and
 // without a crash. A refused input leaves the session untouched and names a reason; an
 // accepted one is a session that the writer writes and the reader reads back as the same.

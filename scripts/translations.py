@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The translations in translations/ and the texts of the sources in src/.
 
   translations.py update --lupdate LUPDATE --source DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The functions the term engine knows, in its lookup order: at a letter the scanner takes the
 // first name of this list the text begins with, so "SQRT" comes before "SQR". Names are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The power rule of the term engine, b ^ e for finite b and e. This is the one place that
 // states it: the evaluator, the compiler's treatment of constant exponents and the tests'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The term engine: turns a term text such as "x^3-2*x+1" into a tree of TKnoten once and
 // then gives the tree's value for any x. Standard C++ only; every text is a std::string of
 // Windows-1252 bytes, positions count bytes from 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/TermCompiler.h"
 
 #include "engine/PowerRule.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The compiler of the term engine (internal): tree of TKnoten -> flat program (TermProgram.h).
 

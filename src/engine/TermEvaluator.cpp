@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator of the term engine: TTBaum::Evaluate runs the program that TermCompiler made
 // of the tree (TermProgram.h). The run is Evaluate itself rather than a function it calls: the
 // threaded dispatch below cannot be inlined, and the call would cost about a fifth of a short

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's messages (Windows-1252), internal to the engine. TTBaum::ErrorText points at
 // one of them, so each lives as long as the program. The texts are German; the toolkit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scanner and parser of the term engine (internal): term text -> tree of TKnoten.
 

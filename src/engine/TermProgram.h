@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flat program of the term engine (internal). The compiler (TermCompiler) turns the tree
 // into steps in evaluation order (post-order, the divisor before the dividend); the evaluator

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's texts for the user are written in German (UTF-8 in the source) and marked
 // with KURVILO_TEXT("engine", text): the macro is the text itself, so that the engine stays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Single-line field for one decimal number. It lets through only the keys of a number in
 // sensible places, takes ',' and '.' as the decimal point and gives the number as Value;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Single-line field for a function term. It owns one term tree, checks its term when the
 // user leaves the field (or when the program assigns a text while the field has no focus),

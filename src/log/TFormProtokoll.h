@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "Protokoll": one line for every graph drawn from the main window, with the
 // commands to draw them all again, undo the last one, delete all or the selected ones and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The catalogue of the sixteen changes a pupil can apply to f: how the amount follows from the
 // scroll bar, the concrete term of g built from f's text, the abstract formula that explains g,

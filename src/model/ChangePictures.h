@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sixteen change pictures as drawings: the same graphs as the pictures' bitmaps
 // (Schaubild-*.bmp), on the same grid, so that a screen with a device pixel ratio above 1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Seeing a change before it is drawn: the range of a change's amount and an amount typed by
 // the pupil, g as the dashed preview over the picture (also f blended into g, and g for any

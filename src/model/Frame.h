@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The world frame of the coordinate system: ranges, scale, offsets and grid steps as 32-bit
 // floats, the mapping between world and pixel coordinates, the choice of the grid step and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One line of the log window: a running letter, ") f(x) = " and the term that was drawn,
 // for example "a) f(x) = x^3-x". Plain functions without widgets, shared by the log window,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Mnemonics in captions ("&Datei": Alt+D): reading the letter a caption carries, and giving a
 // list of captions that share one window letters that do not clash. "&&" stands for a real

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture in words, for a screen reader: the graphs of the display list with the letter of
 // the log entry that drew each, their terms and pens, and the ranges. Rebuilt whenever the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a session's picture and worksheet to files: PNG (the bitmap at any size), SVG (the
 // picture as vectors) and PDF (the worksheet). Every file is written through a temporary

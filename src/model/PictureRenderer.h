@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one drawing of the picture: the frame (border, grid, ticks, labels, axes), graphs
 // sampled over the x range and texts, in world coordinates through a TFrame. It draws onto a

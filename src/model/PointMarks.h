@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the picture's point overlays show, without a window: the coordinates of a point as a
 // label, the places of the labels beside their marks so that none covers another, the point

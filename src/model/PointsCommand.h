@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line's "--punkte TERM [--x VON BIS]": the special points of a term as lines of
 // text, for teachers preparing solutions. main only passes the arguments and prints.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Practice "Welche Änderung war es?": rounds of ten tasks, each a function f and its image g
 // under a change the pupil has to find; the check of an answer, the hints and the end text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recovery file. While the session has unsaved changes the program keeps a copy of it in
 // the user's data folder, so that a crash, a kill or a power cut loses no more than the last

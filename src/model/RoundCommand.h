@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line's "--runde NUMMER [--niveau GRUPPE,GRUPPE,...]": the ten tasks of a practice
 // round as lines of text, the teacher's solution sheet. main only passes the arguments and

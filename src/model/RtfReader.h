@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small reader of rich text (RTF) into a QTextDocument, for the help window: Qt reads no
 // RTF itself. It understands what a help text needs: paragraphs and their alignment, indents

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the pupil's work is: the terms f and h, the chosen change with its amount, the shown
 // groups of the palette, the log with its next letter, the colour cycle of new functions and

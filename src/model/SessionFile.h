@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Session files (*.kurvilo): the pupil's work as UTF-8 JSON, written and read without a
 // window. The format:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file a session belongs to, and what that file looked like when the program last read it
 // or wrote it: so that saving can tell when another program has changed the file since.

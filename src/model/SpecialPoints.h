@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The special points of a term on an x range: zeros, low and high points, the y-intercept,
 // poles and gaps, found numerically. A plain function of the term, for the overlay of the

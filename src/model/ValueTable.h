@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The value table: x and the values of f, g and h at the grid steps of the frame or at a typed
 // step, as cells and as tab-separated text that pastes into a spreadsheet. Plain code; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program's four windows go on a screen: the designed places where they fit, else
 // places (and, for the sizeable picture and log, sizes) that keep every window inside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The worksheet: one A4 page with the title "Kurvilo – Arbeitsblatt" and the date, the
 // picture as vectors, the rule of the selected change and the log lines in the colours of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The point overlays of the coordinate-system window: the special points of f with their
 // coordinates ("Besondere Punkte"), the arrows from each special point of f to its images on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "Koordinatensystem": the range fields, the picture with grid, axes and labels,
 // the graphs drawn onto it, the zoom band, the popup menu, dropped log entries and copying

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog "Welche Änderung war es?": a round of ten practice tasks. Each task draws f and
 // its image g in the coordinate-system window without naming g; the pupil answers with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog "Wertetabelle": x, f(x), g(x) and, for the changes with two functions, h(x) over
 // the picture's x range at the frame's grid step or a typed step; "Kopieren" puts the table

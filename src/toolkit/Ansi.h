@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts of the term engine are Windows-1252 bytes; Qt's are UTF-16.
 

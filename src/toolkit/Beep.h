@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system beep; every beep is also recorded so that tests can tell which one sounded.
 

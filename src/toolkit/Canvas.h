@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface over a bitmap (QImage, RGB32) that behaves like the old Windows canvas
 // the program's pictures were designed with:

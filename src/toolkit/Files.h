@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing files the way the program needs it, over Qt's QFile and QSaveFile:
 // every write checked down to the disk, the system's reasons in the user's language, and only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window layouts name "MS Sans Serif", "Arial" and "Arial Narrow"; they are mapped to
 // the Liberation fonts, which have the same metrics.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture control: it holds a bitmap (QImage, RGB32) with a TCanvas on it and shows the
 // bitmap, at its top-left corner or centred. On a screen with a device pixel ratio above 1 it

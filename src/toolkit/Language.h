@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of the user interface. German is the language the texts are written in; the
 // English texts come from the translation translations/kurvilo_en.ts, built into the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers shown to the pupil use the decimal separator of the user's regional settings.
 // All conversions here are locale-independent in themselves (no strtod, printf or

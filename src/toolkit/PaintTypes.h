@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours and pen modes as the program's pictures use them, without any Qt type, so that
 // window-free code (the picture's display list, session files) can hold them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Seeing the change happen, wired to the windows: the live preview of g over the picture, the
 // playing of the change from its neutral amount, and the field for typing the exact amount.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five windows of the program, created once at start in a fixed order: the main window,
 // the change palette, the coordinate-system window, the help window and the log window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The change palette: a small tool window with up to four radio groups side by side, one per
 // group of changes. Choosing an item sets the session's change, loads the change's picture into the

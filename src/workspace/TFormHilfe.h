@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window: a fixed dialog that stays on top and shows "Hilfe.rtf" read-only. The
 // file is read again each time the window opens, so a changed help text is seen at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the term f, the picture of the selected change, the new function g in
 // its abstract and concrete form, the amount scroll bar, the second function h and the main

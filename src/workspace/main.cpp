@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kurvilo: one process, one user-interface thread, five windows. Closing the main window
 // ends the program; the other windows only hide when they are closed.
 

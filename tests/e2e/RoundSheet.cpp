@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The e2e tests' answer sheet: the ten tasks of a practice round, one a line, as the model
 // makes them for the built-in functions on the default frame, in the decimal separator of the
 // environment's locale (the program's own under the same environment).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kurvilo_e2e_screen: the end-to-end tests' eyes on the X screen, a separate process that
 // connects to the same display as the program under test.
 //

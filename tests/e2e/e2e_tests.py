@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of Kurvilo: the real program under its own X server, used as a pupil
 uses it. Every case is one ctest test:
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Driving the real Kurvilo program under its own X server.
 
 Each test gets a fresh Xvfb on a free display (Xvfb picks the number itself through

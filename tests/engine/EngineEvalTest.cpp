@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Evaluation: node rules, checks and their messages, arithmetic faults, the power rule, status
 // handling, angle mode and independence of the C locale.
 #include "engine/TTBaum.h"

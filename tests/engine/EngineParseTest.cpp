@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing: messages and positions, tree shapes, number reading, overflow, parameters, Clear.
 #include "engine/TTBaum.h"
 

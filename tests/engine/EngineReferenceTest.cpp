@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Evaluate against the recursive walk of the node rules (NodeRules.h, the engine fuzz target's
 // oracle). Evaluate runs a compiled program whose steps fold constants and x into their
 // neighbours; whatever the folding does, value, status and message must be those of the walk,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deep, long and huge inputs: accepted or refused with a message, never a crash, and the worst
 // accepted term fits a small stack.
 #include "StackProbe.h"

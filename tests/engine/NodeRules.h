@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The node rules of Evaluate, walked recursively over a parsed tree: the oracle against which
 // the compiled evaluation program is checked. Shared by the engine fuzz target and the engine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Measures how much stack a piece of code needs: it runs on a thread whose stack is painted
 // with a known byte, and the bytes no longer painted afterwards are the ones it used. Shared

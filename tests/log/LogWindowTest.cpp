@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log window together with the other windows (offscreen): redraw, undo, the two ways of
 // deleting, copying, the drag start and the drop on the plot, closing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One real drag from the log list onto the plot under the xcb platform (run under Xvfb by
 // log.LogXcb.RealDragFromListOntoPlot). There QDrag::exec runs its own event loop, so the
 // rest of each gesture (moves over the target, the release) is armed with a timer before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real drag of LogXcbDrag.cpp under a virtual X server (xvfb-run) with the xcb
 // platform, bounded in time, and reports its result.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checked loading of Windows bitmaps, the data-file lookup, and the program's sixteen pictures.
 
 #include "model/BitmapFile.h"

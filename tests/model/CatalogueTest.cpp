@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The change catalogue: amounts, amount texts, neutral changes, the concrete and abstract
 // texts of g for all sixteen changes, and the replacement of x.
 

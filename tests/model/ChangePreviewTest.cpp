@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeing the change happen without a window: the typed amount against each change's range,
 // the amount's texts between the positions, the preview's curve (where "zeichnen" would draw,
 // notes instead of boxes), playing the change, and where the letters at the edge go.

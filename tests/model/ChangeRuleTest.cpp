@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the points of f go under each of the sixteen changes, and the rule in words: with an
 // amount, at the neutral amount and, for the changes with two functions, with an empty h.
 

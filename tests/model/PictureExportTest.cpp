@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture and the worksheet written to files and read back: PNG pixels at any size, SVG
 // as XML with the graphs as paths and the texts as texts, the worksheet's PDF through
 // poppler's pdftotext, pdftoppm and pdfimages; failed writes leave no file behind.

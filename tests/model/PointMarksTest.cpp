@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the point overlays show: coordinate labels, label places that never cover each other,
 // the graph point nearest to the mouse and the origin on f of a point of g.
 

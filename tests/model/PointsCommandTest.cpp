@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's point list: lines, numbers, sorting, the range argument and the messages
 // for faulty terms and arguments.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice rounds: the generator, the rounds' identity and properties, the check of answers
 // (functions, not texts), the hints, a round played through and the command line's sheet.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery file: written and read back whole, one per running program, offered only when
 // its program is gone (a child process that dies without cleaning up stands for the crash),
 // removed when asked; a write that fails on a real file keeps the copy before it.

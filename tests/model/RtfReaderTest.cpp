@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rich-text reader of the help window: structure, formatting, characters, refused input,
 // hostile input and the program's own help text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Session files: what is written reads back as the same session, every kind of bad file is
 // refused with a reason and leaves the session alone, and a failed save leaves the old file
 // whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session: start values, the one reset, the log with its letters and the colour cycle.
 
 #include "model/Session.h"

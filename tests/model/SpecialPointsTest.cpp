@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Special points of a term on a range: the exact points of a table of terms, and what is
 // reported in the hard cases (a pole beside a zero, flat zeros, sin(1/x) near 0, constants,
 // a term undefined on the whole range).

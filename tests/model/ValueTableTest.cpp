@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value table: rows at multiples of the step, undefined cells, the copied text and the
 // limits of step and size.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' places on screens of every size: the designed places where they fit, inside
 // the area and covering as little as they must where not.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks of what Kurvilo gives to desktops, software centres and dpkg.
 
     check_packaging.py files --source-dir D --metainfo M --copyright C --version V

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session's display list drawn again without the window gives the window's picture, pixel
 // for pixel: the frame, the graphs and the dropped texts, at the design size, after a zoom
 // and at another window size; "Kopieren" copies the same picture.

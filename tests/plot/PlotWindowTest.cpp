@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
 #include "fields/TFloatEdit.h"
 #include "fields/TTermEdit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Real file-system states for the tests of reading and writing: a child process whose files
 // may not grow past a limit (EFBIG without root), a child on a small disk of its own (ENOSPC)

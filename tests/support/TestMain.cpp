@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared main of the Qt test binaries.
 
 #include "../../bench/OffscreenScreen.h"

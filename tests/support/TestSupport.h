@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared helpers of the Qt test binaries. The shared main (TestMain.cpp) picks the
 // offscreen platform when none is set, creates the TApplication and installs a message-box

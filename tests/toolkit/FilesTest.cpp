@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checked writer and the reader of regular files on real file systems: a full disk, a
 // file size limit and names at the file system's limit leave the old file byte for byte and
 // no temporary file, with the system's reason in German; a FIFO or a device is not read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of the language: the system's preferred languages and the codes of --lang.
 
 #include "toolkit/Language.h"

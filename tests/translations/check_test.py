@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """translations.py check on made-up sources: passes a finished translation and names each
 kind of fault (a text without translation, an engine text without one, a text the sources
 dropped, a lost placeholder, a lost mnemonic, a tr() that finds no translation at run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds, read through Qt's accessibility interface: a name for every
 // control of every window, the picture described by its graphs, and g's rule in words.
 #include "WindowsFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeing the change happen in the windows: the live preview over the picture (never in the
 // bitmap, the clipboard or the log), no box from it, playing the change and its end on any
 // input, the typed amount, the letters at the edge, and the menu items remembered.

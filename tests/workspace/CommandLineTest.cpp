@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: what each call asks for, its German refusals, and the export of a real
 // program run, whose PNG is the picture that "Kopieren" gives for the same session.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture and the change pictures on a screen of any device pixel ratio: one run per
 // screen (KURVILO_TEST_SCREEN), at 1, 1.5 and 2, and once under QT_SCALE_FACTOR=2. At 1 the bitmaps are shown as they are; above
 // 1 the picture is drawn from its display list and the change picture from its drawing at the

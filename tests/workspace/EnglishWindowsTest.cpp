@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows in English: captions, menus, the palette, a message, the help text and numbers
 // with a decimal point; the mnemonics stay unique within each window in both languages.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: "Hilfe.rtf" loaded each time the window opens; a missing file goes to the
 // error box and the window shows what it showed before.
 

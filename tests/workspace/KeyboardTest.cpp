@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window as a pupil reaches it without a mouse: a letter to press on every menu, item,
 // button and labelled field, none twice in one window (or one menu), the tab order as the
 // controls stand, and F6 from window to window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: draw buttons, log entries, the colour cycle, taking a change over, the
 // information boxes, and the road of one change through all windows.
 

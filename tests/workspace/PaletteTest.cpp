@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The change palette and the level menu: panels, selection and leaving a group, the layout
 // and widths, ResetLevel, and the picture of the change.
 

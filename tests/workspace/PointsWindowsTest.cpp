@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Besondere Punkte", "Punkte verfolgen" with the rule in words and the trace, and the value
 // table, in the program's windows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice dialog "Welche Änderung war es?" with the real windows: opened from the plot's
 // menu "Üben" without blocking the palette, each task drawn without its term and outside the
 // pupil's log and picture, answers through the palette and the amount or a typed term, the

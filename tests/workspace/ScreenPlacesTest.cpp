@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on the screen this binary runs on (KURVILO_TEST_SCREEN, one test run per screen
 // size): the designed places where they fit, every window inside the available area where
 // they do not, and the places the pupil moved the windows to kept for the next start.

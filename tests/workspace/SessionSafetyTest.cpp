@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nothing of the pupil's work is lost on the way out or in: a failed save keeps the program
 // and the work, opening another session asks first, a file changed by another program is not
 // overwritten unasked, a second close while the question waits changes nothing, and unsaved

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sessions through the windows: saved work opens again in a fresh program as it was, bad files
 // are refused with one box and change nothing, a failed save keeps the old file, the title
 // shows the file and unsaved changes, "Beenden" asks about them, and the recent files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and end: the five windows, the state right after start, closing windows.
 
 #include "WindowsFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh set of the five windows for every test, started as the program starts them: the
 // windows created in order and the main window shown (its start-up runs). Numbers use the

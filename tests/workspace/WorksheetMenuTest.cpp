@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Datei" of the coordinate-system window: "Bild speichern…", "Arbeitsblatt drucken…" and
 // "Arbeitsblatt als PDF…" with their dialogs answered, each file read back (PNG pixels against
 // the bitmap, SVG as XML, PDF through pdftotext), and failed writes: one box, no file.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program's command line as a process, without a display.
 
     python3 command_line.py CASE PROGRAM

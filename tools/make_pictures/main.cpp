@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the sixteen change pictures of the palette ("Schaubild-nach-oben.bmp" ...): for each
 // change a small coordinate frame with f in blue and the changed function g in red (and h,
 // dotted grey, for the changes with a second function). g is built by the program's own

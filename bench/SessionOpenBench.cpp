@@ -142,6 +142,12 @@ int main(int argc, char** argv) {
          [] { return Filled(1000 * kKilobyte, 1000); }},
         {"f, h, log, graphs: terms of 30 characters",
          [] { return Filled(1000 * kKilobyte, 30); }},
+        {"a log line of one long term",
+         [] {
+             TSession s;
+             s.AppendLogEntry(ValidTerm(1000 * kKilobyte));
+             return s;
+         }},
     };
     std::size_t first = 0, end = cases.size();
     if (argc >= 2) {

@@ -254,8 +254,7 @@ int main(int argc, char** argv) {
                            {"1 MB term", &ValidText()},
                            {"1 MB number", &NumberText()}};
     // What the term field holds at most, for leaving it.
-    const TText fullTexts[] = {{"32767 junk", &FullJunkText()},
-                               {"32767 term", &FullValidText()}};
+    const TText fullTexts[] = {{"32767 junk", &FullJunkText()}, {"32767 term", &FullValidText()}};
     // Each iteration pastes a megabyte outside the timing; three runs are enough to see it.
     const auto add = [](const std::string& name, auto function, auto... args) {
         benchmark::RegisterBenchmark(name.c_str(), function, args...)

@@ -119,10 +119,10 @@ int Measure(int argc, char** argv, const TCase& c, const QString& path) {
     });
     const double peak = StatusMiB("VmHWM");
     const qint64 size = QFile(path).size();
-    std::printf("%-44s %5lld KB: %-7s %8.1f ms, peak memory +%6.1f MiB%s%s\n", c.name,
-                static_cast<long long>(size / kKilobyte), opened ? "opened" : "refused", ms,
-                peak - before, box.isEmpty() ? "" : "; box: ",
-                box.isEmpty() ? "" : QuoteInput(box).toUtf8().constData());
+    std::printf(
+        "%-44s %5lld KB: %-7s %8.1f ms, peak memory +%6.1f MiB%s%s\n", c.name,
+        static_cast<long long>(size / kKilobyte), opened ? "opened" : "refused", ms, peak - before,
+        box.isEmpty() ? "" : "; box: ", box.isEmpty() ? "" : QuoteInput(box).toUtf8().constData());
     std::fflush(stdout);
     Guarded([] { CloseProgramWindows(); });
     SetMessageDlgHook({});
@@ -140,8 +140,7 @@ int main(int argc, char** argv) {
          [] { return Filled(1000 * kKilobyte, 32767); }},
         {"f, h, log, graphs: terms of 1000 characters",
          [] { return Filled(1000 * kKilobyte, 1000); }},
-        {"f, h, log, graphs: terms of 30 characters",
-         [] { return Filled(1000 * kKilobyte, 30); }},
+        {"f, h, log, graphs: terms of 30 characters", [] { return Filled(1000 * kKilobyte, 30); }},
         {"a log line of one long term",
          [] {
              TSession s;

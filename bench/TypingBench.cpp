@@ -66,8 +66,8 @@ std::vector<TKey> RandomKeys(int count) {
         const unsigned pick = (seed >> 16) % 100;
         if (pick < 80) {
             const QChar c = chars.at(int(pick % unsigned(chars.size())));
-            keys.push_back({c == QLatin1Char(' ') ? int(Qt::Key_Space) : int(Qt::Key_A),
-                            QString(c)});
+            keys.push_back(
+                {c == QLatin1Char(' ') ? int(Qt::Key_Space) : int(Qt::Key_A), QString(c)});
         } else {
             keys.push_back(editing[pick % std::size(editing)]);
         }

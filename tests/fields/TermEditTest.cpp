@@ -13,9 +13,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -489,8 +489,8 @@ TEST_F(TermEdit, TooLongAPasteOrKeyLeavesTheTextAsItWasAndSaysSo) {
              QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier);
          },
          megabyte.size()},
-        {"typing into a full field", full,
-         [](TTermEdit* e) { TypeChar(e, QLatin1Char('1')); }, kMaxTermLength + 1},
+        {"typing into a full field", full, [](TTermEdit* e) { TypeChar(e, QLatin1Char('1')); },
+         kMaxTermLength + 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -504,9 +504,9 @@ TEST_F(TermEdit, TooLongAPasteOrKeyLeavesTheTextAsItWasAndSaysSo) {
         EXPECT_TRUE(edit->Text() == c.before) << "the field keeps its text";
         EXPECT_EQ(changes, 0);
         ASSERT_EQ(ShownDialogs().size(), 1u);
-        EXPECT_EQ(ShownDialogs()[0].text,
-                  QStringLiteral("Der Text ist mit %1 Zeichen zu lang: höchstens 32767.")
-                      .arg(c.length));
+        EXPECT_EQ(
+            ShownDialogs()[0].text,
+            QStringLiteral("Der Text ist mit %1 Zeichen zu lang: höchstens 32767.").arg(c.length));
         EXPECT_EQ(ShownDialogs()[0].type, TMsgDlgType::mtError);
         EXPECT_TRUE(edit->hasFocus());
         // Leaving the field afterwards checks the kept text only.

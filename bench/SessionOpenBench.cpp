@@ -8,6 +8,8 @@
 //   bench_session_open            every file below
 //   bench_session_open N          the N-th file only (from 0), for a profiler
 
+#include "LongTerm.h"
+#include "Memory.h"
 #include "Offscreen.h"
 #include "Timing.h"
 #include "model/LogEntry.h"
@@ -38,44 +40,22 @@ namespace {
 
 constexpr qsizetype kKilobyte = 1024;
 
-// A line of /proc/self/status in MiB ("VmRSS", "VmHWM").
-double StatusMiB(const char* key) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::size_t n = std::strlen(key);
-    while (std::getline(in, line))
-        if (line.compare(0, n, key) == 0 && line.size() > n && line[n] == ':')
-            return std::stod(line.substr(n + 1)) / 1024;
-    return -1;
-}
-
 // Forgets the peak so far, so that VmHWM then shows the peak of what follows.
 void ResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// A valid term of `length` characters: a sum of products, powers and function calls.
-QString ValidTerm(qsizetype length) {
-    const QString piece = QStringLiteral("+2,5*x^2-sin(x)/(1+x^2)*[3-x]");
-    QString out = QStringLiteral("x");
-    while (out.size() + piece.size() <= length)
-        out += piece;
-    while (out.size() < length)
-        out += QLatin1Char(' ');
-    return out;
-}
-
 // A session with f of `length` characters, all else as at start.
 TSession LongF(qsizetype length) {
     TSession s;
-    s.F = ValidTerm(length);
+    s.F = LongValidTerm(length);
     return s;
 }
 
 // About `bytes` of f, h, log entries and graphs whose terms are each `termLength` long.
 TSession Filled(qsizetype bytes, qsizetype termLength) {
     TSession s;
-    const QString term = ValidTerm(termLength);
+    const QString term = LongValidTerm(termLength);
     s.F = term;
     s.H = term;
     qsizetype size = 2 * termLength;
@@ -144,7 +124,7 @@ int main(int argc, char** argv) {
         {"a log line of one long term",
          [] {
              TSession s;
-             s.AppendLogEntry(ValidTerm(1000 * kKilobyte));
+             s.AppendLogEntry(LongValidTerm(1000 * kKilobyte));
              return s;
          }},
     };

@@ -5,6 +5,7 @@
 // 95th percentile and the largest time per keystroke; the goal is that typing stays smooth
 // (every keystroke well within a frame of 16 ms); nothing here asserts it.
 
+#include "LongTerm.h"
 #include "Offscreen.h"
 #include "Timing.h"
 #include "fields/TTermEdit.h"
@@ -24,17 +25,6 @@
 #include <vector>
 
 namespace {
-
-// A valid term of `length` characters.
-QString ValidTerm(qsizetype length) {
-    const QString piece = QStringLiteral("+2,5*x^2-sin(x)/(1+x^2)*[3-x]");
-    QString out = QStringLiteral("x");
-    while (out.size() + piece.size() <= length)
-        out += piece;
-    while (out.size() < length)
-        out += QLatin1Char(' ');
-    return out;
-}
 
 // `length` characters of every kind a careless paste brings, umlauts and a euro sign too.
 QString Junk(qsizetype length) {
@@ -127,7 +117,7 @@ int main(int argc, char** argv) {
         const bool ok = Guarded([] {
             for (const char* field : {"TermEditOriginal", "TermEditFktH"}) {
                 Measure("a short term", field, QStringLiteral("x^3-x"));
-                Measure("a valid term", field, ValidTerm(32767));
+                Measure("a valid term", field, LongValidTerm(32767));
                 Measure("junk", field, Junk(32767));
             }
         });

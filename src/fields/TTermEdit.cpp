@@ -129,28 +129,24 @@ void TTermEdit::ReportRefusedLength() {
 
 void TTermEdit::CheckTerm() {
     const QString shown = text();
+    QString message;
+    int pos = 0;
     if (shown.size() > kMaxTermLength) {
         // Too long for any field and any session file: nothing is drawn from it.
         tree_->SetTerm(std::string());
         errorMsg_ = TermTooLongMessage(shown.size());
-        MessageBeep(MB_ICONASTERISK);
-        if (MessageDlg(errorMsg_, TMsgDlgType::mtError, mbOK | mbCancel) != mrOk) return;
-        ++returningFocus;
-        struct TDone {
-            ~TDone() { --returningFocus; }
-        } done;
-        SetFocus(this);
-        return;
+        message = errorMsg_;
+    } else {
+        tree_->SetTerm(ToAnsi(shown)); // EOverflow leaves here, before any beep or box
+        if (tree_->IsOk()) {
+            errorMsg_.clear();
+            return;
+        }
+        errorMsg_ = EngineMessage(tree_->ErrorText());
+        message = TermErrorMessage(shown, errorMsg_);
+        pos = tree_->ErrorPos();
     }
-    tree_->SetTerm(ToAnsi(shown)); // EOverflow leaves here, before any beep or box
-    if (tree_->IsOk()) {
-        errorMsg_.clear();
-        return;
-    }
-    errorMsg_ = EngineMessage(tree_->ErrorText());
     MessageBeep(MB_ICONASTERISK);
-    const QString message = TermErrorMessage(shown, errorMsg_);
-    const int pos = tree_->ErrorPos();
     if (MessageDlg(message, TMsgDlgType::mtError, mbOK | mbCancel) != mrOk) return;
     ++returningFocus;
     struct TDone {

@@ -2,16 +2,19 @@
 // Huge pastes into the input fields (offscreen): junk, a valid term and a long number pasted
 // into the term field, which the user then leaves (the check, the box answered "OK", the
 // focus and the caret back at the fault), and into a number field whose Value the program
-// then reads ("Neu zeichnen"). The paste, the leaving and the reading are timed apart; the
-// boxes once answered at once and once as the real QMessageBox laid out, drawn and closed.
-// The goal is that every input up to 1 MB reaches its box or its result within 0.5 s;
-// nothing here asserts it.
+// then reads ("Neu zeichnen"). The term field takes at most 32767 characters: a megabyte is
+// refused there with its box (the paste is timed until the box is answered), and the
+// leaving is timed with texts of the field's full length. The paste, the leaving and the
+// reading are timed apart; the boxes once answered at once and once as the real QMessageBox
+// laid out, drawn and closed. The goal is that every input up to 1 MB reaches its box or its
+// result within 0.5 s; nothing here asserts it.
 
 #include "BenchApplication.h"
 #include "fields/TFloatEdit.h"
 #include "fields/TTermEdit.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
+#include "toolkit/Quote.h"
 
 #include <benchmark/benchmark.h>
 
@@ -114,9 +117,13 @@ struct TForm {
     QLineEdit* other;
 };
 
+// The form lives in main, inside the application's lifetime: a widget must be gone before
+// the application object is.
+std::unique_ptr<TForm> theForm;
+
 TForm& Form() {
-    static TForm form;
-    return form;
+    if (!theForm) theForm = std::make_unique<TForm>();
+    return *theForm;
 }
 
 // Makes the form's window the active one again (a real box took the activation), so that
@@ -138,11 +145,12 @@ void Empty(QLineEdit* field, benchmark::State& state) {
 }
 
 // The user pastes `text` into the empty field through the clipboard (as the context menu's
-// "Paste" and Ctrl+V do).
+// "Paste" and Ctrl+V do); a refused paste has shown its box when this returns.
 void Paste(QLineEdit* field, const QString& text) {
     field->setFocus(Qt::TabFocusReason);
     QApplication::clipboard()->setText(text);
     field->paste();
+    QApplication::processEvents();
 }
 
 // Times the paste only.
@@ -169,7 +177,10 @@ void BM_TermFieldLeave(benchmark::State& state, const QString* text, TBox box) {
         Activate(&form.window);
         form.term->QLineEdit::setText(QString());
         Guarded([&] { Paste(form.term, *text); });
-        if (!form.term->hasFocus()) state.SkipWithError("the term field did not take the focus");
+        if (!form.term->hasFocus() || form.term->Text() != *text) {
+            state.SkipWithError("the term field did not take the focus and the text");
+            break;
+        }
         state.ResumeTiming();
         Guarded([&] { form.other->setFocus(Qt::TabFocusReason); });
         benchmark::DoNotOptimize(form.term->cursorPosition());
@@ -216,6 +227,15 @@ const QString& ValidText() {
     static const QString t = ValidTerm();
     return t;
 }
+// As much as the term field takes.
+const QString& FullJunkText() {
+    static const QString t = JunkText().left(kMaxTermLength);
+    return t;
+}
+const QString& FullValidText() {
+    static const QString t = ValidText().left(kMaxTermLength);
+    return t;
+}
 const QString& NumberText() {
     static const QString t = LongNumber();
     return t;
@@ -226,13 +246,16 @@ const QString& NumberText() {
 int main(int argc, char** argv) {
     TBenchApplication app(argc, argv);
 
-    const struct {
+    struct TText {
         const char* name;
         const QString* text;
-    } texts[] = {{"256 KB junk", &QuarterJunkText()},
-                 {"1 MB junk", &JunkText()},
-                 {"1 MB term", &ValidText()},
-                 {"1 MB number", &NumberText()}};
+    };
+    const TText texts[] = {{"256 KB junk", &QuarterJunkText()},
+                           {"1 MB junk", &JunkText()},
+                           {"1 MB term", &ValidText()},
+                           {"1 MB number", &NumberText()}};
+    // What the term field holds at most, for leaving it.
+    const TText fullTexts[] = {{"32767 junk", &FullJunkText()}, {"32767 term", &FullValidText()}};
     // Each iteration pastes a megabyte outside the timing; three runs are enough to see it.
     const auto add = [](const std::string& name, auto function, auto... args) {
         benchmark::RegisterBenchmark(name.c_str(), function, args...)
@@ -242,20 +265,23 @@ int main(int argc, char** argv) {
     QLineEdit* (*term)(TForm&) = [](TForm& f) -> QLineEdit* { return f.term; };
     QLineEdit* (*numberField)(TForm&) = [](TForm& f) -> QLineEdit* { return f.number; };
     for (const auto& t : texts) {
-        add(std::string("term field: paste/") + t.name, BM_Paste, t.text, term);
+        add(std::string("term field: paste (refused)/") + t.name, BM_Paste, t.text, term);
         add(std::string("number field: paste/") + t.name, BM_Paste, t.text, numberField);
     }
+    for (const auto& t : fullTexts)
+        add(std::string("term field: paste/") + t.name, BM_Paste, t.text, term);
     for (const TBox box : {TBox::Answered, TBox::Real}) {
         const std::string how = box == TBox::Answered ? "/box answered" : "/real box";
-        for (const auto& t : texts) {
+        for (const auto& t : fullTexts)
             add("term field: leave/" + std::string(t.name) + how, BM_TermFieldLeave, t.text, box);
+        for (const auto& t : texts)
             add("number field: Value/" + std::string(t.name) + how, BM_NumberFieldValue, t.text,
                 box);
-        }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theForm.reset();
     std::printf("goal: every case within 500 ms\n");
     return 0;
 }

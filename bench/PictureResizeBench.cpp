@@ -10,6 +10,7 @@
 //   bench_picture_resize                      the sizes below
 //   bench_picture_resize WIDTH HEIGHT [forced] one size
 
+#include "Memory.h"
 #include "OffscreenScreen.h"
 #include "fields/TTermEdit.h"
 #include "plot/TFormKS.h"
@@ -35,17 +36,6 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// A line of /proc/self/status in MiB ("VmRSS", "VmHWM").
-double StatusMiB(const char* key) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::size_t n = std::strlen(key);
-    while (std::getline(in, line))
-        if (line.compare(0, n, key) == 0 && line.size() > n && line[n] == ':')
-            return std::stod(line.substr(n + 1)) / 1024;
-    return -1;
 }
 
 void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {

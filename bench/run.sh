@@ -4,7 +4,9 @@
 #  - every benchmark program of <build dir>/bench (bench_*): the term engine, the plot, the
 #    plot window resized far beyond the screen (time and memory),
 #    the log window's "Neu zeichnen" with 100 entries (bench_log_redraw, offscreen) and the
-#    display list's redraw of 300 graphs at 1920 x 1080 (bench_picture_redraw);
+#    display list's redraw of 300 graphs at 1920 x 1080 (bench_picture_redraw), large session
+#    files opened in the windows (bench_session_open: time and peak memory) and typing into a
+#    term field with a long text (bench_typing);
 #  - `kurvilo --export` of a PNG, an SVG and a PDF as a whole process (bench/export_process.py);
 #  - the whole program, measured from outside under its own Xvfb (bench/startup.py): time
 #    from process start until the four start windows are shown, and resident memory after

@@ -688,6 +688,10 @@
         <source>ist kein gültiger mathematischer Term:</source>
         <translation>is not a valid mathematical term:</translation>
     </message>
+    <message>
+        <source>Der Text ist mit %1 Zeichen zu lang: höchstens %2.</source>
+        <translation>The text is too long: %1 characters, at most %2 are allowed.</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -931,6 +935,10 @@
     <message>
         <source>Die Sitzung kann nicht in der Datei %1 gespeichert werden: %2</source>
         <translation>The session cannot be saved in the file %1: %2</translation>
+    </message>
+    <message>
+        <source> ist mit %1 Zeichen zu lang: höchstens %2</source>
+        <translation> is too long: %1 characters, at most %2 are allowed</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,10 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QValidator>
+#include <algorithm>
 #include <climits>
+#include <limits>
 
 namespace {
 
@@ -49,9 +52,29 @@ bool IsLeaving(Qt::FocusReason reason) {
 
 } // namespace
 
+// Refuses an edit that would make the text longer than kMaxTermLength (or, for a longer text
+// the program put in, longer than it was): the line edit then undoes the edit at once, and
+// the field tells the user after the edit has ended (ReportRefusedLength).
+class TTermEdit::TLengthValidator : public QValidator {
+public:
+    explicit TLengthValidator(TTermEdit* field) : QValidator(field), field_(field) {}
+    State validate(QString& input, int&) const override {
+        if (input.size() <= std::max<qsizetype>(kMaxTermLength, field_->keptLength_))
+            return Acceptable;
+        if (field_->refusedLength_ == 0) field_->RefuseLater();
+        field_->refusedLength_ = input.size();
+        return Invalid;
+    }
+
+private:
+    TTermEdit* field_;
+};
+
 TTermEdit::TTermEdit(QWidget* parent) : QLineEdit(parent) {
-    // A term is never cut: the engine takes texts of any length.
+    // A longer paste is refused whole, never cut: the validator sees the whole text.
     setMaxLength(INT_MAX);
+    setValidator(new TLengthValidator(this));
+    connect(this, &QLineEdit::textChanged, this, [this] { keptLength_ = text().size(); });
     // Texts come in by typing, the clipboard or the program, not by dropping (a log entry
     // dragged across the window is meant for the plot).
     setAcceptDrops(false);
@@ -65,6 +88,8 @@ TTermEdit::~TTermEdit() {
 
 void TTermEdit::SetText(const QString& text) {
     if (text == this->text()) return;
+    // The program's text is taken as it is; a too long one is refused by the check.
+    keptLength_ = text.size();
     QLineEdit::setText(text);
     Change();
 }
@@ -81,17 +106,48 @@ bool TTermEdit::HasKeyboardFocus() const {
            window()->focusWidget() == this;
 }
 
+bool TTermEdit::event(QEvent* event) {
+    const bool result = QLineEdit::event(event);
+    // A key, a click or an input method that brought too long a text is told at once.
+    Guarded([this] { ReportRefusedLength(); });
+    return result;
+}
+
+void TTermEdit::RefuseLater() {
+    // An edit that came by a slot (the context menu's "Einfügen", paste()) is told when the
+    // event loop runs next.
+    QMetaObject::invokeMethod(
+        this, [this] { Guarded([this] { ReportRefusedLength(); }); }, Qt::QueuedConnection);
+}
+
+void TTermEdit::ReportRefusedLength() {
+    if (refusedLength_ == 0) return;
+    const qsizetype length = refusedLength_;
+    refusedLength_ = 0;
+    MessageBeep(MB_ICONASTERISK);
+    MessageDlg(TermTooLongMessage(length), TMsgDlgType::mtError, mbOK);
+}
+
 void TTermEdit::CheckTerm() {
     const QString shown = text();
-    tree_->SetTerm(ToAnsi(shown)); // EOverflow leaves here, before any beep or box
-    if (tree_->IsOk()) {
-        errorMsg_.clear();
-        return;
+    QString message;
+    int pos = 0;
+    if (shown.size() > kMaxTermLength) {
+        // Too long for any field and any session file: nothing is drawn from it.
+        tree_->SetTerm(std::string());
+        errorMsg_ = TermTooLongMessage(shown.size());
+        message = errorMsg_;
+    } else {
+        tree_->SetTerm(ToAnsi(shown)); // EOverflow leaves here, before any beep or box
+        if (tree_->IsOk()) {
+            errorMsg_.clear();
+            return;
+        }
+        errorMsg_ = EngineMessage(tree_->ErrorText());
+        message = TermErrorMessage(shown, errorMsg_);
+        pos = tree_->ErrorPos();
     }
-    errorMsg_ = EngineMessage(tree_->ErrorText());
     MessageBeep(MB_ICONASTERISK);
-    const QString message = TermErrorMessage(shown, errorMsg_);
-    const int pos = tree_->ErrorPos();
     if (MessageDlg(message, TMsgDlgType::mtError, mbOK | mbCancel) != mrOk) return;
     ++returningFocus;
     struct TDone {
@@ -104,6 +160,7 @@ void TTermEdit::CheckTerm() {
 double TTermEdit::ValueAt(double x) {
     const TTermStatus status = tree_->Status();
     if (status == TTermStatus::Empty || status == TTermStatus::SyntaxError) CheckTerm();
+    if (text().size() > kMaxTermLength) return std::numeric_limits<double>::quiet_NaN();
     const double result = tree_->Evaluate(x);
     if (tree_->IsOk())
         errorMsg_.clear();

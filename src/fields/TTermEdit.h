@@ -2,7 +2,9 @@
 #pragma once
 // Single-line field for a function term. It owns one term tree, checks its term when the
 // user leaves the field (or when the program assigns a text while the field has no focus),
-// reports an invalid term in an error box and evaluates the term for the plot.
+// reports an invalid term in an error box and evaluates the term for the plot. It holds at
+// most kMaxTermLength characters: typing or pasting beyond that leaves the text as it was and
+// says so in a box; a longer text the program assigns is refused by the check.
 
 #include "engine/TTBaum.h"
 
@@ -46,12 +48,20 @@ protected:
     virtual void DoExit();
 
     void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
 
     // The field has the keyboard focus (a context menu open on it does not take it away).
     bool HasKeyboardFocus() const;
 
 private:
+    class TLengthValidator;
+    // The box for an edit the validator refused, once, after the edit.
+    void ReportRefusedLength();
+    void RefuseLater();
+
     std::unique_ptr<TTBaum> tree_;
+    qsizetype keptLength_ = 0;    // the length of the text held
+    qsizetype refusedLength_ = 0; // the length of a refused edit not yet told
     QString errorMsg_;
     bool loading_ = false; // SetLayoutText: a form is loading the text
 };

@@ -191,6 +191,11 @@ bool TSessionReader::Term(const QString& term, const QString& where, bool emptyA
     const QString head = QCoreApplication::translate("SessionFile", "der Term ") +
                          QuoteInput(term) + QCoreApplication::translate("SessionFile", " in ") +
                          where;
+    // No term field holds a longer text, and parsing one would take long.
+    if (term.size() > kMaxTermLength)
+        return Fail(head + QCoreApplication::translate("SessionFile",
+                                                       " ist mit %1 Zeichen zu lang: höchstens %2")
+                               .arg(NumberText(double(term.size())), NumberText(kMaxTermLength)));
     if (!IsAnsiText(term))
         return Fail(head + QCoreApplication::translate(
                                "SessionFile", " enthält Zeichen außerhalb von Windows-1252"));

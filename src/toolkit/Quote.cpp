@@ -2,6 +2,7 @@
 #include "toolkit/Quote.h"
 
 #include "toolkit/Ansi.h"
+#include "toolkit/Locale.h"
 
 #include <QCoreApplication>
 
@@ -31,6 +32,13 @@ QString TermErrorMessage(const QString& input, const QString& engineError) {
     return QuoteInput(input) + QStringLiteral("\r\n") +
            QCoreApplication::translate("Quote", "ist kein gültiger mathematischer Term:") +
            QStringLiteral("\r\n\n") + engineError;
+}
+
+QString TermTooLongMessage(qsizetype length) {
+    // Whole numbers of up to 15 digits come out of the number format as they are.
+    return QCoreApplication::translate("Quote",
+                                       "Der Text ist mit %1 Zeichen zu lang: höchstens %2.")
+        .arg(FormatGeneral(double(length), 15, 1), FormatGeneral(kMaxTermLength, 15, 1));
 }
 
 QString EngineMessage(const std::string& ansi) {

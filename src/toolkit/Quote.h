@@ -15,6 +15,14 @@ inline constexpr int kQuotedInputLength = 80;
 // quote stays on one line.
 QString QuoteInput(const QString& text);
 
+// The most characters a term field holds (the usual limit of a one-line field); a session
+// file with a longer term is refused.
+inline constexpr int kMaxTermLength = 32767;
+
+// The box's text for a text of `length` characters that no term field takes: "Der Text ist
+// mit 40000 Zeichen zu lang: höchstens 32767." (the numbers in the one number format).
+QString TermTooLongMessage(qsizetype length);
+
 // The term field's message for a text that is no valid term: the quoted input, "ist kein
 // gültiger mathematischer Term:" (translated) and the engine's error text (EngineMessage), with the
 // field's line breaks

@@ -4,6 +4,7 @@
 #include "toolkit/Ansi.h"
 #include "toolkit/Beep.h"
 #include "toolkit/Errors.h"
+#include "toolkit/Quote.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -433,25 +436,133 @@ TEST_F(TermEdit, OverflowOfTheParseIsNotCaughtByTheField) {
     EXPECT_EQ(exits, 0);
 }
 
-TEST_F(TermEdit, LongTermsAreNotCut) {
+TEST_F(TermEdit, ATermOfTheFieldsFullLengthIsTakenWhole) {
     QString term = QStringLiteral("x");
-    while (term.size() < 40000)
+    while (term.size() < kMaxTermLength)
         term += QStringLiteral("+x");
+    ASSERT_EQ(term.size(), 32767);
     edit->SetText(term);
     EXPECT_EQ(edit->Text().size(), term.size());
     EXPECT_TRUE(edit->TermOk());
     EXPECT_DOUBLE_EQ(edit->ValueAt(1), double((term.size() + 1) / 2));
+    // Pasted into the empty field: taken whole, no box.
+    edit->SetLayoutText(QString());
+    Enter();
+    QApplication::clipboard()->setText(term);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(edit->Text() == term);
+    EXPECT_TRUE(ShownDialogs().empty());
 }
 
-TEST_F(TermEdit, HugePasteGivesAShortBoxKeepsTheTextAndFindsTheFault) {
-    // A megabyte pasted through the context menu, then the field is left. The box quotes the
-    // first 80 characters only; the field keeps every character, and "OK" puts the caret in
-    // front of the fault however far into the text it lies.
+TEST_F(TermEdit, TooLongAPasteOrKeyLeavesTheTextAsItWasAndSaysSo) {
+    // Every way text comes in: the context menu's "Einfügen", Ctrl+V, Shift+Insert, and one
+    // more character typed into a full field. The field keeps its text and its caret, and
+    // one box tells the length.
+    QString full = QStringLiteral("x");
+    while (full.size() < kMaxTermLength)
+        full += QStringLiteral("+x");
+    QString megabyte;
+    while (megabyte.size() < (1 << 20))
+        megabyte += QStringLiteral("ä)€§ ß\"{|~$%&/;'!?");
+    struct {
+        const char* name;
+        QString before;
+        std::function<void(TTermEdit*)> edit;
+        qsizetype length;
+    } const cases[] = {
+        {"context menu, a megabyte", QStringLiteral("x^2"),
+         [&](TTermEdit* e) {
+             QApplication::clipboard()->setText(megabyte);
+             ASSERT_TRUE(ChooseContextMenuAction(e, QStringLiteral("Einfügen")));
+         },
+         megabyte.size() + 3},
+        {"Ctrl+V, one character too many", full.left(kMaxTermLength - 2),
+         [](TTermEdit* e) {
+             QApplication::clipboard()->setText(QStringLiteral("+x+"));
+             QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+         },
+         kMaxTermLength + 1},
+        {"Shift+Insert over a selection", QStringLiteral("sin(x)"),
+         [&](TTermEdit* e) {
+             e->selectAll();
+             QApplication::clipboard()->setText(megabyte);
+             QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier);
+         },
+         megabyte.size()},
+        {"typing into a full field", full, [](TTermEdit* e) { TypeChar(e, QLatin1Char('1')); },
+         kMaxTermLength + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->SetLayoutText(c.before);
+        Enter();
+        edit->setCursorPosition(1);
+        ClearTestRecords();
+        changes = 0;
+        c.edit(edit);
+        QApplication::processEvents();
+        EXPECT_TRUE(edit->Text() == c.before) << "the field keeps its text";
+        EXPECT_EQ(changes, 0);
+        ASSERT_EQ(ShownDialogs().size(), 1u);
+        EXPECT_EQ(
+            ShownDialogs()[0].text,
+            QStringLiteral("Der Text ist mit %1 Zeichen zu lang: höchstens 32767.").arg(c.length));
+        EXPECT_EQ(ShownDialogs()[0].type, TMsgDlgType::mtError);
+        EXPECT_TRUE(edit->hasFocus());
+        // Leaving the field afterwards checks the kept text only.
+        ClearTestRecords();
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_TRUE(ShownDialogs().empty());
+        EXPECT_TRUE(edit->TermOk());
+    }
+}
+
+TEST_F(TermEdit, TooLongATextOfTheProgramIsKeptButRefusedByTheCheck) {
+    // Taking over g's term can bring more than the field takes: nothing is lost, but the
+    // check refuses it like a faulty term, and nothing can be drawn from it.
+    QString term = QStringLiteral("x");
+    while (term.size() <= kMaxTermLength)
+        term += QStringLiteral("+x");
+    edit->SetLayoutText(QStringLiteral("x"));
+    ASSERT_TRUE(ShowActive(window.get()));
+    other->setFocus();
+    ASSERT_FALSE(edit->hasFocus());
+    edit->SetText(term);
+    EXPECT_TRUE(edit->Text() == term);
+    ASSERT_EQ(ShownDialogs().size(), 1u);
+    EXPECT_EQ(ShownDialogs()[0].text,
+              QStringLiteral("Der Text ist mit 32769 Zeichen zu lang: höchstens 32767."));
+    EXPECT_FALSE(edit->TermOk());
+    EXPECT_EQ(edit->ErrorMsg(), ShownDialogs()[0].text);
+    EXPECT_TRUE(std::isnan(edit->ValueAt(1)));
+    EXPECT_EQ(edit->Tree().Status(), TTermStatus::Empty);
+    // Shortening it is an edit like any other.
+    ClearTestRecords();
+    edit->setFocus(Qt::TabFocusReason);
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->Text().size(), kMaxTermLength);
+    TypeChar(edit, QLatin1Char('+'));
+    EXPECT_EQ(edit->Text().size(), kMaxTermLength) << "no longer than the field takes";
+    ASSERT_EQ(ShownDialogs().size(), 1u);
+    ClearTestRecords();
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_TRUE(ShownDialogs().empty());
+    EXPECT_TRUE(edit->TermOk());
+}
+
+TEST_F(TermEdit, LongPasteGivesAShortBoxKeepsTheTextAndFindsTheFault) {
+    // As much as the field takes, pasted through the context menu, then the field is left.
+    // The box quotes the first 80 characters only; the field keeps every character, and "OK"
+    // puts the caret in front of the fault however far into the text it lies.
     QString junk = QStringLiteral("2*x+");
-    while (junk.size() < (1 << 20))
+    while (junk.size() < kMaxTermLength)
         junk += QStringLiteral("ä)€§ ß\"{|~$%&/;'!?");
+    junk.truncate(kMaxTermLength);
     QString deep;
-    while (deep.size() < (1 << 20))
+    while (deep.size() + 2 <= kMaxTermLength - 4)
         deep += QStringLiteral("x+");
     deep += QStringLiteral("x)+x");
     struct {

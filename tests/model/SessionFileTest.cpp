@@ -7,6 +7,7 @@
 #include "model/SessionFile.h"
 #include "model/LogEntry.h"
 #include "toolkit/Language.h"
+#include "toolkit/Quote.h"
 
 #include <QDir>
 #include <QFile>
@@ -427,6 +428,50 @@ TEST(SessionFile, BadFilesAreRefusedWithTheirReasonAndChangeNothing) {
             << error.toStdString();
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.Reason))) << error.toStdString();
         EXPECT_TRUE(s == Sentinel());
+    }
+}
+
+TEST(SessionFile, TermsLongerThanATermFieldTakesAreRefusedNamingTheKey) {
+    // f, h and the picture's graphs hold what the term fields held: 32767 characters at
+    // most. One more is refused quickly with the length, however long the file's term is.
+    const auto term = [](qsizetype length) {
+        QByteArray t("x");
+        while (t.size() + 2 <= length)
+            t += "+x";
+        if (t.size() < length) t += ' ';
+        return t;
+    };
+    struct {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* reason;
+    } const cases[] = {
+        {"f", "\"f\": \"x^3-x\"", "\"f\": \"@\"", "in \"f\" ist mit %1 Zeichen zu lang"},
+        {"h", "\"h\": \"\"", "\"h\": \"@\"", "in \"h\" ist mit %1 Zeichen zu lang"},
+        {"graph", "{ \"term\": \"(x-2)^3-(x-2)\"", "{ \"term\": \"@\"",
+         "in Graph 2 ist mit %1 Zeichen zu lang"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const qsizetype length : {qsizetype(32766), qsizetype(32767)}) {
+            TSession s;
+            QString reason;
+            const QByteArray file = Replaced(c.from, QByteArray(c.to).replace("@", term(length)));
+            EXPECT_TRUE(ParseSession(file, s, &reason)) << reason.toStdString();
+        }
+        for (const qsizetype length : {qsizetype(32768), qsizetype(1) << 20}) {
+            TSession s = Sentinel();
+            QString reason;
+            const QByteArray file = Replaced(c.from, QByteArray(c.to).replace("@", term(length)));
+            EXPECT_FALSE(ParseSession(file, s, &reason));
+            EXPECT_TRUE(reason.contains(QString::fromUtf8(c.reason).arg(length)))
+                << reason.toStdString();
+            EXPECT_TRUE(reason.endsWith(QStringLiteral(": höchstens 32767")))
+                << reason.toStdString();
+            EXPECT_LT(reason.size(), 200) << "the term is quoted short";
+            EXPECT_TRUE(s == Sentinel());
+        }
     }
 }
 

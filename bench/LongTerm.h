@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A valid term of a chosen length for the benchmarks of long texts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening large session files in the windows (offscreen): the five windows are created and
 // shown as at start, then "Sitzung öffnen" reads a file and every window shows it (the
 // fields, the log, the picture drawn again and painted), or refuses it with its box (answered

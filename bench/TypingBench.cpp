@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing into a term field of the main window that holds a long text (offscreen): the five
 // windows are created and shown as at start, the field gets its text and the focus, and then
 // keys are typed at random (characters, Backspace, Delete, the arrows, Home and End) as key

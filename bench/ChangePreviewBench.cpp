@@ -7,7 +7,7 @@
 
 #include "Offscreen.h"
 #include "OffscreenScreen.h"
-#include "model/Session.h"
+#include "model/SessionModel.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Image.h"
 #include "workspace/ChangeView.h"
@@ -88,8 +88,9 @@ int main(int argc, char** argv) {
     const TOffscreenScreen screen(1920 + 200, 1080 + 100);
     qInstallMessageHandler(QuietMessages);
     QApplication app(argc, argv);
-    TSession session;
-    OpenProgramWindows(session);
+    TSessionModel sessionModel;
+    const TSession& session = sessionModel.Session();
+    OpenProgramWindows(sessionModel);
     FormMain->show();
     QApplication::processEvents();
     if (!FormKS->LivePreview()) FormKS->SetLivePreview(true);

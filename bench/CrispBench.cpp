@@ -25,8 +25,9 @@
 namespace {
 
 void BenchSize(double ratio, int width, int height) {
-    TSession session;
-    TFormKS form(session);
+    TSessionModel sessionModel;
+    const TSession& session = sessionModel.Session();
+    TFormKS form(sessionModel);
     FormKS = &form;
     TImage* image = ShowWithPictureSize(form, width, height);
     if (!image) {

@@ -7,7 +7,7 @@
 #include "BenchApplication.h"
 #include "fields/TTermEdit.h"
 #include "log/TFormProtokoll.h"
-#include "model/Session.h"
+#include "model/SessionModel.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Image.h"
@@ -37,8 +37,9 @@ const char* const kTerms[] = {
 
 int main(int argc, char** argv) {
     TBenchApplication app(argc, argv);
-    TSession session;
-    if (!Guarded([&] { OpenProgramWindows(session); })) return 1;
+    TSessionModel sessionModel;
+    const TSession& session = sessionModel.Session();
+    if (!Guarded([&] { OpenProgramWindows(sessionModel); })) return 1;
     FormMain->show();
     QApplication::processEvents();
 

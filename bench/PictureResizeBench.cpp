@@ -50,8 +50,9 @@ int Measure(int argc, char** argv, int width, int height, bool forced) {
     InstallFontSubstitutions();
     app.setQuitOnLastWindowClosed(false);
     return Guarded([&] {
-        TSession session;
-        TFormKS form(session);
+        TSessionModel sessionModel;
+        const TSession& session = sessionModel.Session();
+        TFormKS form(sessionModel);
         FormKS = &form;
         form.show();
         QApplication::processEvents();

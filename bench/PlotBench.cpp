@@ -25,8 +25,9 @@ namespace {
 const char* const kTerms[] = {"x^3-x", "2*sin(3*x)", "1/x", "sqrt(x+4)", "(x+1)*(x-1)*(x-3)/4"};
 
 void BenchSize(int width, int height) {
-    TSession session;
-    TFormKS form(session);
+    TSessionModel sessionModel;
+    const TSession& session = sessionModel.Session();
+    TFormKS form(sessionModel);
     FormKS = &form;
     form.resize(89 + width, height);
     TImage* image = ShowWithPictureSize(form, width, height);

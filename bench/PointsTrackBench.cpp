@@ -7,7 +7,7 @@
 
 #include "BenchApplication.h"
 #include "fields/TTermEdit.h"
-#include "model/Session.h"
+#include "model/SessionModel.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Image.h"
@@ -51,8 +51,9 @@ std::vector<double> Steps(QScrollBar* bar, TImage* image) {
 
 int main(int argc, char** argv) {
     TBenchApplication app(argc, argv);
-    TSession session;
-    if (!Guarded([&] { OpenProgramWindows(session); })) return 1;
+    TSessionModel sessionModel;
+    const TSession& session = sessionModel.Session();
+    if (!Guarded([&] { OpenProgramWindows(sessionModel); })) return 1;
     FormMain->show();
     QApplication::processEvents();
     auto* bar = FormMain->findChild<QScrollBar*>(QStringLiteral("SbParameter"));

@@ -14,7 +14,7 @@
 #include "Offscreen.h"
 #include "Timing.h"
 #include "model/LogEntry.h"
-#include "model/Session.h"
+#include "model/SessionModel.h"
 #include "model/SessionFile.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
@@ -87,8 +87,9 @@ int Measure(int argc, char** argv, const TCase& c, const QString& path) {
     bool opened = false;
     double ms = 0, before = 0;
     const bool ok = Guarded([&] {
-        TSession session;
-        OpenProgramWindows(session);
+        TSessionModel sessionModel;
+        const TSession& session = sessionModel.Session();
+        OpenProgramWindows(sessionModel);
         FormMain->show();
         QApplication::processEvents();
         before = StatusMiB("VmRSS");

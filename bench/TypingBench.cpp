@@ -10,7 +10,7 @@
 #include "Offscreen.h"
 #include "Timing.h"
 #include "fields/TTermEdit.h"
-#include "model/Session.h"
+#include "model/SessionModel.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
 #include "workspace/ProgramWindows.h"
@@ -111,8 +111,9 @@ int main(int argc, char** argv) {
     SetMessageDlgHook([](const QString&, TMsgDlgType, TMsgDlgButtons) { return mrOk; });
     int status = 0;
     {
-        TSession session;
-        if (!Guarded([&] { OpenProgramWindows(session); })) return 1;
+        TSessionModel sessionModel;
+        const TSession& session = sessionModel.Session();
+        if (!Guarded([&] { OpenProgramWindows(sessionModel); })) return 1;
         FormMain->show();
         QApplication::processEvents();
         const bool ok = Guarded([] {

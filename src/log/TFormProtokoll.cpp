@@ -172,8 +172,8 @@ void TLogListBox::StartDrag() {
 // ---------------------------------------------------------------------------------------
 // TFormProtokoll
 
-TFormProtokoll::TFormProtokoll(TSession& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session) {
+TFormProtokoll::TFormProtokoll(TSessionModel& model, QWidget* parent)
+    : QWidget(parent, Qt::Window), model_(model), session_(model.Session()) {
     setWindowTitle(QCoreApplication::translate("TFormProtokoll", "Protokoll"));
     setFont(VclFont(QStringLiteral("MS Sans Serif"), -11));
     move(kLeft, kTop);
@@ -274,7 +274,7 @@ void TFormProtokoll::ButtonProtokollNeuZeichnenClick() {
             if (same && !HoldsParsedTerm(termEdit1_)) termEdit1_->CheckTerm();
             if (!HoldsParsedTerm(termEdit1_)) reported.insert(term);
         }
-        const TColor color = session_.NextGraphColor();
+        const TColor color = model_.NextGraphColor();
         // Drawing an unreadable term would only check it again, with a second box.
         if (!reported.contains(term)) FormKS->DrawGraph(termEdit1_, color, TPenMode::pmCopy, 3);
     }
@@ -284,13 +284,13 @@ void TFormProtokoll::ButtonRueckgaengigClick() {
     const int n = listBox1_->count();
     if (n == 0) return;
     delete listBox1_->takeItem(n - 1);
-    session_.UndoLastLogEntry();
+    model_.UndoLastLogEntry();
     ButtonProtokollNeuZeichnenClick();
 }
 
 void TFormProtokoll::ButtonAllesLoeschenClick() {
     listBox1_->clear();
-    session_.ClearLog();
+    model_.ClearLog();
     LogChanged();
 }
 
@@ -301,17 +301,17 @@ void TFormProtokoll::ButtonAuswahlLoeschenClick() {
         delete listBox1_->takeItem(i);
         selected.push_back(i);
     }
-    session_.RemoveLogEntries(selected);
+    model_.RemoveLogEntries(selected);
     LogChanged();
 }
 
 void TFormProtokoll::AppendLogEntry(const QString& term) {
-    listBox1_->addItem(session_.AppendLogEntry(term));
+    listBox1_->addItem(model_.AppendLogEntry(term));
     LogChanged();
 }
 
 void TFormProtokoll::SetEntries(const QStringList& entries) {
-    session_.Log = entries;
+    model_.SetLog(entries);
     listBox1_->clear();
     listBox1_->addItems(entries);
     LogChanged();

@@ -5,7 +5,7 @@
 // copy the log to the clipboard as text. An entry dragged from the list onto the plot
 // writes its label (left button) or the whole entry (right button) there.
 
-#include "model/Session.h"
+#include "model/SessionModel.h"
 
 #include <QListWidget>
 #include <QPoint>
@@ -78,7 +78,7 @@ class TFormProtokoll : public QWidget {
     Q_OBJECT
 public:
     // The window shows the session's log and changes it.
-    explicit TFormProtokoll(TSession& session, QWidget* parent = nullptr);
+    explicit TFormProtokoll(TSessionModel& model, QWidget* parent = nullptr);
 
     ~TFormProtokoll() override;
 
@@ -116,7 +116,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TSession& session_;
+    TSessionModel& model_;
+    const TSession& session_;
 
     void CreateControls();
     void ConnectHandlers();

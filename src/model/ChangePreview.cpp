@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/ChangePreview.h"
+#include "model/TermReading.h"
 
 #include "engine/TTBaum.h"
 #include "toolkit/Ansi.h"
@@ -147,14 +148,14 @@ enum class TRead { Empty, Unreadable, Ok };
 // Parses `text` into `tree` without any box.
 TRead Read(TTBaum& tree, const QString& text) {
     if (text.isEmpty()) return TRead::Empty;
-    try {
-        tree.SetTerm(ToAnsi(text));
-    } catch (const EOverflow&) {
+    switch (ReadTerm(tree, text).Outcome) {
+    case TTermOutcome::Ok:
+        return TRead::Ok;
+    case TTermOutcome::Empty:
+        return TRead::Empty;
+    default:
         return TRead::Unreadable;
     }
-    const TTermStatus s = tree.Status();
-    if (s == TTermStatus::Empty) return TRead::Empty;
-    return s == TTermStatus::SyntaxError ? TRead::Unreadable : TRead::Ok;
 }
 
 // One value of a tree as the picture takes it.

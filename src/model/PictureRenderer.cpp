@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/PictureRenderer.h"
+#include "model/TermReading.h"
 
 #include "engine/TTBaum.h"
 #include "toolkit/Ansi.h"
@@ -261,11 +262,8 @@ void TPictureRenderer::DrawGraph(TColor color, TPenMode mode, int width, const T
 
 void TPictureRenderer::DrawGraph(const TPictureGraph& graph) {
     TTBaum tree;
-    try {
-        tree.SetTerm(ToAnsi(graph.Term));
-    } catch (const EOverflow&) {
-        return; // a number literal beyond the double range: no graph
-    }
+    // A number literal beyond the double range: no graph.
+    if (!ReadTerm(tree, graph.Term).Parsed()) return;
     DrawGraph(graph.Color, graph.Mode, graph.Width, [&](float x, float& y) {
         const double v = tree.Evaluate(x);
         const TTermStatus status = tree.Status();

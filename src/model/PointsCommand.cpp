@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/PointsCommand.h"
+#include "model/TermReading.h"
 
 #include "engine/TTBaum.h"
 #include "model/SpecialPoints.h"
@@ -48,12 +49,8 @@ std::optional<double> ArgumentNumber(QString text) {
 
 TPointsCommandResult PointsCommandForTerm(const QString& term, double from, double to) {
     TTBaum tree;
-    try {
-        tree.SetTerm(ToAnsi(term));
-    } catch (const EOverflow& e) {
-        return Failed(EngineMessage(e.what()));
-    }
-    if (!tree.IsOk()) return Failed(TermErrorMessage(term, EngineMessage(tree.ErrorText())));
+    const TTermReading reading = ReadTerm(tree, term);
+    if (!reading.Ok()) return Failed(reading.Message);
     const TSpecialPoints points = FindSpecialPoints(tree, from, to);
     TPointsCommandResult r;
     for (const TSpecialPoint& p : points.Points)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Practice.h"
+#include "model/TermReading.h"
 
 #include "engine/TTBaum.h"
 #include "model/SpecialPoints.h"
@@ -76,14 +77,9 @@ bool HasSecondFunction(TChangeKind kind) {
 
 // Sets the tree to `text`; the term field's message when the text is no term, none when it is.
 std::optional<QString> SetTermText(TTBaum& tree, const QString& text) {
-    try {
-        tree.SetTerm(ToAnsi(text));
-    } catch (const EOverflow& e) {
-        tree.Clear();
-        return EngineMessage(e.what());
-    }
-    if (tree.IsOk()) return std::nullopt;
-    return TermErrorMessage(text, EngineMessage(tree.ErrorText()));
+    const TTermReading reading = ReadTerm(tree, text);
+    if (reading.Ok()) return std::nullopt;
+    return reading.Message;
 }
 
 // The frame's ranges when they can be checked on, else the default frame.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/SessionFile.h"
+#include "model/TermReading.h"
 
 #include "engine/TTBaum.h"
 #include "model/LogEntry.h"
@@ -200,19 +201,12 @@ bool TSessionReader::Term(const QString& term, const QString& where, bool emptyA
         return Fail(head + QCoreApplication::translate(
                                "SessionFile", " enthält Zeichen außerhalb von Windows-1252"));
     TTBaum tree;
-    try {
-        tree.SetTerm(ToAnsi(term));
-    } catch (const EOverflow& e) {
+    const TTermReading reading = ReadTerm(tree, term);
+    if (!reading.Parsed())
         return Fail(
             head +
             QCoreApplication::translate("SessionFile", " ist kein gültiger mathematischer Term: ") +
-            EngineMessage(e.what()));
-    }
-    if (tree.Status() == TTermStatus::SyntaxError)
-        return Fail(
-            head +
-            QCoreApplication::translate("SessionFile", " ist kein gültiger mathematischer Term: ") +
-            EngineMessage(tree.ErrorText()));
+            reading.Reason);
     return true;
 }
 

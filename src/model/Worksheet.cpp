@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Worksheet.h"
+#include "model/TermReading.h"
 
 #include "engine/TTBaum.h"
 #include "model/Catalogue.h"
@@ -37,12 +38,7 @@ const TPictureGraph* LastGraphOf(const TDisplayList& picture, const QString& ter
 // frame (not at its right or top edge, where the label would leave the picture).
 std::optional<std::pair<float, float>> LabelPoint(const TRanges& r, const QString& term) {
     TTBaum tree;
-    try {
-        tree.SetTerm(ToAnsi(term));
-    } catch (const EOverflow&) {
-        return std::nullopt;
-    }
-    if (!tree.IsOk()) return std::nullopt;
+    if (!ReadTerm(tree, term).Ok()) return std::nullopt;
     const double w = static_cast<double>(r.XEnd) - r.XAnf;
     const double h = static_cast<double>(r.YEnd) - r.YAnf;
     std::optional<std::pair<float, float>> point;

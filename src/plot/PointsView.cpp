@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/PointsView.h"
+#include "model/TermReading.h"
 
 #include "model/PictureRenderer.h"
 #include "model/PointMarks.h"
@@ -92,11 +93,7 @@ TTBaum& TPointsView::Tree(const QString& term) {
     auto found = trees_.find(term);
     if (found != trees_.end()) return *found->second;
     auto tree = std::make_unique<TTBaum>();
-    try {
-        tree->SetTerm(ToAnsi(term));
-    } catch (const EOverflow&) {
-        tree->Clear(); // a term too large for the engine has no values
-    }
+    ReadTerm(*tree, term); // a term too large for the engine has no values
     return *trees_.emplace(term, std::move(tree)).first->second;
 }
 

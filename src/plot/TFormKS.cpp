@@ -11,7 +11,9 @@
 #include "model/PictureDescription.h"
 #include "model/PictureExport.h"
 #include "model/WindowPlaces.h"
+#include "model/TermReading.h"
 #include "model/Worksheet.h"
+#include "model/Zoom.h"
 #include "plot/PointsView.h"
 #include "plot/ValueTableDialog.h"
 #include "toolkit/Accessible.h"
@@ -110,8 +112,8 @@ QString DropText(const QStringList& entries, const QList<int>& selectedIndices, 
     return labelOnly ? LogEntryLabel(entry) : entry;
 }
 
-TFormKS::TFormKS(TSession& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session) {
+TFormKS::TFormKS(TSessionModel& model, QWidget* parent)
+    : QWidget(parent, Qt::Window), model_(model), session_(model.Session()) {
     // No buttons in the title bar: the window cannot be closed by the pupil.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QCoreApplication::translate("TFormKS", "Koordinatensystem"));
@@ -539,13 +541,7 @@ void TFormKS::DrawContents(const TDisplayList& list) {
     for (const TPictureGraph& g : list.Graphs) {
         // A term that cannot be read draws nothing and is not kept; no box is shown.
         TTBaum tree;
-        try {
-            tree.SetTerm(ToAnsi(g.Term));
-        } catch (const EOverflow&) {
-            continue;
-        }
-        if (tree.Status() == TTermStatus::Empty || tree.Status() == TTermStatus::SyntaxError)
-            continue;
+        if (!ReadTerm(tree, g.Term).Ok()) continue;
         renderer_->DrawGraph(g);
         Keep(g);
     }
@@ -624,7 +620,7 @@ void TFormKS::UpdateScale() {
 }
 
 void TFormKS::DrawAxes() {
-    session_.Picture.Clear(frame_.Ranges());
+    model_.ClearPicture(frame_.Ranges());
     shown_.Clear(frame_.Ranges());
     shownFramed_ = true;
     // Graphs as densely sampled as a picture of this size is anywhere ("Bild speichern").
@@ -718,25 +714,12 @@ void TFormKS::Image1MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
     if (X == bandX1_ || Y == bandY1_) return;
     bandX2_ = X;
     bandY2_ = Y;
-    if (bandX2_ < bandX1_) std::swap(bandX1_, bandX2_);
-    if (bandY2_ < bandY1_) std::swap(bandY1_, bandY2_);
-    const TRanges before = frame_.Ranges();
-    if (static_cast<long long>(bandX2_) - bandX1_ >= 10 &&
-        static_cast<long long>(bandY2_) - bandY1_ >= 10) {
-        frame_.XAnf = PixelToWorldX(bandX1_);
-        frame_.XEnd = PixelToWorldX(bandX2_);
-        frame_.YEnd = PixelToWorldY(bandY1_);
-        frame_.YAnf = PixelToWorldY(bandY2_);
-    }
-    if (static_cast<double>(frame_.XEnd) - frame_.XAnf < 0.1 ||
-        static_cast<double>(frame_.YEnd) - frame_.YAnf < 0.1) {
+    const TZoom zoom = ZoomToBand(frame_, bandX1_, bandY1_, bandX2_, bandY2_);
+    frame_.SetRanges(zoom.Ranges);
+    if (zoom.Outcome == TZoomOutcome::TooSmall)
         MessageDlg(RangeTooSmallMessage(), TMsgDlgType::mtInformation, mbOK);
-        frame_.SetRanges(TRanges{});
-    } else if (!Usable(frame_.Ranges())) {
-        // A band reaching beyond the float range (from a frame that is already huge).
+    else if (zoom.Outcome == TZoomOutcome::Unusable)
         MessageDlg(RangeUnusableMessage(), TMsgDlgType::mtInformation, mbOK);
-        frame_.SetRanges(before);
-    }
     WriteRangeFields();
     RedrawFrame();
 }
@@ -748,12 +731,7 @@ void TFormKS::Standardwerte1Click() {
 }
 
 void TFormKS::BereichVerdoppelnClick() {
-    TRanges r;
-    r.XAnf = ToFloat(2.0 * frame_.XAnf);
-    r.XEnd = ToFloat(2.0 * frame_.XEnd);
-    r.YAnf = ToFloat(2.0 * frame_.YAnf);
-    r.YEnd = ToFloat(2.0 * frame_.YEnd);
-    ApplyRanges(r, true);
+    ApplyRanges(DoubledRanges(frame_.Ranges()), true);
     WriteRangeFields();
     RedrawFrame();
 }
@@ -785,12 +763,12 @@ void TFormKS::ButtonKopierenClick() {
 // ---- The picture at the screen's resolution -------------------------------------------------
 
 void TFormKS::Keep(const TPictureGraph& graph) {
-    session_.Picture.Graphs.push_back(graph);
+    model_.AddGraph(graph);
     shown_.Graphs.push_back(graph);
 }
 
 void TFormKS::Keep(const TPictureText& text) {
-    session_.Picture.Texts.push_back(text);
+    model_.AddText(text);
     shown_.Texts.push_back(text);
 }
 
@@ -1115,5 +1093,5 @@ void TFormKS::LabelLastGraph(const QString& label) {
                                 PictureSize(), image1_->Canvas().Font);
     if (!text) return;
     renderer_->DrawText(*text);
-    session_.Picture.Texts.push_back(*text);
+    model_.AddText(*text);
 }

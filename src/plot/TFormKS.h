@@ -7,7 +7,7 @@
 #include "model/Frame.h"
 #include "model/PictureRenderer.h"
 #include "model/Practice.h"
-#include "model/Session.h"
+#include "model/SessionModel.h"
 #include "toolkit/Canvas.h"
 
 #include <QList>
@@ -47,7 +47,7 @@ class TFormKS : public QWidget {
     Q_OBJECT
 public:
     // Builds controls and runs FormCreate; everything drawn goes into the session's picture.
-    explicit TFormKS(TSession& session, QWidget* parent = nullptr);
+    explicit TFormKS(TSessionModel& model, QWidget* parent = nullptr);
     ~TFormKS() override;
 
     // Creation: ranges from the four fields, then the scale (nothing is drawn).
@@ -213,7 +213,8 @@ protected:
 
 private:
     std::function<void(QPainter&)> overlays_[4];
-    TSession& session_;
+    TSessionModel& model_;
+    const TSession& session_;
 
     void LayOut();
     // The window grows no wider than the panel and the largest bitmap, and no higher than

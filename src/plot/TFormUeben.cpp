@@ -48,7 +48,7 @@ QPushButton* Button(const QString& caption, QWidget* parent) {
 
 } // namespace
 
-TFormUeben::TFormUeben(TSession& session, TFormKS& plot)
+TFormUeben::TFormUeben(const TSession& session, TFormKS& plot)
     : QDialog(&plot), session_(session), plot_(plot) {
     setWindowTitle(QCoreApplication::translate("TFormUeben", "Welche Änderung war es?"));
     setFont(VclFont(QStringLiteral("MS Sans Serif"), -11));

@@ -28,7 +28,7 @@ class TFormUeben : public QDialog {
 public:
     // Answers come from `session` (change, amount, h); the tasks are drawn on `plot`, which
     // owns the dialog.
-    TFormUeben(TSession& session, TFormKS& plot);
+    TFormUeben(const TSession& session, TFormKS& plot);
     ~TFormUeben() override;
 
     // "Runde beginnen": a new round with the typed number (a random one when the field is
@@ -72,7 +72,7 @@ private:
     void UpdateButtons();
     void FitHeight();
 
-    TSession& session_;
+    const TSession& session_;
     TFormKS& plot_;
     std::unique_ptr<TPracticeRound> round_;
 

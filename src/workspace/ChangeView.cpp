@@ -17,7 +17,7 @@
 
 // ---- The preview and the playing ------------------------------------------------------------
 
-TChangeView::TChangeView(TSession& session, std::function<TPreviewTerms()> terms, QObject* parent)
+TChangeView::TChangeView(const TSession& session, std::function<TPreviewTerms()> terms, QObject* parent)
     : QObject(parent), session_(session), terms_(std::move(terms)) {}
 
 TChangeView::~TChangeView() {

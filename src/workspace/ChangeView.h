@@ -21,7 +21,7 @@ class TChangeView : public QObject {
     Q_OBJECT
 public:
     // `terms` gives the change with f and h as the main window's fields hold them now.
-    TChangeView(TSession& session, std::function<TPreviewTerms()> terms, QObject* parent);
+    TChangeView(const TSession& session, std::function<TPreviewTerms()> terms, QObject* parent);
     ~TChangeView() override;
 
     // The live preview follows the amount, f, h and the change: painted over the picture while
@@ -46,7 +46,7 @@ private:
     // The painter of one curve, computed on the picture's frame at paint time.
     void ShowCurve(std::function<TPreviewCurve(const TFrame&)> curve);
 
-    TSession& session_;
+    const TSession& session_;
     std::function<TPreviewTerms()> terms_;
     bool previewShown_ = false; // the overlay layer is ours and shows something
     bool playing_ = false;

@@ -2,7 +2,7 @@
 #include "workspace/ProgramWindows.h"
 
 #include "log/TFormProtokoll.h"
-#include "model/Session.h"
+#include "model/SessionModel.h"
 #include "model/WindowPlaces.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Errors.h"
@@ -191,7 +191,7 @@ void CreateWindowKeys() {
 
 } // namespace
 
-void OpenProgramWindows(TSession& session) {
+void OpenProgramWindows(TSessionModel& session) {
     CloseProgramWindows();
     session.Reset();
     // The first window is the main window; the palette shows itself while it is created.

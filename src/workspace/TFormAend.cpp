@@ -96,7 +96,8 @@ void TRadioGroup::ItemClicked(int index) {
 
 // ---- TFormAend ----------------------------------------------------------------------------------
 
-TFormAend::TFormAend(TSession& session, QWidget* parent) : QWidget(parent), session_(session) {
+TFormAend::TFormAend(TSessionModel& model, QWidget* parent)
+    : QWidget(parent), model_(model), session_(model.Session()) {
     setWindowTitle(QCoreApplication::translate("TFormAend", "Änderung"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -182,7 +183,7 @@ void TFormAend::RadioGroupXErsetzenClick(QObject* Sender) {
         group = 1;
     else if (Sender == radioGroupBetrag_)
         group = 2;
-    if (const auto kind = ChangeKindOf(group, Group(group)->ItemIndex())) session_.Change = *kind;
+    if (const auto kind = ChangeKindOf(group, Group(group)->ItemIndex())) model_.SetChange(*kind);
     // The picture only illustrates the change: a missing one must not keep the pupil from
     // using it.
     Guarded([&] { LoadChangePicture(); });

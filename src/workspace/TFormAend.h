@@ -4,7 +4,7 @@
 // group of changes. Choosing an item sets the session's change, loads the change's picture into the
 // main window, shows the input panel the change needs and rebuilds g.
 
-#include "model/Session.h"
+#include "model/SessionModel.h"
 
 #include <QGroupBox>
 #include <QList>
@@ -53,7 +53,7 @@ class TFormAend : public QWidget {
     Q_OBJECT
 public:
     // The palette writes the chosen change into `session`.
-    explicit TFormAend(TSession& session, QWidget* parent = nullptr);
+    explicit TFormAend(TSessionModel& model, QWidget* parent = nullptr);
     ~TFormAend() override;
 
     void FormCreate();
@@ -83,7 +83,8 @@ public:
 private:
     // Grown to the right beyond its screen's available area, the window moves back into it.
     void KeepOnScreen();
-    TSession& session_;
+    TSessionModel& model_;
+    const TSession& session_;
 
     // The groups; each keeps its name as its objectName.
     TRadioGroup* radioGroupAenderung_ = nullptr;

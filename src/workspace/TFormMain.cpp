@@ -139,7 +139,8 @@ void FitLabel(QLabel* label) {
 
 } // namespace
 
-TFormMain::TFormMain(TSession& session, QWidget* parent) : QMainWindow(parent), session_(session) {
+TFormMain::TFormMain(TSessionModel& model, QWidget* parent)
+    : QMainWindow(parent), model_(model), session_(model.Session()) {
     setWindowTitle(kProgramTitle);
     shownTitle_ = kProgramTitle;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -154,16 +155,9 @@ TFormMain::TFormMain(TSession& session, QWidget* parent) : QMainWindow(parent), 
     move(5, 5);
     // 271 x 568 outside; the client area is what the frame of a normal window leaves of it.
     resize(263, 514 + menuBar()->sizeHint().height());
-    // The title follows the session: every handler may change it, and comparing it with the
-    // saved one costs microseconds.
-    auto* titleTimer = new QTimer(this);
-    connect(titleTimer, &QTimer::timeout, this, [this] {
-        Guarded([&] {
-            UpdateTitle();
-            WatchForRecovery();
-        });
-    });
-    titleTimer->start(200);
+    // The title's "*" and the recovery file follow the session's changes.
+    connect(&model_, &TSessionModel::ModifiedChanged, this, [this] { UpdateTitle(); });
+    connect(&model_, &TSessionModel::Changed, this, [this] { WatchForRecovery(); });
 }
 
 TFormMain::~TFormMain() {
@@ -394,11 +388,11 @@ void TFormMain::ConnectHandlers() {
     termEditFktH_->OnExit = [this] { TermEditFktHExit(); };
     // The live preview follows every edit of f and h, not only the left field.
     termEditOriginal_->OnChange = [this] {
-        session_.F = termEditOriginal_->Text();
+        model_.SetF(termEditOriginal_->Text());
         if (changeView_) changeView_->Refresh();
     };
     termEditFktH_->OnChange = [this] {
-        session_.H = termEditFktH_->Text();
+        model_.SetH(termEditFktH_->Text());
         if (changeView_) changeView_->Refresh();
     };
 
@@ -429,14 +423,14 @@ void TFormMain::ConnectHandlers() {
 // ---- Start-up -----------------------------------------------------------------------------
 
 void TFormMain::FormShow() {
-    session_.ShownGroups = 0;
+    model_.SetShownGroups(0);
     // The check marks always agree with the bits.
     for (QAction* item : {menuEinfacheAenderung_, menuXErsetzen_, menuBetrag_, menuZweiFunktionen_})
         item->setChecked(false);
     ResetLevel();
     if (FormKS) FormKS->show();
     if (FormProtokoll) FormProtokoll->show();
-    session_.LogLetter = kFirstLogLetter;
+    model_.SetLogLetter(kFirstLogLetter);
     // What the program shows at start is no change of the pupil's.
     MarkSaved(place_.Path());
 }
@@ -511,7 +505,7 @@ void TFormMain::ButtonFktHzeichnenClick() {
 void TFormMain::ButtonNeueFunktionZeichnenClick() {
     if (termEditNeu_->Text().isEmpty()) return;
     const std::size_t before = session_.Picture.Graphs.size();
-    const TColor color = session_.NextGraphColor();
+    const TColor color = model_.NextGraphColor();
     FormKS->DrawGraph(termEditNeu_, color, TPenMode::pmCopy, 3);
     AppendLogEntry(termEditNeu_);
     LabelDrawnGraph(before);
@@ -564,8 +558,8 @@ void TFormMain::SetChangePicture(const QImage& picture, std::optional<TChangeKin
 // ---- The change catalogue ---------------------------------------------------------------------
 
 void TFormMain::SbParameterChange(QObject*) {
-    session_.Position = sbParameter_->value();
-    session_.Amount = AmountStep(session_.Change, session_.Position, session_.Amount);
+    const int position = sbParameter_->value();
+    model_.SetAmount(position, AmountStep(session_.Change, position, session_.Amount));
     labelParaInfo_->setText(AmountLabelText(session_.Amount));
     // The preview first: the rebuild stops at a g that cannot be read (its box).
     if (changeView_) changeView_->Refresh();
@@ -595,7 +589,7 @@ void TFormMain::RebuildNewFunction() {
 // ---- The level menu -----------------------------------------------------------------------------
 
 void TFormMain::AlleAenderungenClick() {
-    session_.ShownGroups = 0x0F;
+    model_.SetShownGroups(0x0F);
     for (QAction* item : {menuEinfacheAenderung_, menuXErsetzen_, menuBetrag_, menuZweiFunktionen_})
         item->setChecked(true);
     FormAend->ArrangeGroups();
@@ -623,10 +617,10 @@ void TFormMain::ToggleLevel(QAction* item, int bit) {
     const auto mask = static_cast<std::uint8_t>(1u << bit);
     if (item->isChecked()) {
         item->setChecked(false);
-        session_.ShownGroups = static_cast<std::uint8_t>(session_.ShownGroups & ~mask);
+        model_.SetShownGroups(static_cast<std::uint8_t>(session_.ShownGroups & ~mask));
     } else {
         item->setChecked(true);
-        session_.ShownGroups = static_cast<std::uint8_t>(session_.ShownGroups | mask);
+        model_.SetShownGroups(static_cast<std::uint8_t>(session_.ShownGroups | mask));
     }
     if (session_.ShownGroups == 0) ResetLevel();
     FormAend->ArrangeGroups();
@@ -684,15 +678,14 @@ void TFormMain::RememberRecentFile(const QString& path, bool remove) {
 }
 
 void TFormMain::MarkSaved(const QString& path) {
-    savedSession_ = session_;
     place_.Remember(path);
-    restoredUnsaved_ = false;
+    model_.MarkSaved();
     UpdateTitle();
     DropRecovery();
 }
 
 bool TFormMain::Modified() const {
-    return restoredUnsaved_ || !(session_ == savedSession_);
+    return model_.Modified();
 }
 
 void TFormMain::UpdateTitle() {
@@ -734,7 +727,7 @@ bool TFormMain::OpenSession(const QString& path) {
 void TFormMain::LoadSession(const TSession& session) {
     const TSession in = session; // `session` may be this window's own
     // The levels: check marks and palette groups.
-    session_.ShownGroups = in.ShownGroups;
+    model_.SetShownGroups(in.ShownGroups);
     QAction* const levels[] = {menuEinfacheAenderung_, menuXErsetzen_, menuBetrag_,
                                menuZweiFunktionen_};
     for (int i = 0; i < ChangeGroupCount; ++i)
@@ -747,16 +740,16 @@ void TFormMain::LoadSession(const TSession& session) {
         field->SetLayoutText(term);
         field->Tree().SetTerm(ToAnsi(term));
     }
-    session_.F = in.F;
-    session_.H = in.H;
+    model_.SetF(in.F);
+    model_.SetH(in.H);
     // The change, then its amount: the scroll bar at the position, the amount as it was kept
     // (a typed one may lie between two positions).
     FormAend->SelectChange(in.Change);
     ShowAmount(in.Position, in.Amount);
     // The log with the letter after its last entry, and the colour cycle.
     FormProtokoll->SetEntries(in.Log);
-    session_.LogLetter = in.LogLetter;
-    session_.GraphColorIndex = in.GraphColorIndex;
+    model_.SetLogLetter(in.LogLetter);
+    model_.SetGraphColorIndex(in.GraphColorIndex);
     // The frame of the ranges, then the picture as it was drawn.
     FormKS->ShowDisplayList(in.Picture);
 }
@@ -851,23 +844,19 @@ void TFormMain::StartRecovery(const QString& folder) {
         recoveryTimer_->setSingleShot(true);
         connect(recoveryTimer_, &QTimer::timeout, this, [this] { Guarded([&] { WriteRecovery(); }); });
     }
-    lastSeen_ = session_;
 }
 
 QString TFormMain::RecoveryFile() const {
     return recovery_ ? recovery_->File() : QString();
 }
 
-// Runs with the title's timer: a session that differs from the one seen last has changed.
+// Runs on every change of the session.
 void TFormMain::WatchForRecovery() {
     if (!recovery_) return;
     if (!Modified()) {
         DropRecovery();
-        lastSeen_ = session_;
         return;
     }
-    if (session_ == lastSeen_) return;
-    lastSeen_ = session_;
     const qint64 now = SteadyMs();
     if (unkeptSince_ < 0) unkeptSince_ = now;
     if (now - unkeptSince_ >= kRecoveryLatestMs)
@@ -880,7 +869,6 @@ void TFormMain::WriteRecovery() {
     if (!recovery_) return;
     recoveryTimer_->stop();
     unkeptSince_ = -1;
-    lastSeen_ = session_;
     if (!Modified()) {
         DropRecovery();
         return;
@@ -928,9 +916,8 @@ void TFormMain::OfferLeftSessions() {
 
 void TFormMain::RestoreSession(const TLeftSession& left) {
     LoadSession(left.Session);
-    savedSession_ = session_;
     place_ = left.Place;
-    restoredUnsaved_ = true;
+    model_.MarkSaved(true);
     UpdateTitle();
     // Kept in this program's own file before the old one goes.
     WriteRecovery();
@@ -1029,8 +1016,7 @@ void TFormMain::ShowAmount(int position, float amount) {
         const QSignalBlocker quiet(sbParameter_);
         sbParameter_->setValue(position);
     }
-    session_.Position = position;
-    session_.Amount = amount;
+    model_.SetAmount(position, amount);
     labelParaInfo_->setText(AmountLabelText(session_.Amount));
     RebuildNewFunction();
 }

@@ -4,7 +4,7 @@
 // its abstract and concrete form, the amount scroll bar, the second function h and the main
 // menu with the level menu "Niveau". Closing it ends the program.
 
-#include "model/Session.h"
+#include "model/SessionModel.h"
 #include "model/SessionPlace.h"
 #include "toolkit/Canvas.h"
 
@@ -41,7 +41,7 @@ class TFormMain : public QMainWindow {
     Q_OBJECT
 public:
     // The window shows `session` and writes every change of the pupil's into it.
-    explicit TFormMain(TSession& session, QWidget* parent = nullptr);
+    explicit TFormMain(TSessionModel& model, QWidget* parent = nullptr);
     ~TFormMain() override;
 
     // Start-up when the window is shown: level menu reset, plot and log shown, letter 'a'.
@@ -119,7 +119,7 @@ public:
     // The session differs from what was opened, saved or shown at start.
     bool Modified() const;
     // The title: "Kurvilo 4.1", with the file's name and a "*" while changes are unsaved.
-    // Follows the session by itself; tests call it to see the title at once.
+    // Follows the session's ModifiedChanged.
     void UpdateTitle();
     // The recent files, the newest first (at most kMaxRecentFiles).
     static QStringList RecentFiles();
@@ -169,7 +169,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TSession& session_;
+    TSessionModel& model_;
+    const TSession& session_;
 
     // Menu; every item keeps its name as its objectName.
     QAction* beenden1_ = nullptr;
@@ -212,12 +213,8 @@ private:
     QPushButton* buttonFktHzeichnen_ = nullptr;
     TTermEdit* termEditNeu_ = nullptr; // never visible: the concrete term of g
 
-    // What was opened, saved or shown at start: the session as it stood then.
-    TSession savedSession_;
     TSessionPlace place_;
     QString shownTitle_;
-    // A restored session is unsaved until it is saved, whatever it holds.
-    bool restoredUnsaved_ = false;
     // The question on ending is open (a second close waits for its answer), and a close is
     // waiting for a box, dialog or drag to end.
     bool asking_ = false;
@@ -229,7 +226,6 @@ private:
     qint64 unkeptSince_ = -1; // ms of the steady clock; -1: everything is kept
     bool recoveryWritten_ = false;
     bool recoveryWarned_ = false;
-    TSession lastSeen_;
     void WatchForRecovery();
     void DropRecovery();
     void RestoreSession(const TLeftSession& left);

@@ -3,7 +3,7 @@
 // ends the program; the other windows only hide when they are closed.
 
 #include "model/Recovery.h"
-#include "model/Session.h"
+#include "model/SessionModel.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Language.h"
 #include "workspace/CommandLine.h"
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     // are closed; the program ends with the main window alone.
     TApplication::setQuitOnLastWindowClosed(false);
     int result = 1;
-    TSession session;
+    TSessionModel session;
     if (Guarded([&] { OpenProgramWindows(session); })) {
         // The main window has been closed (its question answered): the program ends.
         FormMain->OnClose = [] { EndApplication(); };

@@ -9,7 +9,7 @@
 #include "fields/TTermEdit.h"
 #include "log/TFormProtokoll.h"
 #include "model/LogEntry.h"
-#include "model/Session.h"
+#include "model/SessionModel.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Beep.h"
 #include "toolkit/Fonts.h"
@@ -40,7 +40,7 @@ const QString kFocusError =
 class LogWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        OpenProgramWindows(session);
+        OpenProgramWindows(sessionModel);
         FormMain->show();
         ASSERT_TRUE(FormProtokoll->isVisible());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FormKS));
@@ -66,7 +66,8 @@ protected:
     QImage Plot() const { return PlotImage()->Bitmap().copy(); }
 
     TLogListBox* list = nullptr;
-    TSession session;
+    TSessionModel sessionModel;
+    const TSession& session = sessionModel.Session();
 };
 
 TEST_F(LogWindow, LaidOutAsTheWindowOfTheLog) {
@@ -156,10 +157,10 @@ TEST_F(LogWindow, UndoAfterThreeGraphsRedrawsTheOthersAndReusesTheLetter) {
     DrawF(QStringLiteral("x^2"));
     DrawF(QStringLiteral("x-1"));
     list->item(0)->setSelected(true); // the selection does not matter
-    session.GraphColorIndex = 0;
+    sessionModel.SetGraphColorIndex(0);
     const QImage expected =
         ReferencePlot({{QStringLiteral("x"), clRed}, {QStringLiteral("x^2"), clGreen}});
-    session.GraphColorIndex = 0;
+    sessionModel.SetGraphColorIndex(0);
     Click(Button("ButtonRueckgaengig"));
     EXPECT_EQ(list->Entries(),
               QStringList({QStringLiteral("a) f(x) = x"), QStringLiteral("b) f(x) = x^2")}));
@@ -175,8 +176,8 @@ TEST_F(LogWindow, UndoOnAnEmptyLogChangesNothing) {
     DrawF(QStringLiteral("x^2"));
     Click(Button("ButtonAllesLoeschen"));
     const QImage before = Plot();
-    session.LogLetter = 'q';
-    session.GraphColorIndex = 3;
+    sessionModel.SetLogLetter('q');
+    sessionModel.SetGraphColorIndex(3);
     Click(Button("ButtonRueckgaengig"));
     EXPECT_EQ(session.LogLetter, 'q');
     EXPECT_EQ(session.GraphColorIndex, 3);
@@ -253,10 +254,11 @@ TEST_F(LogWindow, ListAndSessionLogStayInStep) {
 
 // A log window made for a session that already holds a log shows its entries.
 TEST(LogWindowOfASession, ShowsTheLogItStartsWith) {
-    TSession session;
-    session.AppendLogEntry(QStringLiteral("x^2"));
-    session.AppendLogEntry(QStringLiteral("x"));
-    TFormProtokoll window(session);
+    TSessionModel sessionModel;
+    const TSession& session = sessionModel.Session();
+    sessionModel.AppendLogEntry(QStringLiteral("x^2"));
+    sessionModel.AppendLogEntry(QStringLiteral("x"));
+    TFormProtokoll window(sessionModel);
     EXPECT_EQ(Control<TLogListBox>(&window, "ListBox1")->Entries(), session.Log);
     window.AppendLogEntry(QStringLiteral("1"));
     EXPECT_EQ(window.LogEntries(),
@@ -304,7 +306,7 @@ TEST_F(LogWindow, CopyPutsEveryEntryWithCrLfOnTheClipboard) {
 // The main window logs an empty f too: its term is a single blank, drawn as y = 0.
 TEST_F(LogWindow, AnEmptyTermIsRedrawnAsTheLineYEqualsZero) {
     FormProtokoll->SetEntries({MakeLogEntry('a', QString())});
-    session.GraphColorIndex = 0;
+    sessionModel.SetGraphColorIndex(0);
     const QImage expected = ReferencePlot({{QStringLiteral("0"), clRed}});
     Click(Button("ButtonProtokollNeuZeichnen"));
     EXPECT_TRUE(ShownDialogs().empty());
@@ -322,9 +324,9 @@ TEST_F(LogWindow, InvalidEntryDuringRedrawOkEndsTheRedraw) {
     for (const char* term : {"x", "x+", "x^2"})
         entries << MakeLogEntry('a' + entries.size(), QString::fromUtf8(term));
     FormProtokoll->SetEntries(entries);
-    session.GraphColorIndex = 0;
+    sessionModel.SetGraphColorIndex(0);
     const QImage expected = ReferencePlot({{QStringLiteral("x"), clRed}});
-    session.GraphColorIndex = 0;
+    sessionModel.SetGraphColorIndex(0);
     ShownDialogs().clear();
     AnswerNextDialogs({mrOk});
     Click(Button("ButtonProtokollNeuZeichnen"));
@@ -347,10 +349,10 @@ TEST_F(LogWindow, InvalidEntryDuringRedrawCancelGoesOn) {
     for (const char* term : {"x", "x+", "x^2"})
         entries << MakeLogEntry('a' + entries.size(), QString::fromUtf8(term));
     FormProtokoll->SetEntries(entries);
-    session.GraphColorIndex = 0;
+    sessionModel.SetGraphColorIndex(0);
     const QImage expected =
         ReferencePlot({{QStringLiteral("x"), clRed}, {QStringLiteral("x^2"), clFuchsia}});
-    session.GraphColorIndex = 0;
+    sessionModel.SetGraphColorIndex(0);
     ShownDialogs().clear();
     OnDialog([](const DlgRecord&) { return mrCancel; });
     Click(Button("ButtonProtokollNeuZeichnen"));
@@ -386,7 +388,7 @@ TEST_F(LogWindow, RedrawReportsEachUnreadableTermOnce) {
             SCOPED_TRACE(run);
             ShownDialogs().clear();
             OnDialog([](const DlgRecord&) { return mrCancel; });
-            session.GraphColorIndex = 0;
+            sessionModel.SetGraphColorIndex(0);
             Click(Button("ButtonProtokollNeuZeichnen"));
             ASSERT_EQ(ShownDialogs().size(), c.reported.size());
             for (std::size_t i = 0; i < c.reported.size(); ++i)

@@ -8,7 +8,7 @@
 #include "TestSupport.h"
 #include "fields/TTermEdit.h"
 #include "log/TFormProtokoll.h"
-#include "model/Session.h"
+#include "model/SessionModel.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Beep.h"
 #include "toolkit/Image.h"
@@ -92,8 +92,8 @@ TEST(XcbDrag, EntryFromTheListOntoThePlot) {
     if (QApplication::platformName() != QStringLiteral("xcb"))
         GTEST_SKIP() << "needs the xcb platform";
     StartWatchdog();
-    TSession session;
-    OpenProgramWindows(session);
+    TSessionModel sessionModel;
+    OpenProgramWindows(sessionModel);
     FormMain->show();
     // Only the two windows of the drag stay on the screen, side by side as at start-up.
     for (QWidget* w : {static_cast<QWidget*>(FormMain), static_cast<QWidget*>(FormAend),

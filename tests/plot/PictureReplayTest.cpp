@@ -47,10 +47,10 @@ class PictureReplay : public ::testing::TestWithParam<TReplayCase> {
 protected:
     void SetUp() override {
         SetDecimalSeparator(QLatin1Char(','));
-        form = std::make_unique<TFormKS>(session);
+        form = std::make_unique<TFormKS>(sessionModel);
         FormKS = form.get();
         form->show();
-        log = std::make_unique<TFormProtokoll>(session);
+        log = std::make_unique<TFormProtokoll>(sessionModel);
         FormProtokoll = log.get();
         log->SetEntries({"a) f(x) = x^3-x", "b) f(x) = SIN(x)*3", "c) f(x) = 2"});
     }
@@ -85,7 +85,9 @@ protected:
         return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     }
 
-    TSession session;
+    TSessionModel sessionModel;
+
+    const TSession& session = sessionModel.Session();
     std::unique_ptr<TFormKS> form;
     std::unique_ptr<TFormProtokoll> log;
 };
@@ -145,8 +147,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureReplay, ::testing::ValuesIn(kReplayCases)
 // A zoom band brings ranges that no field was typed with; the list keeps them as drawn.
 TEST(PictureReplayZoom, AfterAZoomTheListGivesTheWindowsPicture) {
     SetDecimalSeparator(QLatin1Char(','));
-    TSession session;
-    TFormKS form(session);
+    TSessionModel sessionModel;
+    const TSession& session = sessionModel.Session();
+    TFormKS form(sessionModel);
     FormKS = &form;
     form.show();
     form.Image1MouseDown(Qt::LeftButton, Qt::NoModifier, 37, 51);

@@ -38,7 +38,7 @@ class PlotWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         SetDecimalSeparator(QLatin1Char(','));
-        form = std::make_unique<TFormKS>(session);
+        form = std::make_unique<TFormKS>(sessionModel);
         FormKS = form.get();
         form->show(); // the first resize draws the frame
     }
@@ -111,7 +111,9 @@ protected:
         return e;
     }
 
-    TSession session;
+    TSessionModel sessionModel;
+
+    const TSession& session = sessionModel.Session();
     std::unique_ptr<TFormKS> form;
 };
 
@@ -644,7 +646,7 @@ class Drop : public PlotWindow {
 protected:
     void SetUp() override {
         PlotWindow::SetUp();
-        log = std::make_unique<TFormProtokoll>(session);
+        log = std::make_unique<TFormProtokoll>(sessionModel);
         FormProtokoll = log.get();
         log->SetEntries({"a) f(x) = x^3-x", "b) f(x) = x^2-1", "c) f(x) = 2"});
     }
@@ -837,7 +839,7 @@ protected:
         form->DrawGraph(f.get(), clBlue, TPenMode::pmCopy, 1);
         form->DrawGraph(g.get(), clRed, TPenMode::pmCopy, 3);
         form->Image1DragDrop(nullptr, 0, 0); // no source: nothing
-        session.Picture.Texts.push_back({QStringLiteral("a)"), 1.0f, 2.0f});
+        sessionModel.AddText({QStringLiteral("a)"), 1.0f, 2.0f});
         const TFrame& fr = form->Frame();
         Image()->Canvas().TextOut(int(std::lround(1.0 * fr.ScaleX + fr.OffsetX)),
                                   int(std::lround(fr.OffsetY - 2.0 * fr.ScaleY)),
@@ -845,7 +847,7 @@ protected:
     }
     // What a fresh picture of the same frame and size shows with the same graphs and text.
     QImage Expected() {
-        TSession other;
+        TSessionModel other;
         TFormKS fresh(other);
         fresh.resize(form->size());
         fresh.show();
@@ -929,13 +931,13 @@ TEST_F(KeepGraphs, OnEveryRedrawDrawsTheGraphsAndTextsInTheNewFrame) {
 TEST_F(KeepGraphs, TheChoiceIsRemembered) {
     Control<QAction>(form.get(), "GraphenBeimZoomenBehalten")->trigger();
     {
-        TSession other;
+        TSessionModel other;
         TFormKS next(other);
         EXPECT_TRUE(next.KeepGraphsOnZoom());
         EXPECT_TRUE(Control<QAction>(&next, "GraphenBeimZoomenBehalten")->isChecked());
         next.SetKeepGraphsOnZoom(false);
     }
-    TSession other;
+    TSessionModel other;
     TFormKS last(other);
     EXPECT_FALSE(last.KeepGraphsOnZoom());
 }

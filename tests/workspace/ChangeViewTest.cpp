@@ -58,7 +58,7 @@ TEST_F(ChangeViewWindows, NewItemsAreOffAtFirstAndRemembered) {
     Item("LiveVorschau")->trigger();
     Item("GraphenAmRandBeschriften")->trigger();
     CloseProgramWindows();
-    OpenProgramWindows(session);
+    OpenProgramWindows(sessionModel);
     FormMain->show();
     QApplication::processEvents();
     EXPECT_TRUE(Item("LiveVorschau")->isChecked());
@@ -126,7 +126,7 @@ TEST_F(ChangeViewWindows, ZeichnenDrawsAndLogsAsWithoutThePreview) {
     const QImage without = Bitmap();
     const QStringList logWithout = session.Log;
     CloseProgramWindows();
-    OpenProgramWindows(session);
+    OpenProgramWindows(sessionModel);
     FormMain->show();
     Item("LiveVorschau")->trigger();
     MainBar("SbParameter")->setValue(30);
@@ -189,7 +189,7 @@ TEST_F(ChangeViewWindows, UnreadableFOrHBringsANoteAndNoBox) {
     } cases[] = {{TChangeKind::NachOben, "x^", "x"}, {TChangeKind::Summe, "x", "(x"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.F);
-        session.Change = c.Change;
+        sessionModel.SetChange(c.Change);
         // The fields as the pupil left them, not yet checked (no box of their own).
         MainField("TermEditOriginal")->SetLayoutText(QString::fromLatin1(c.F));
         MainField("TermEditFktH")->SetLayoutText(QString::fromLatin1(c.H));

@@ -125,7 +125,7 @@ TEST_F(WindowsTest, MnemonicsAreUniqueInEachWindowInBothLanguages) {
     for (const TLanguage language : {TLanguage::German, TLanguage::English}) {
         CloseProgramWindows();
         InstallLanguage(language);
-        OpenProgramWindows(session);
+        OpenProgramWindows(sessionModel);
         for (QWidget* window :
              std::initializer_list<QWidget*>{FormMain, FormAend, FormKS, FormProtokoll})
             for (const QStringList& set : MnemonicSets(window)) {

@@ -72,7 +72,7 @@ TEST_F(MainWindowTest, NewFunctionsCycleThroughFiveColours) {
     EXPECT_EQ(LogEntries().at(0), QStringLiteral("a) f(x) = x^3-x + 2"));
     EXPECT_EQ(LogEntries().at(5), QStringLiteral("f) f(x) = x^3-x + 2"));
     // The log window's redraw continues the same cycle.
-    EXPECT_EQ(session.NextGraphColor(), clGreen);
+    EXPECT_EQ(sessionModel.NextGraphColor(), clGreen);
 }
 
 TEST_F(MainWindowTest, AnUnreadableFIsReportedOnceAndStillLogged) {

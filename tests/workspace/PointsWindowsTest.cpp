@@ -71,7 +71,7 @@ TEST_F(PointsWindows, ItemsAreOffByDefaultAndRemembered) {
     PlotItem("BesonderePunkte")->trigger();
     PlotItem("PunkteVerfolgen")->trigger();
     CloseProgramWindows();
-    OpenProgramWindows(session);
+    OpenProgramWindows(sessionModel);
     FormMain->show();
     QApplication::processEvents();
     EXPECT_TRUE(FormKS->ShowSpecialPoints());
@@ -96,7 +96,7 @@ TEST_F(PointsWindows, SpecialPointsAreDrawnOnTheScreenButNotInTheBitmap) {
     // Far from every point nothing changes.
     EXPECT_EQ(DiffAround(shown, bitmap, PixelOf(-4, 4), 10), 0);
     // The points follow the frame: after a zoom onto 0 ... 5 the zero at -1 has left.
-    session.Picture.Graphs.clear();
+    sessionModel.ClearPicture(session.Picture.Ranges);
     FormKS->SetFrameRanges({0, 5, -5, 5});
     FormKS->UpdateScale();
     FormKS->DrawAxes();
@@ -193,7 +193,7 @@ TEST_F(PointsWindows, ZoomBandWorksAsBeforeWithTheTraceOn) {
     QTest::mouseRelease(Picture(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
     QApplication::processEvents();
     // The same ranges as the band gives with the item off (the zoom tests' figures).
-    TSession other;
+    TSessionModel other;
     TFormKS plain(other);
     plain.resize(FormKS->size());
     plain.Image1MouseDown(Qt::LeftButton, Qt::NoModifier, 100, 100);

@@ -134,7 +134,7 @@ TEST_F(ScreenPlacesTest, AMovedWindowKeepsItsPlaceAtTheNextStart) {
     FormProtokoll->move(moved + QPoint(10, 10));
     QApplication::processEvents();
     CloseProgramWindows();
-    OpenProgramWindows(session);
+    OpenProgramWindows(sessionModel);
     FormMain->show();
     QApplication::processEvents();
     EXPECT_EQ(FormKS->pos(), moved);
@@ -149,7 +149,7 @@ TEST_F(ScreenPlacesTest, APlaceNoLongerOnAScreenIsForgotten) {
     QSettings(QStringLiteral("Kurvilo"), QStringLiteral("Kurvilo"))
         .setValue(QStringLiteral("Fenster/Koordinatensystem"), QPoint(5000, 5000));
     CloseProgramWindows();
-    OpenProgramWindows(session);
+    OpenProgramWindows(sessionModel);
     FormMain->show();
     QApplication::processEvents();
     for (const TNamedWindow& w : Windows())

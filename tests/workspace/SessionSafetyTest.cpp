@@ -61,7 +61,7 @@ TEST_F(SessionSafety, FailedSaveOnTheWayOutKeepsTheProgramAndTheWork) {
             if (!named) {
                 // A fresh program with a new session.
                 CloseProgramWindows();
-                OpenProgramWindows(session);
+                OpenProgramWindows(sessionModel);
                 FormMain->show();
                 FormMain->OnClose = [this] { ++ended; };
                 QApplication::processEvents();
@@ -108,7 +108,7 @@ TEST_F(SessionSafety, OpeningOverUnsavedWorkAsksFirst) {
         for (const TCase& c : cases) {
             // A new session with unsaved work.
             CloseProgramWindows();
-            OpenProgramWindows(session);
+            OpenProgramWindows(sessionModel);
             FormMain->show();
             QApplication::processEvents();
             DrawF();
@@ -251,7 +251,7 @@ TEST_F(SessionSafety, UnsavedWorkIsKeptAndOfferedAfterACrash) {
 
     for (const int answer : {int(mrDiscard), int(mrRestore)}) {
         if (answer == mrRestore) LeaveSession(folder, work, QFileInfo(Path(QStringLiteral("stunde.kurvilo"))).absoluteFilePath());
-        OpenProgramWindows(session);
+        OpenProgramWindows(sessionModel);
         FormMain->show();
         QApplication::processEvents();
         FormMain->StartRecovery(folder);
@@ -282,7 +282,7 @@ TEST_F(SessionSafety, UnsavedWorkIsKeptAndOfferedAfterACrash) {
         CloseProgramWindows();
     }
     EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("*.kurvilo")}, QDir::Files).isEmpty());
-    OpenProgramWindows(session);
+    OpenProgramWindows(sessionModel);
     FormMain->show();
 }
 

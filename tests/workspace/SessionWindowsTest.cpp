@@ -100,7 +100,7 @@ TEST_F(SessionWindows, RoundTripOpensTheSameStateAndPictureInAFreshProgram) {
 
     // A fresh program on a session of its own.
     CloseProgramWindows();
-    TSession fresh;
+    TSessionModel fresh;
     OpenProgramWindows(fresh);
     FormMain->show();
     QApplication::processEvents();
@@ -119,7 +119,7 @@ TEST_F(SessionWindows, RoundTripOpensTheSameStateAndPictureInAFreshProgram) {
     EXPECT_EQ(after.levels, before.levels);
     EXPECT_EQ(after.paletteWidth, before.paletteWidth);
     EXPECT_TRUE(after.picture == before.picture) << PictureDiff(after.picture, before.picture);
-    EXPECT_TRUE(fresh == saved);
+    EXPECT_TRUE(fresh.Session() == saved);
     EXPECT_EQ(PaletteGroup("RadioGroupXErsetzen")->ItemIndex(), 0);
     EXPECT_FALSE(FormMain->Modified());
     EXPECT_EQ(FormMain->SessionPath(), QFileInfo(Path("arbeit.kurvilo")).absoluteFilePath());
@@ -425,7 +425,7 @@ TEST_F(SessionWindows, RecentFilesOpenAndForgetMissingOnes) {
 
     // A fresh program remembers them; an item opens its file.
     CloseProgramWindows();
-    OpenProgramWindows(session);
+    OpenProgramWindows(sessionModel);
     FormMain->show();
     QApplication::processEvents();
     recent = Control<QMenu>(FormKS, "ZuletztGeoeffnet");

@@ -66,8 +66,9 @@ TEST_F(StartupTest, FirstEntryCarriesLetterA) {
 }
 
 TEST(StartupOrder, PaletteShowsItselfWhenCreatedMainWindowWaitsForTheLoop) {
-    TSession session;
-    OpenProgramWindows(session);
+    TSessionModel sessionModel;
+    const TSession& session = sessionModel.Session();
+    OpenProgramWindows(sessionModel);
     ASSERT_NE(FormMain, nullptr);
     ASSERT_NE(FormAend, nullptr);
     ASSERT_NE(FormKS, nullptr);
@@ -87,13 +88,14 @@ TEST(StartupOrder, PaletteShowsItselfWhenCreatedMainWindowWaitsForTheLoop) {
 }
 
 TEST(StartupOrder, FreshWindowsStartFromTheStartValues) {
-    TSession session;
-    OpenProgramWindows(session);
+    TSessionModel sessionModel;
+    const TSession& session = sessionModel.Session();
+    OpenProgramWindows(sessionModel);
     FormMain->show();
-    session.Change = TChangeKind::RechtsDoppelt;
-    session.GraphColorIndex = 4;
-    session.LogLetter = 'q';
-    OpenProgramWindows(session); // a fresh set replaces the old one
+    sessionModel.SetChange(TChangeKind::RechtsDoppelt);
+    sessionModel.SetGraphColorIndex(4);
+    sessionModel.SetLogLetter('q');
+    OpenProgramWindows(sessionModel); // a fresh set replaces the old one
     EXPECT_EQ(ChangeIndex(session.Change), 0);
     EXPECT_EQ(session.GraphColorIndex, 0);
     FormMain->show();

@@ -8,7 +8,7 @@
 #include "fields/TTermEdit.h"
 #include "log/TFormProtokoll.h"
 #include "model/BitmapFile.h"
-#include "model/Session.h"
+#include "model/SessionModel.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Image.h"
 #include "toolkit/Locale.h"
@@ -60,7 +60,7 @@ class WindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetDecimalSeparator(QLatin1Char(','));
-        OpenProgramWindows(session);
+        OpenProgramWindows(sessionModel);
         FormMain->show(); // runs FormShow
         QApplication::processEvents();
     }
@@ -98,7 +98,9 @@ protected:
     // Pixels of `color` on the plot's bitmap.
     static int PlotPixels(TColor color);
 
-    TSession session;
+    TSessionModel sessionModel;
+
+    const TSession& session = sessionModel.Session();
 
 private:
     QTemporaryDir dir_;

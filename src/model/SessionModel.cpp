@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/SessionModel.h"
+
+TSessionModel::TSessionModel(QObject* parent) : QObject(parent) {}
+
+void TSessionModel::Touched() {
+    if (loading_) return;
+    emit Changed();
+    const bool now = unsaved_ || !(session_ == saved_);
+    if (now == modified_) return;
+    modified_ = now;
+    emit ModifiedChanged(now);
+}
+
+void TSessionModel::SetF(const QString& f) {
+    if (session_.F == f) return;
+    session_.F = f;
+    emit TermsChanged();
+    Touched();
+}
+
+void TSessionModel::SetH(const QString& h) {
+    if (session_.H == h) return;
+    session_.H = h;
+    emit TermsChanged();
+    Touched();
+}
+
+void TSessionModel::SetChange(TChangeKind change) {
+    session_.Change = change;
+    emit ChangeChanged();
+    Touched();
+}
+
+void TSessionModel::SetAmount(int position, float amount) {
+    session_.Position = position;
+    session_.Amount = amount;
+    emit AmountChanged();
+    Touched();
+}
+
+void TSessionModel::SetShownGroups(std::uint8_t groups) {
+    session_.ShownGroups = groups;
+    emit LevelsChanged();
+    Touched();
+}
+
+QString TSessionModel::AppendLogEntry(const QString& term) {
+    const QString entry = session_.AppendLogEntry(term);
+    emit LogChanged();
+    Touched();
+    return entry;
+}
+
+bool TSessionModel::UndoLastLogEntry() {
+    if (!session_.UndoLastLogEntry()) return false;
+    emit LogChanged();
+    Touched();
+    return true;
+}
+
+void TSessionModel::ClearLog() {
+    session_.ClearLog();
+    emit LogChanged();
+    Touched();
+}
+
+void TSessionModel::RemoveLogEntries(const std::vector<int>& indexes) {
+    session_.RemoveLogEntries(indexes);
+    emit LogChanged();
+    Touched();
+}
+
+void TSessionModel::SetLog(const QStringList& entries) {
+    session_.Log = entries;
+    emit LogChanged();
+    Touched();
+}
+
+void TSessionModel::SetLogLetter(unsigned char letter) {
+    session_.LogLetter = letter;
+    emit LogChanged();
+    Touched();
+}
+
+TColor TSessionModel::NextGraphColor() {
+    const TColor color = session_.NextGraphColor();
+    emit ColorCycleChanged();
+    Touched();
+    return color;
+}
+
+void TSessionModel::SetGraphColorIndex(int index) {
+    session_.GraphColorIndex = index;
+    emit ColorCycleChanged();
+    Touched();
+}
+
+void TSessionModel::ClearPicture(const TRanges& ranges) {
+    session_.Picture.Clear(ranges);
+    emit PictureChanged();
+    Touched();
+}
+
+void TSessionModel::AddGraph(const TPictureGraph& graph) {
+    session_.Picture.Graphs.push_back(graph);
+    emit PictureChanged();
+    Touched();
+}
+
+void TSessionModel::AddText(const TPictureText& text) {
+    session_.Picture.Texts.push_back(text);
+    emit PictureChanged();
+    Touched();
+}
+
+void TSessionModel::Reset() {
+    session_.Reset();
+    saved_ = session_;
+    unsaved_ = false;
+    modified_ = false;
+}
+
+void TSessionModel::Load(const TSession& session) {
+    const TSession in = session; // `session` may be this model's own
+    session_ = in;
+    emit LevelsChanged();
+    emit TermsChanged();
+    emit ChangeChanged();
+    emit AmountChanged();
+    emit LogChanged();
+    emit ColorCycleChanged();
+    emit PictureChanged();
+    emit Loaded();
+    Touched();
+}
+
+void TSessionModel::MarkSaved(bool unsaved) {
+    saved_ = session_;
+    unsaved_ = unsaved;
+    const bool now = unsaved;
+    if (now == modified_) return;
+    modified_ = now;
+    emit ModifiedChanged(now);
+}

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The pupil's session as the windows and features share it: it owns the TSession, is its
+// only writer, and announces every change. Windows and features change it through the
+// setters and follow it through the signals; the title's "*" and the recovery file follow
+// ModifiedChanged and Changed. Reading goes through Session().
+
+#include "model/Session.h"
+
+#include <QObject>
+
+class TSessionModel : public QObject {
+    Q_OBJECT
+public:
+    explicit TSessionModel(QObject* parent = nullptr);
+
+    const TSession& Session() const { return session_; }
+
+    // ---- What the pupil changes ----
+    void SetF(const QString& f);
+    void SetH(const QString& h);
+    // A selection of the palette: announced also when it selects the same change again.
+    void SetChange(TChangeKind change);
+    // The scroll bar's position and the amount the change uses.
+    void SetAmount(int position, float amount);
+    void SetShownGroups(std::uint8_t groups);
+    // The log (see TSession); SetLog takes the entries as they are, the letter stays.
+    QString AppendLogEntry(const QString& term);
+    bool UndoLastLogEntry();
+    void ClearLog();
+    void RemoveLogEntries(const std::vector<int>& indexes);
+    void SetLog(const QStringList& entries);
+    void SetLogLetter(unsigned char letter);
+    // The colour cycle of new functions.
+    TColor NextGraphColor();
+    void SetGraphColorIndex(int index);
+    // The picture's display list.
+    void ClearPicture(const TRanges& ranges);
+    void AddGraph(const TPictureGraph& graph);
+    void AddText(const TPictureText& text);
+    // Everything back to the start values (the saved state too).
+    void Reset();
+    // A session read from a file or a recovery file: every part is announced, then Loaded.
+    // The windows show it; it is not yet marked saved.
+    void Load(const TSession& session);
+
+    // ---- Saved or not ----
+    // The session as it stands counts as saved; `unsaved`: it stays unsaved whatever it
+    // holds until it is saved (a restored session).
+    void MarkSaved(bool unsaved = false);
+    // The session differs from what was marked saved (or was restored unsaved).
+    bool Modified() const { return modified_; }
+
+signals:
+    void TermsChanged();
+    void ChangeChanged();
+    void AmountChanged();
+    void LevelsChanged();
+    void LogChanged();
+    void PictureChanged();
+    void ColorCycleChanged();
+    // A whole session was loaded (after the signals of its parts).
+    void Loaded();
+    // Any change of the session's content.
+    void Changed();
+    void ModifiedChanged(bool modified);
+
+private:
+    // After every change: Changed, and ModifiedChanged when that flips.
+    void Touched();
+
+    TSession session_;
+    TSession saved_;
+    bool unsaved_ = false;
+    bool modified_ = false;
+    bool loading_ = false;
+};

@@ -9,7 +9,6 @@
 #include "model/ChangePreview.h"
 #include "model/LogEntry.h"
 #include "model/PictureDescription.h"
-#include "model/PictureExport.h"
 #include "model/WindowPlaces.h"
 #include "model/TermReading.h"
 #include "model/Worksheet.h"
@@ -39,7 +38,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -331,10 +329,8 @@ void TFormKS::CreateMenuBar() {
     sitzungSpeichernUnter_ =
         menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Sitzung speichern &unter…"));
     sitzungSpeichernUnter_->setShortcuts(StandardKeys(QKeySequence::SaveAs));
-    CreateExportItems();
     // The usual keys work from every window of the program, not only from this one.
-    for (QAction* item :
-         {sitzungOeffnen_, sitzungSpeichern_, sitzungSpeichernUnter_, arbeitsblattDrucken_})
+    for (QAction* item : {sitzungOeffnen_, sitzungSpeichern_, sitzungSpeichernUnter_})
         item->setShortcutContext(Qt::ApplicationShortcut);
     menuAnsicht_ = menuBar_->addMenu(QCoreApplication::translate("TFormKS", "&Ansicht"));
     graphenBehalten_ = menuAnsicht_->addAction(
@@ -359,132 +355,6 @@ void TFormKS::CreateMenuBar() {
     CreateChangeViewItems();
 }
 
-// ---- "Datei": the picture and the worksheet ----
-
-namespace {
-
-const QString kExportFolderKey = QStringLiteral("Export/Ordner");
-QString PngFilter() {
-    return QCoreApplication::translate("TFormKS", "PNG-Bild (*.png)");
-}
-QString SvgFilter() {
-    return QCoreApplication::translate("TFormKS", "SVG-Grafik (*.svg)");
-}
-QString AsTaskText() {
-    return QCoreApplication::translate("TFormKS", "als &Aufgabe (ohne Terme)");
-}
-
-} // namespace
-
-void TFormKS::CreateExportItems() {
-    menuDatei_->addSeparator();
-    bildSpeichern_ =
-        menuDatei_->addAction(QCoreApplication::translate("TFormKS", "&Bild speichern…"));
-    arbeitsblattDrucken_ =
-        menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Arbeitsblatt &drucken…"));
-    arbeitsblattDrucken_->setShortcuts(StandardKeys(QKeySequence::Print));
-    arbeitsblattPdf_ =
-        menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Arbeitsblatt als &PDF…"));
-    bildSpeichern_->setObjectName(QStringLiteral("BildSpeichern"));
-    arbeitsblattDrucken_->setObjectName(QStringLiteral("ArbeitsblattDrucken"));
-    arbeitsblattPdf_->setObjectName(QStringLiteral("ArbeitsblattPdf"));
-    connect(bildSpeichern_, &QAction::triggered, this,
-            [this] { Guarded([&] { BildSpeichernClick(); }); });
-    connect(arbeitsblattDrucken_, &QAction::triggered, this,
-            [this] { Guarded([&] { ArbeitsblattDruckenClick(); }); });
-    connect(arbeitsblattPdf_, &QAction::triggered, this,
-            [this] { Guarded([&] { ArbeitsblattPdfClick(); }); });
-}
-
-QString TFormKS::ExportFolder() {
-    return Settings().value(kExportFolderKey, QDir::homePath()).toString();
-}
-
-void TFormKS::SetExportFolder(const QString& path) {
-    Settings().setValue(kExportFolderKey, QFileInfo(path).absolutePath());
-}
-
-void TFormKS::BildSpeichernClick() {
-    QString filter = PngFilter();
-    QString path =
-        FileDialog(true, QCoreApplication::translate("TFormKS", "Bild speichern"), ExportFolder(),
-                   PngFilter() + QStringLiteral(";;") + SvgFilter(), &filter);
-    if (path.isEmpty()) return;
-    // A name typed without an ending takes the chosen kind's.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += filter == SvgFilter() ? QStringLiteral(".svg") : QStringLiteral(".png");
-    const std::optional<TExportKind> kind = ExportKindOf(path);
-    QString error;
-    bool written = false;
-    if (kind == TExportKind::Png)
-        written = WritePicturePng(path, session_.Picture, image1_->Bitmap().size(), &error);
-    else if (kind == TExportKind::Svg)
-        written = WritePictureSvg(path, session_.Picture, image1_->Bitmap().size(), &error);
-    else
-        error = QCoreApplication::translate(
-                    "TFormKS", "Das Bild \"%1\" hat keine bekannte Endung: möglich sind .png "
-                               "und .svg.")
-                    .arg(QDir::toNativeSeparators(path));
-    if (!written) {
-        MessageDlg(error, TMsgDlgType::mtError, mbOK);
-        return;
-    }
-    SetExportFolder(path);
-}
-
-void TFormKS::ArbeitsblattDruckenClick() {
-    // The printer (and with it the print system) only comes when a worksheet is printed.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QCoreApplication::translate("TFormKS", "Kurvilo – Arbeitsblatt"));
-    bool asTask = worksheetAsTask_;
-    // The tab of our own is named for what it sets: Qt's tab "Optionen" stands beside it.
-    if (!PrintDialog(printer, QCoreApplication::translate("TFormKS", "Arbeitsblatt drucken"),
-                     QCoreApplication::translate("TFormKS", "Arbeitsblatt"), AsTaskText(),
-                     &asTask))
-        return;
-    worksheetAsTask_ = asTask;
-    // Printed into a file, the page goes through the checked writer as "Arbeitsblatt als PDF…"
-    // writes it: the printer would write the file directly and take a full disk for success.
-    if (!printer.outputFileName().isEmpty()) {
-        QString error;
-        if (!WriteWorksheetPdf(printer.outputFileName(), session_, asTask, &error))
-            MessageDlg(error, TMsgDlgType::mtError, mbOK);
-        return;
-    }
-    if (WriteWorksheet(printer, session_, asTask)) return;
-    // The printer gives no reason; its name tells which one.
-    const QString name = printer.printerName();
-    MessageDlg(QCoreApplication::translate(
-                   "TFormKS", "Das Arbeitsblatt kann nicht gedruckt werden: der Drucker%1 "
-                              "nimmt es nicht an.")
-                   .arg(name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name)),
-               TMsgDlgType::mtError, mbOK);
-}
-
-void TFormKS::ArbeitsblattPdfClick() {
-    bool asTask = worksheetAsTask_;
-    if (!CheckBoxDialog(
-            QCoreApplication::translate("TFormKS", "Arbeitsblatt als PDF"),
-            QCoreApplication::translate("TFormKS", "Das Arbeitsblatt als PDF-Datei speichern."),
-            AsTaskText(), QCoreApplication::translate("TFormKS", "&Weiter"), &asTask))
-        return;
-    worksheetAsTask_ = asTask;
-    const QString name = asTask ? QCoreApplication::translate("TFormKS", "Aufgabe.pdf")
-                                : QCoreApplication::translate("TFormKS", "Arbeitsblatt.pdf");
-    QString path = FileDialog(true, QCoreApplication::translate("TFormKS", "Arbeitsblatt als PDF"),
-                              QDir(ExportFolder()).filePath(name),
-                              QCoreApplication::translate("TFormKS", "PDF-Dokument (*.pdf)"));
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-    QString error;
-    if (!WriteWorksheetPdf(path, session_, asTask, &error)) {
-        MessageDlg(error, TMsgDlgType::mtError, mbOK);
-        return;
-    }
-    SetExportFolder(path);
-}
-
-// ---- end of the picture and the worksheet ----
 
 void TFormKS::SetRecentFiles(const QStringList& paths) {
     menuZuletzt_->clear();

@@ -119,17 +119,8 @@ public:
     // The height of the menu bar above the panel and the picture.
     int MenuBarHeight() const;
 
-    // ---- "Datei": the picture and the worksheet ----
-    // "Bild speichern…": the picture as PNG (at the bitmap's size, pixel for pixel the
-    // bitmap) or SVG, by the chosen name's ending; a name without one takes the chosen
-    // filter's. A failure is a box with the reason and leaves no file.
-    void BildSpeichernClick();
-    // "Arbeitsblatt drucken…": the print dialog with "als Aufgabe (ohne Terme)" among its
-    // options, then the worksheet on the printer.
-    void ArbeitsblattDruckenClick();
-    // "Arbeitsblatt als PDF…": asks "als Aufgabe (ohne Terme)", then for the file, then
-    // writes the worksheet.
-    void ArbeitsblattPdfClick();
+    // "Datei", for the items of the features after the session's.
+    QMenu* FileMenu() const { return menuDatei_; }
     // ---- Seeing the change happen (menu "Ansicht") ----
     // "Live-Vorschau": remembered in the settings, off by default; OnLivePreviewChanged runs
     // after every switch.
@@ -249,11 +240,6 @@ private:
     std::unique_ptr<TPointsView> taskArrows_; // a practice task's arrows while they are shown
     std::unique_ptr<TPointsView> taskPoints_; // a practice task's f while it is shown
     TValueTableDialog* valueTable_ = nullptr;
-    // The picture and worksheet items of "Datei" (after the session items).
-    void CreateExportItems();
-    // The folder the picture and worksheet dialogs start in; remembered.
-    static QString ExportFolder();
-    static void SetExportFolder(const QString& path);
     void CreateChangeViewItems();
 
     bool keepGraphsOnZoom_ = false;
@@ -264,9 +250,6 @@ private:
     QMenu *menuDatei_ = nullptr, *menuZuletzt_ = nullptr, *menuAnsicht_ = nullptr;
     QAction *sitzungOeffnen_ = nullptr, *sitzungSpeichern_ = nullptr,
             *sitzungSpeichernUnter_ = nullptr, *graphenBehalten_ = nullptr;
-    QAction *bildSpeichern_ = nullptr, *arbeitsblattDrucken_ = nullptr, *arbeitsblattPdf_ = nullptr;
-    // The last answer to "als Aufgabe (ohne Terme)" while the program runs.
-    bool worksheetAsTask_ = false;
 
     QMenu* menuUeben_ = nullptr;
     QAction* welcheAenderung_ = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workspace/ProgramWindows.h"
 
+#include "features/Export.h"
 #include "log/TFormProtokoll.h"
 #include "model/SessionModel.h"
 #include "model/WindowPlaces.h"
@@ -206,6 +207,8 @@ void OpenProgramWindows(TSessionModel& session) {
     FormKS->OnSaveSession = [] { FormMain->SitzungSpeichernClick(); };
     FormKS->OnSaveSessionAs = [] { FormMain->SitzungSpeichernUnterClick(); };
     FormKS->SetRecentFiles(TFormMain::RecentFiles());
+    // The features, each on the session and the windows' operations it needs.
+    new TExportFeature(session, FormKS->FileMenu(), [] { return FormKS->PictureSize(); });
     // "Punkte verfolgen" shows the rule in words in the main window.
     FormKS->OnTrackPointsChanged = [] { FormMain->ShowRuleSentence(); };
     // Its menu "Ansicht" shows the main window's change over the picture.

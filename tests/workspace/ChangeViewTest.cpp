@@ -447,6 +447,16 @@ TEST_F(ChangeViewWindows, GraphDrawnLaterGoesUnderTheLetter) {
     FormKS->ButtonKopierenClick();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               Shown());
+    // A label dropped onto the letter: the letter moves clear of it and leaves nothing behind,
+    // the picture is what its list gives.
+    auto* log = Control<TLogListBox>(FormProtokoll, "ListBox1");
+    log->item(1)->setSelected(true);
+    log->SetDragLabelOnly(true);
+    FormKS->Image1DragDrop(log, letters[0].left(), letters[0].top());
+    ASSERT_EQ(session.Picture.Texts.size(), 1u);
+    ASSERT_EQ(LetterRects().size(), 2u);
+    EXPECT_NE(LetterRects()[0], letters[0]);
+    EXPECT_EQ(Shown(), RenderPictureImage(session.Picture, FormKS->PictureSize()));
 }
 
 // A saved session keeps its letters with their graphs: opened again, they stand at the edges,

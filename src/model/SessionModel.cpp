@@ -114,6 +114,13 @@ void TSessionModel::AddText(const TPictureText& text) {
     Touched();
 }
 
+void TSessionModel::SetLastGraphLetter(const QString& letter) {
+    if (session_.Picture.Graphs.empty()) return;
+    session_.Picture.Graphs.back().Letter = letter;
+    emit PictureChanged();
+    Touched();
+}
+
 void TSessionModel::Reset() {
     session_.Reset();
     saved_ = session_;

@@ -38,6 +38,8 @@ public:
     void ClearPicture(const TRanges& ranges);
     void AddGraph(const TPictureGraph& graph);
     void AddText(const TPictureText& text);
+    // The letter at the edge of the graph drawn last (nothing without a graph).
+    void SetLastGraphLetter(const QString& letter);
     // Everything back to the start values (the saved state too).
     void Reset();
     // A session read from a file or a recovery file: every part is announced, then Loaded.

@@ -3,12 +3,10 @@
 
 #include "fields/TTermEdit.h"
 #include "model/LogEntry.h"
-#include "plot/TFormKS.h"
 #include "toolkit/Beep.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
-#include "workspace/TFormMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -257,8 +255,8 @@ void TFormProtokoll::ConnectHandlers() {
 }
 
 void TFormProtokoll::ButtonProtokollNeuZeichnenClick() {
-    if (FormKS == nullptr) return;
-    FormKS->BuKSAktualisierenClick(this);
+    if (!OnRedrawFrame) return;
+    OnRedrawFrame();
     // One redraw reports every unreadable term once: the terms reported so far.
     QSet<QString> reported;
     // The count is read anew for every entry, so that the loop never runs past the list.
@@ -276,7 +274,7 @@ void TFormProtokoll::ButtonProtokollNeuZeichnenClick() {
         }
         const TColor color = model_.NextGraphColor();
         // Drawing an unreadable term would only check it again, with a second box.
-        if (!reported.contains(term)) FormKS->DrawGraph(termEdit1_, color, TPenMode::pmCopy, 3);
+        if (!reported.contains(term) && OnDrawGraph) OnDrawGraph(termEdit1_, color);
     }
 }
 
@@ -291,7 +289,6 @@ void TFormProtokoll::ButtonRueckgaengigClick() {
 void TFormProtokoll::ButtonAllesLoeschenClick() {
     listBox1_->clear();
     model_.ClearLog();
-    LogChanged();
 }
 
 void TFormProtokoll::ButtonAuswahlLoeschenClick() {
@@ -302,24 +299,16 @@ void TFormProtokoll::ButtonAuswahlLoeschenClick() {
         selected.push_back(i);
     }
     model_.RemoveLogEntries(selected);
-    LogChanged();
 }
 
 void TFormProtokoll::AppendLogEntry(const QString& term) {
     listBox1_->addItem(model_.AppendLogEntry(term));
-    LogChanged();
 }
 
 void TFormProtokoll::SetEntries(const QStringList& entries) {
     model_.SetLog(entries);
     listBox1_->clear();
     listBox1_->addItems(entries);
-    LogChanged();
-}
-
-void TFormProtokoll::LogChanged() {
-    // The picture's description names the graphs by their entries' letters.
-    if (FormKS) FormKS->UpdatePictureDescription();
 }
 
 QStringList TFormProtokoll::LogEntries() const {
@@ -365,7 +354,7 @@ void TFormProtokoll::ListBox1EndDrag(bool Accepted) {
 
 void TFormProtokoll::FormClose() {
     hide();
-    if (FormMain != nullptr) FormMain->EnableLogMenu();
+    if (OnClosed) OnClosed();
 }
 
 void TFormProtokoll::closeEvent(QCloseEvent* event) {

@@ -112,6 +112,14 @@ public:
     // The clipboard text of the log: every entry followed by CR LF.
     QString ClipboardText() const;
 
+    // What the log asks of the other windows, wired by the program (unset: nothing happens).
+    // The picture's "Neu zeichnen": the empty frame of the range fields.
+    std::function<void()> OnRedrawFrame;
+    // The graph of the field's term on the picture in `color`, pen width 3.
+    std::function<void(TTermEdit* field, TColor color)> OnDrawGraph;
+    // The window was closed (the main window's "Protokoll" brings it back).
+    std::function<void()> OnClosed;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -121,8 +129,6 @@ private:
 
     void CreateControls();
     void ConnectHandlers();
-    // After every change of the entries: what depends on them follows.
-    void LogChanged();
 
     TLogListBox* listBox1_ = nullptr; // entries as item texts, in order
     QFrame* panel1_ = nullptr;

@@ -293,6 +293,9 @@ TFormKS::TFormKS(TSessionModel& model, QWidget* parent)
     image1_->SetBitmapSize(image1_->width(), image1_->height());
     FormCreate();
     UpdatePointOverlays();
+    // The picture's description names the graphs by their log entries' letters.
+    connect(&model_, &TSessionModel::LogChanged, this,
+            [this] { Guarded([&] { UpdatePictureDescription(); }); });
 }
 
 void TFormKS::WatchScreen(QScreen* screen) {

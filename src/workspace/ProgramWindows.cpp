@@ -192,15 +192,29 @@ void CreateWindowKeys() {
 
 } // namespace
 
+void LinkLogAndPlot(TFormProtokoll& log, TFormKS& plot) {
+    log.OnRedrawFrame = [&plot] { plot.BuKSAktualisierenClick(); };
+    log.OnDrawGraph = [&plot](TTermEdit* field, TColor color) {
+        plot.DrawGraph(field, color, TPenMode::pmCopy, 3);
+    };
+}
+
 void OpenProgramWindows(TSessionModel& session) {
     CloseProgramWindows();
     session.Reset();
     // The first window is the main window; the palette shows itself while it is created.
     FormMain = new TFormMain(session);
     FormAend = new TFormAend(session);
+    FormAend->OnChangeChosen = [] { FormMain->SbParameterChange(); };
+    FormAend->OnChangePicture = [](const QImage& picture, std::optional<TChangeKind> change) {
+        FormMain->SetChangePicture(picture, change);
+    };
+    FormAend->OnInputPanel = [](TInputPanel panel) { FormMain->ShowInputPanel(panel); };
     FormKS = new TFormKS(session);
     FormHilfe = new TFormHilfe;
     FormProtokoll = new TFormProtokoll(session);
+    LinkLogAndPlot(*FormProtokoll, *FormKS);
+    FormProtokoll->OnClosed = [] { FormMain->EnableLogMenu(); };
     // The plot window's menu "Datei" runs the session in the main window.
     FormKS->OnOpenSession = [] { FormMain->SitzungOeffnenClick(); };
     FormKS->OnOpenRecent = [](const QString& path) { FormMain->OpenSession(path); };

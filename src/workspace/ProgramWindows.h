@@ -3,6 +3,8 @@
 // The five windows of the program, created once at start in a fixed order: the main window,
 // the change palette, the coordinate-system window, the help window and the log window.
 
+class TFormKS;
+class TFormProtokoll;
 class TSessionModel;
 
 // Puts `session` back to its start values and creates a fresh set of the five windows on it
@@ -11,6 +13,9 @@ class TSessionModel;
 // F6 and Shift+F6 then go from the active window to the next or previous one shown (main
 // window, palette, picture, log, then the practice or value table when open).
 void OpenProgramWindows(TSessionModel& session);
+
+// The log's requests to the picture: its redraw and the graphs of its entries.
+void LinkLogAndPlot(TFormProtokoll& log, TFormKS& plot);
 
 // Destroys the windows in the reverse order and sets their globals to null.
 void CloseProgramWindows();

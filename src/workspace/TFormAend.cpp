@@ -5,9 +5,9 @@
 #include "model/Catalogue.h"
 #include "model/Mnemonics.h"
 #include "model/WindowPlaces.h"
+#include "toolkit/Canvas.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
-#include "workspace/TFormMain.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -188,7 +188,7 @@ void TFormAend::RadioGroupXErsetzenClick(QObject* Sender) {
     // using it.
     Guarded([&] { LoadChangePicture(); });
     ShowInputPanel();
-    FormMain->SbParameterChange(this);
+    if (OnChangeChosen) OnChangeChosen();
 }
 
 void TFormAend::RadioGroupXErsetzenExit(QObject* Sender) {
@@ -240,13 +240,14 @@ void TFormAend::LoadChangePicture() {
     if (ChangeRow(session_.Change) == nullptr) return;
     // Cleared first, so that a picture that cannot be read leaves the area empty rather
     // than showing the previous change.
-    FormMain->SetChangePicture(QImage());
-    FormMain->SetChangePicture(LoadBitmapFile(FindDataFile(ChangePictureFile(session_.Change))),
-                               session_.Change);
+    if (!OnChangePicture) return;
+    OnChangePicture(QImage(), std::nullopt);
+    OnChangePicture(LoadBitmapFile(FindDataFile(ChangePictureFile(session_.Change))),
+                    session_.Change);
 }
 
 void TFormAend::ShowInputPanel() {
-    FormMain->ShowInputPanel(session_.InputPanel());
+    if (OnInputPanel) OnInputPanel(session_.InputPanel());
 }
 
 void TFormAend::SelectFirstChange() {

@@ -7,12 +7,14 @@
 #include "model/SessionModel.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QList>
 #include <QMetaObject>
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -55,6 +57,13 @@ public:
     // The palette writes the chosen change into `session`.
     explicit TFormAend(TSessionModel& model, QWidget* parent = nullptr);
     ~TFormAend() override;
+
+    // What a chosen change asks of the main window, wired by the program (unset: nothing):
+    // the amount step for the change, its picture (an empty one clears the area; with the
+    // change whose bitmap it is) and the input panel it needs.
+    std::function<void()> OnChangeChosen;
+    std::function<void(const QImage& picture, std::optional<TChangeKind> change)> OnChangePicture;
+    std::function<void(TInputPanel panel)> OnInputPanel;
 
     void FormCreate();
     // The selection handler of all four groups.

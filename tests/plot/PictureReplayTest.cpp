@@ -9,6 +9,7 @@
 #include "model/PictureExport.h"
 #include "model/PictureRenderer.h"
 #include "plot/TFormKS.h"
+#include "workspace/ProgramWindows.h"
 #include "toolkit/Image.h"
 #include "toolkit/Locale.h"
 
@@ -52,6 +53,7 @@ protected:
         form->show();
         log = std::make_unique<TFormProtokoll>(sessionModel);
         FormProtokoll = log.get();
+        LinkLogAndPlot(*log, *form);
         log->SetEntries({"a) f(x) = x^3-x", "b) f(x) = SIN(x)*3", "c) f(x) = 2"});
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include "log/TFormProtokoll.h"
 #include "model/Mnemonics.h"
 #include "plot/TFormKS.h"
+#include "workspace/ProgramWindows.h"
 #include "toolkit/Image.h"
 #include "toolkit/Locale.h"
 
@@ -648,6 +649,7 @@ protected:
         PlotWindow::SetUp();
         log = std::make_unique<TFormProtokoll>(sessionModel);
         FormProtokoll = log.get();
+        LinkLogAndPlot(*log, *form);
         log->SetEntries({"a) f(x) = x^3-x", "b) f(x) = x^2-1", "c) f(x) = 2"});
     }
     void TearDown() override {

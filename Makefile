@@ -18,7 +18,7 @@ build: setup
 	cmake --build $(RELEASE) -j $(JOBS)
 
 run: build
-	$(RELEASE)/src/workspace/kurvilo
+	$(RELEASE)/src/program/kurvilo
 
 test: test-build
 	cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS) --timeout 900

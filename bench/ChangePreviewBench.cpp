@@ -10,8 +10,9 @@
 #include "model/SessionModel.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Image.h"
-#include "workspace/ChangeView.h"
-#include "workspace/ProgramWindows.h"
+#include "features/ChangeView.h"
+#include "program/ProgramWindows.h"
+#include "features/LiveChange.h"
 #include "workspace/TFormMain.h"
 
 #include <QAction>
@@ -66,14 +67,14 @@ void BenchSize(TSession& session, int width, int height) {
     bar->setValue(60);
     std::vector<double> frames;
     for (int round = 0; round < 5; ++round) {
-        FormMain->ChangeView()->Play();
+        LiveChange()->ChangeView()->Play();
         for (int i = 0; i <= 90; ++i) {
             const auto t0 = Clock::now();
-            FormMain->ChangeView()->ShowFrame(i / 90.0);
+            LiveChange()->ChangeView()->ShowFrame(i / 90.0);
             image->repaint();
             frames.push_back(Ms(Clock::now() - t0));
         }
-        FormMain->ChangeView()->Stop();
+        LiveChange()->ChangeView()->Stop();
     }
     Print("frame of \"Aenderung abspielen\" (shift)", size.width(), size.height(), frames);
     (void)session;
@@ -93,11 +94,11 @@ int main(int argc, char** argv) {
     OpenProgramWindows(sessionModel);
     FormMain->show();
     QApplication::processEvents();
-    if (!FormKS->LivePreview()) FormKS->SetLivePreview(true);
+    if (!LiveChange()->LivePreview()) LiveChange()->SetLivePreview(true);
     BenchSize(session, kPictureDesignSize.width(), kPictureDesignSize.height());
     BenchSize(session, 1920, 1080);
     // The setting stays as the user had it.
-    FormKS->SetLivePreview(false);
+    LiveChange()->SetLivePreview(false);
     CloseProgramWindows();
     return 0;
 }

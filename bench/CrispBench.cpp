@@ -7,6 +7,7 @@
 // 402 x 432 and 1600 x 900. Prints medians and the spread; no target is asserted.
 
 #include "OffscreenScreen.h"
+#include "program/ProgramWindows.h"
 #include "PlotWindowSize.h"
 #include "Timing.h"
 #include "fields/TTermEdit.h"

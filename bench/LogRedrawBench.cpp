@@ -11,7 +11,7 @@
 #include "plot/TFormKS.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Image.h"
-#include "workspace/ProgramWindows.h"
+#include "program/ProgramWindows.h"
 #include "workspace/TFormMain.h"
 
 #include <QApplication>

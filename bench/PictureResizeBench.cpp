@@ -11,6 +11,7 @@
 //   bench_picture_resize WIDTH HEIGHT [forced] one size
 
 #include "Memory.h"
+#include "program/ProgramWindows.h"
 #include "OffscreenScreen.h"
 #include "fields/TTermEdit.h"
 #include "plot/TFormKS.h"

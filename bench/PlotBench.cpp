@@ -5,6 +5,7 @@
 // the median and the spread of the runs; no target is asserted.
 
 #include "OffscreenScreen.h"
+#include "program/ProgramWindows.h"
 #include "PlotWindowSize.h"
 #include "Timing.h"
 #include "fields/TTermEdit.h"

@@ -11,7 +11,8 @@
 #include "plot/TFormKS.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Image.h"
-#include "workspace/ProgramWindows.h"
+#include "program/ProgramWindows.h"
+#include "features/Points.h"
 #include "workspace/TFormAend.h"
 #include "workspace/TFormMain.h"
 
@@ -71,9 +72,9 @@ int main(int argc, char** argv) {
 
     Report("the point items off", Steps(bar, image), image);
     Guarded([&] {
-        FormKS->SetShowSpecialPoints(true);
-        FormKS->SetTrackPoints(true);
-        FormKS->TraceMouse(QPoint(image->BitmapWidth() / 2 + 20, image->BitmapHeight() / 2));
+        Points()->SetShowSpecialPoints(true);
+        Points()->SetTrackPoints(true);
+        Points()->TraceMouse(QPoint(image->BitmapWidth() / 2 + 20, image->BitmapHeight() / 2));
     });
     QApplication::processEvents();
     Report("special points, arrows, rule and trace on", Steps(bar, image), image);
@@ -92,8 +93,8 @@ int main(int argc, char** argv) {
     }
     Report("a new f (points searched again), items on", ms, image);
     Guarded([] {
-        FormKS->SetShowSpecialPoints(false);
-        FormKS->SetTrackPoints(false);
+        Points()->SetShowSpecialPoints(false);
+        Points()->SetTrackPoints(false);
     });
     CloseProgramWindows();
     return 0;

@@ -19,7 +19,8 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Quote.h"
-#include "workspace/ProgramWindows.h"
+#include "program/ProgramWindows.h"
+#include "features/SessionFiles.h"
 #include "workspace/TFormMain.h"
 
 #include <QApplication>
@@ -95,7 +96,7 @@ int Measure(int argc, char** argv, const TCase& c, const QString& path) {
         before = StatusMiB("VmRSS");
         ResetPeak();
         const auto t0 = Clock::now();
-        opened = FormMain->OpenSession(path);
+        opened = SessionFiles()->OpenSession(path);
         QApplication::processEvents(); // every window shows and paints the session
         ms = Ms(Clock::now() - t0);
     });

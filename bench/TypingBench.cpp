@@ -13,7 +13,7 @@
 #include "model/SessionModel.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
-#include "workspace/ProgramWindows.h"
+#include "program/ProgramWindows.h"
 #include "workspace/TFormMain.h"
 
 #include <QApplication>

@@ -26,14 +26,14 @@ for program in "$build"/bench/bench_*; do
 done
 
 echo "=== kurvilo --export as a whole process (offscreen)"
-if [ -x "$build/src/workspace/kurvilo" ] && command -v python3 >/dev/null; then
-  python3 "$here/export_process.py" "$build/src/workspace/kurvilo" --runs 11 || status=1
+if [ -x "$build/src/program/kurvilo" ] && command -v python3 >/dev/null; then
+  python3 "$here/export_process.py" "$build/src/program/kurvilo" --runs 11 || status=1
 else
   echo "skipped: the program and python3 are needed" >&2
 fi
 
 echo "=== start-up of the program (Xvfb)"
-program="$build/src/workspace/kurvilo"
+program="$build/src/program/kurvilo"
 if [ ! -x "$program" ]; then
   echo "no program at $program" >&2
   status=1

@@ -26,7 +26,27 @@
 #include <algorithm>
 #include <cstdlib>
 
-TFormProtokoll* FormProtokoll = nullptr;
+QString DropText(const QStringList& entries, const QList<int>& selectedIndices, bool labelOnly) {
+    int index = 0;
+    if (!selectedIndices.isEmpty())
+        index = *std::max_element(selectedIndices.begin(), selectedIndices.end());
+    // An empty list has no entry to write.
+    if (index < 0 || index >= entries.size()) return {};
+    const QString& entry = entries.at(index);
+    return labelOnly ? LogEntryLabel(entry) : entry;
+}
+
+QString DraggedLogText(QObject* source) {
+    for (QObject* o = source; o; o = o->parent()) {
+        auto* list = qobject_cast<TLogListBox*>(o);
+        if (!list) continue;
+        QList<int> selected;
+        for (QListWidgetItem* item : list->selectedItems())
+            selected.append(list->row(item));
+        return DropText(list->Entries(), selected, list->DragLabelOnly());
+    }
+    return {};
+}
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "model/SessionModel.h"
 
+#include <QList>
 #include <QListWidget>
 #include <QPoint>
 #include <QString>
@@ -141,4 +142,10 @@ private:
     QPlainTextEdit* memo1_ = nullptr; // hidden: assembles the clipboard text
 };
 
-extern TFormProtokoll* FormProtokoll;
+// The text that a dropped log entry writes on the picture: the selected entry with the
+// highest index (the first entry when none is selected), or only its label when
+// `labelOnly`. An empty list or an index beyond it gives the empty text.
+QString DropText(const QStringList& entries, const QList<int>& selectedIndices, bool labelOnly);
+// The text a drag from `source` writes on the picture: from a log list (the list itself or
+// its viewport) as DropText gives it, the empty text from any other source.
+QString DraggedLogText(QObject* source);

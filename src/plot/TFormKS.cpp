@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/TFormKS.h"
-#include "plot/TFormUeben.h"
 
 #include "engine/TTBaum.h"
 #include "fields/TFloatEdit.h"
 #include "fields/TTermEdit.h"
-#include "log/TFormProtokoll.h"
 #include "model/ChangePreview.h"
-#include "model/LogEntry.h"
 #include "model/PictureDescription.h"
-#include "model/WindowPlaces.h"
 #include "model/TermReading.h"
 #include "model/Worksheet.h"
 #include "model/Zoom.h"
-#include "plot/PointsView.h"
-#include "plot/ValueTableDialog.h"
 #include "toolkit/Accessible.h"
 #include "toolkit/Ansi.h"
 #include "toolkit/Dialogs.h"
@@ -25,13 +19,11 @@
 #include "toolkit/Locale.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QCoreApplication>
-#include <QDir>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -44,8 +36,6 @@
 #include <QSettings>
 #include <algorithm>
 #include <utility>
-
-TFormKS* FormKS = nullptr;
 
 namespace {
 
@@ -79,8 +69,6 @@ QString RangeUnusableMessage() {
 
 // Where the remembered choice of "Graphen beim Zoomen behalten" lies.
 const QString kKeepGraphsKey = QStringLiteral("Ansicht/GraphenBeimZoomenBehalten");
-const QString kSpecialPointsKey = QStringLiteral("Ansicht/BesonderePunkte");
-const QString kTrackPointsKey = QStringLiteral("Ansicht/PunkteVerfolgen");
 
 QSettings Settings() {
     return QSettings(QStringLiteral("Kurvilo"), QStringLiteral("Kurvilo"));
@@ -90,25 +78,7 @@ bool Usable(const TRanges& r) {
     return UsableRanges(r.XAnf, r.XEnd, r.YAnf, r.YEnd);
 }
 
-// A drop is taken from the log list only (the drag object may also be its viewport).
-// The log list a drag came from (the list itself or its viewport); null for any other source.
-TLogListBox* LogListOf(QObject* source) {
-    for (QObject* o = source; o; o = o->parent())
-        if (auto* list = qobject_cast<TLogListBox*>(o)) return list;
-    return nullptr;
-}
-
 } // namespace
-
-QString DropText(const QStringList& entries, const QList<int>& selectedIndices, bool labelOnly) {
-    int index = 0;
-    if (!selectedIndices.isEmpty())
-        index = *std::max_element(selectedIndices.begin(), selectedIndices.end());
-    // An empty list has no entry to write.
-    if (index < 0 || index >= entries.size()) return {};
-    const QString& entry = entries.at(index);
-    return labelOnly ? LogEntryLabel(entry) : entry;
-}
 
 TFormKS::TFormKS(TSessionModel& model, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model), session_(model.Session()) {
@@ -199,17 +169,8 @@ TFormKS::TFormKS(TSessionModel& model, QWidget* parent)
         {bereichVerdoppeln_, "BereichVerdoppeln"},
         {menuBar_, "MainMenuKS"},
         {menuDatei_, "MenuDatei"},
-        {sitzungOeffnen_, "SitzungOeffnen"},
-        {menuZuletzt_, "ZuletztGeoeffnet"},
-        {sitzungSpeichern_, "SitzungSpeichern"},
-        {sitzungSpeichernUnter_, "SitzungSpeichernUnter"},
         {menuAnsicht_, "MenuAnsicht"},
         {graphenBehalten_, "GraphenBeimZoomenBehalten"},
-        {menuUeben_, "MenuUeben"},
-        {welcheAenderung_, "WelcheAenderung"},
-        {livePreviewItem_, "LiveVorschau"},
-        {playChangeItem_, "AenderungAbspielen"},
-        {edgeLabelsItem_, "GraphenAmRandBeschriften"},
     };
     for (const auto& [control, name] : names)
         control->setObjectName(QString::fromLatin1(name));
@@ -246,10 +207,10 @@ TFormKS::TFormKS(TSessionModel& model, QWidget* parent)
     };
     image1_->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) {
         Image1MouseMove(s, x, y);
-        if (trackPoints_) TraceMouse(QPoint(x, y));
+        if (OnPictureMouse) OnPictureMouse(QPoint(x, y));
     };
     image1_->OnMouseLeave = [this] {
-        if (trackPoints_) TraceMouse(std::nullopt);
+        if (OnPictureMouse) OnPictureMouse(std::nullopt);
     };
     image1_->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         Image1MouseUp(b, s, x, y);
@@ -292,7 +253,6 @@ TFormKS::TFormKS(TSessionModel& model, QWidget* parent)
     // The bitmap exists from the start, so that the scale of FormCreate is the picture's.
     image1_->SetBitmapSize(image1_->width(), image1_->height());
     FormCreate();
-    UpdatePointOverlays();
     // The picture's description names the graphs by their log entries' letters.
     connect(&model_, &TSessionModel::LogChanged, this,
             [this] { Guarded([&] { UpdatePictureDescription(); }); });
@@ -308,9 +268,8 @@ void TFormKS::UpdateMaximumSize() {
 }
 
 TFormKS::~TFormKS() {
-    // The dialog draws on this window: it goes while the picture still exists.
-    delete formUeben_;
-    formUeben_ = nullptr;
+    // The dialogs draw on this window: they go while the picture still exists.
+    qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
 }
 
 int TFormKS::MenuBarHeight() const {
@@ -321,20 +280,6 @@ void TFormKS::CreateMenuBar() {
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
     menuDatei_ = menuBar_->addMenu(QCoreApplication::translate("TFormKS", "&Datei"));
-    sitzungOeffnen_ =
-        menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Sitzung ö&ffnen…"));
-    sitzungOeffnen_->setShortcuts(StandardKeys(QKeySequence::Open));
-    menuZuletzt_ = menuDatei_->addMenu(QCoreApplication::translate("TFormKS", "&Zuletzt geöffnet"));
-    menuZuletzt_->setEnabled(false);
-    sitzungSpeichern_ =
-        menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Sitzung &speichern"));
-    sitzungSpeichern_->setShortcuts(StandardKeys(QKeySequence::Save));
-    sitzungSpeichernUnter_ =
-        menuDatei_->addAction(QCoreApplication::translate("TFormKS", "Sitzung speichern &unter…"));
-    sitzungSpeichernUnter_->setShortcuts(StandardKeys(QKeySequence::SaveAs));
-    // The usual keys work from every window of the program, not only from this one.
-    for (QAction* item : {sitzungOeffnen_, sitzungSpeichern_, sitzungSpeichernUnter_})
-        item->setShortcutContext(Qt::ApplicationShortcut);
     menuAnsicht_ = menuBar_->addMenu(QCoreApplication::translate("TFormKS", "&Ansicht"));
     graphenBehalten_ = menuAnsicht_->addAction(
         QCoreApplication::translate("TFormKS", "Graphen beim &Zoomen behalten"));
@@ -342,41 +287,10 @@ void TFormKS::CreateMenuBar() {
     keepGraphsOnZoom_ = Settings().value(kKeepGraphsKey, false).toBool();
     graphenBehalten_->setChecked(keepGraphsOnZoom_);
 
-    auto call = [](const std::function<void()>& f) {
-        if (f) f();
-    };
-    connect(sitzungOeffnen_, &QAction::triggered, this,
-            [this, call] { Guarded([&] { call(OnOpenSession); }); });
-    connect(sitzungSpeichern_, &QAction::triggered, this,
-            [this, call] { Guarded([&] { call(OnSaveSession); }); });
-    connect(sitzungSpeichernUnter_, &QAction::triggered, this,
-            [this, call] { Guarded([&] { call(OnSaveSessionAs); }); });
     connect(graphenBehalten_, &QAction::toggled, this,
             [this](bool on) { Guarded([&] { SetKeepGraphsOnZoom(on); }); });
-    CreatePointsMenu();
-    CreatePracticeMenu();
-    CreateChangeViewItems();
 }
 
-
-void TFormKS::SetRecentFiles(const QStringList& paths) {
-    menuZuletzt_->clear();
-    for (int i = 0; i < paths.size(); ++i) {
-        const QString path = paths.at(i);
-        QString name = QFileInfo(path).fileName();
-        name.replace(QLatin1Char('&'), QLatin1String("&&"));
-        QAction* item = menuZuletzt_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
-        item->setObjectName(QStringLiteral("ZuletztGeoeffnet%1").arg(i + 1));
-        item->setToolTip(path);
-        item->setStatusTip(path);
-        connect(item, &QAction::triggered, this, [this, path] {
-            Guarded([&] {
-                if (OnOpenRecent) OnOpenRecent(path);
-            });
-        });
-    }
-    menuZuletzt_->setEnabled(!paths.isEmpty());
-}
 
 void TFormKS::SetKeepGraphsOnZoom(bool keep) {
     keepGraphsOnZoom_ = keep;
@@ -624,12 +538,7 @@ bool TFormKS::Image1DragOver(QObject* Source, int X, int Y) {
 }
 
 void TFormKS::Image1DragDrop(QObject* Source, int X, int Y) {
-    TLogListBox* list = LogListOf(Source);
-    if (!list) return;
-    QList<int> selected;
-    for (QListWidgetItem* item : list->selectedItems())
-        selected.append(list->row(item));
-    const QString text = DropText(list->Entries(), selected, list->DragLabelOnly());
+    const QString text = DroppedText ? DroppedText(Source) : QString();
     if (text.isEmpty()) return;
     const auto letters = EdgeLetters(shown_, frame_, PictureSize(), PictureFont());
     surface_->TextAtPixel(text, X, Y);
@@ -700,61 +609,15 @@ void TFormKS::SetOverlay(TOverlayLayer layer, std::function<void(QPainter&)> pai
 
 // ---- Practice ("Üben") ----------------------------------------------------------------------
 
-void TFormKS::CreatePracticeMenu() {
-    menuUeben_ = menuBar_->addMenu(QCoreApplication::translate("TFormKS", "Ü&ben"));
-    welcheAenderung_ =
-        menuUeben_->addAction(QCoreApplication::translate("TFormKS", "&Welche Änderung war es?…"));
-    connect(welcheAenderung_, &QAction::triggered, this,
-            [this] { Guarded([&] { WelcheAenderungClick(); }); });
-}
-
-QRect TFormKS::PracticeDialogPlace() const {
-    if (!formUeben_) return {};
-    const QRect area = screen() ? screen()->availableGeometry() : QRect();
-    QList<QRect> others;
-    for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w != formUeben_ && w->isVisible())
-            others << QRect(w->pos(), w->size() + kWindowFrameAllowance);
-    const QSize dialog = formUeben_->size().expandedTo(formUeben_->sizeHint());
-    return PlaceBeside(area, QRect(pos(), size() + kWindowFrameAllowance),
-                       dialog + kWindowFrameAllowance, others);
-}
-
-void TFormKS::WelcheAenderungClick() {
-    if (!formUeben_) {
-        formUeben_ = new TFormUeben(session_, *this);
-        // Beside the picture, so that the task's graphs stay in sight; later where the pupil
-        // moved it.
-        formUeben_->adjustSize();
-        formUeben_->move(PracticeDialogPlace().topLeft());
-    }
-    formUeben_->show();
-    formUeben_->raise();
-    formUeben_->activateWindow();
-}
-
 void TFormKS::ShowPracticeTask(const TPracticeTask& task) {
-    const bool started = !practiceTask_;
     practiceTask_ = task;
-    taskArrows_.reset();
-    // The task's f for the points and the trace; no g, so that nothing shows the change.
-    taskPoints_ = std::make_unique<TPointsView>();
-    taskPoints_->TakeFunction(task.F);
-    taskPoints_->SetMouse(pointsView_->Mouse());
-    UpdatePointOverlays();
     DrawPracticePicture();
-    if (started && OnTrackPointsChanged) OnTrackPointsChanged();
 }
 
-void TFormKS::ShowTaskArrows(const QString& f, TChangeKind change, float amount, const QString& h) {
-    TSession task;
-    task.F = f;
-    task.H = h;
-    task.Change = change;
-    task.Amount = amount;
-    taskArrows_ = std::make_unique<TPointsView>();
-    taskArrows_->Take(task);
-    UpdatePointOverlays();
+void TFormKS::SetTaskLetters(bool on) {
+    const bool changed = taskLetters_ != on;
+    taskLetters_ = on;
+    if (changed && practiceTask_) DrawPracticePicture();
 }
 
 namespace {
@@ -784,7 +647,7 @@ void TFormKS::DrawPracticePicture() {
         shown_.Graphs.push_back(g);
     }
     // "Graphen am Rand beschriften": the task's graphs carry their names, f, h and g.
-    if (edgeLabels_)
+    if (taskLetters_)
         for (const auto& [g, letter] : graphs)
             if (const auto text = EdgeLabel(g, letter, shown_, frame_, PictureSize(),
                                             image1_->Canvas().Font)) {
@@ -797,177 +660,15 @@ void TFormKS::DrawPracticePicture() {
 void TFormKS::EndPracticePicture() {
     if (!practiceTask_) return;
     practiceTask_.reset();
-    taskArrows_.reset();
-    taskPoints_.reset();
-    UpdatePointOverlays();
     ShowDisplayList(session_.Picture);
-    if (OnTrackPointsChanged) OnTrackPointsChanged();
 }
 
-// ---- Points and where they go ---------------------------------------------------------------
-
-void TFormKS::CreatePointsMenu() {
-    pointsView_ = std::make_unique<TPointsView>();
-    pointsView_->Take(session_);
-    // Before "Graphen beim Zoomen behalten", in the order of the menu's design.
-    auto item = [this](const char* text, const char* name) {
-        auto* action = new QAction(QCoreApplication::translate("TFormKS", text), menuAnsicht_);
-        action->setObjectName(QString::fromLatin1(name));
-        menuAnsicht_->insertAction(graphenBehalten_, action);
-        return action;
-    };
-    besonderePunkte_ = item(QT_TRANSLATE_NOOP("TFormKS", "&Besondere Punkte"), "BesonderePunkte");
-    punkteVerfolgen_ = item(QT_TRANSLATE_NOOP("TFormKS", "&Punkte verfolgen"), "PunkteVerfolgen");
-    wertetabelle_ = item(QT_TRANSLATE_NOOP("TFormKS", "&Wertetabelle…"), "Wertetabelle");
-    besonderePunkte_->setCheckable(true);
-    punkteVerfolgen_->setCheckable(true);
-    showSpecialPoints_ = Settings().value(kSpecialPointsKey, false).toBool();
-    trackPoints_ = Settings().value(kTrackPointsKey, false).toBool();
-    besonderePunkte_->setChecked(showSpecialPoints_);
-    punkteVerfolgen_->setChecked(trackPoints_);
-    connect(besonderePunkte_, &QAction::toggled, this,
-            [this](bool on) { Guarded([&] { SetShowSpecialPoints(on); }); });
-    connect(punkteVerfolgen_, &QAction::toggled, this,
-            [this](bool on) { Guarded([&] { SetTrackPoints(on); }); });
-    connect(wertetabelle_, &QAction::triggered, this,
-            [this] { Guarded([&] { WertetabelleClick(); }); });
-}
-
-void TFormKS::SetShowSpecialPoints(bool show) {
-    showSpecialPoints_ = show;
-    if (besonderePunkte_->isChecked() != show) besonderePunkte_->setChecked(show);
-    Settings().setValue(kSpecialPointsKey, show);
-    UpdatePointOverlays();
-}
-
-void TFormKS::SetTrackPoints(bool track) {
-    const bool changed = trackPoints_ != track;
-    trackPoints_ = track;
-    if (punkteVerfolgen_->isChecked() != track) punkteVerfolgen_->setChecked(track);
-    Settings().setValue(kTrackPointsKey, track);
-    if (!track) pointsView_->SetMouse(std::nullopt);
-    if (!track && taskPoints_) taskPoints_->SetMouse(std::nullopt);
-    UpdatePointOverlays();
-    if (changed && OnTrackPointsChanged) OnTrackPointsChanged();
-}
-
-void TFormKS::UpdatePointOverlays() {
-    if (!image1_) return;
-    // The painters read the frame and the bitmap's size when they paint: a new frame or f
-    // needs no new painter.
-    auto layer = [](bool on, auto paint) {
-        return on ? std::function<void(QPainter&)>(paint) : std::function<void(QPainter&)>();
-    };
-    // While a task is shown the points and the trace are the task's f and graphs; the arrows of
-    // "Punkte verfolgen" would name the change, so only the last hint shows them.
-    SetOverlay(TOverlayLayer::Points, layer(showSpecialPoints_, [this](QPainter& p) {
-                   ActivePoints().PaintPoints(p, frame_, image1_->BitmapWidth(),
-                                              image1_->BitmapHeight());
-               }));
-    const bool arrows = taskArrows_ || (trackPoints_ && !practiceTask_);
-    SetOverlay(TOverlayLayer::Arrows, layer(arrows, [this](QPainter& p) {
-                   (taskArrows_ ? *taskArrows_ : *pointsView_).PaintArrows(p, frame_);
-               }));
-    SetOverlay(TOverlayLayer::Trace, layer(trackPoints_, [this](QPainter& p) {
-                   ActivePoints().PaintTrace(p, frame_, image1_->BitmapWidth(),
-                                             image1_->BitmapHeight(),
-                                             practiceTask_ ? shown_ : session_.Picture);
-               }));
-    // Moves without a pressed button reach the picture only while the trace needs them.
-    image1_->setMouseTracking(trackPoints_);
-}
-
-TPointsView& TFormKS::ActivePoints() const {
-    return taskPoints_ ? *taskPoints_ : *pointsView_;
-}
-
-bool TFormKS::RuleInWords() const {
-    return trackPoints_ && !practiceTask_;
-}
-
-void TFormKS::PointsChanged() {
-    pointsView_->Take(session_);
-    if (showSpecialPoints_ || trackPoints_) image1_->RepaintOverlay();
-    if (valueTable_ && valueTable_->isVisible()) valueTable_->Refresh();
-}
-
-void TFormKS::TraceMouse(std::optional<QPoint> at) {
-    // While a zoom band is drawn the band alone follows the mouse.
-    if (mouseIsDown_) at.reset();
-    if (at == pointsView_->Mouse()) return;
-    pointsView_->SetMouse(at);
-    if (taskPoints_) taskPoints_->SetMouse(at);
+void TFormKS::RepaintOverlay() {
     image1_->RepaintOverlay();
 }
 
-void TFormKS::WertetabelleClick() {
-    if (!valueTable_) {
-        valueTable_ = new TValueTableDialog(
-            [this] {
-                return TValueTableSource{frame_.XAnf, frame_.XEnd, pointsView_->TableColumns()};
-            },
-            this);
-    }
-    pointsView_->Take(session_);
-    valueTable_->ShowWithStep(frame_.StepX);
-}
-
-// ---- Seeing the change happen ---------------------------------------------------------------
-
-namespace {
-
-const QString kLivePreviewKey = QStringLiteral("Ansicht/LiveVorschau");
-const QString kEdgeLabelsKey = QStringLiteral("Ansicht/GraphenAmRandBeschriften");
-
-} // namespace
-
-void TFormKS::CreateChangeViewItems() {
-    // The preview and the playing head the menu; the letters at the edge end it.
-    QAction* first = menuAnsicht_->actions().value(0);
-    livePreviewItem_ =
-        new QAction(QCoreApplication::translate("TFormKS", "&Live-Vorschau"), menuAnsicht_);
-    livePreviewItem_->setCheckable(true);
-    playChangeItem_ =
-        new QAction(QCoreApplication::translate("TFormKS", "Änderung &abspielen"), menuAnsicht_);
-    playChangeItem_->setShortcut(QKeySequence(Qt::Key_F5));
-    // The pupil moves the amount in the main window: the key plays from there too.
-    playChangeItem_->setShortcutContext(Qt::ApplicationShortcut);
-    menuAnsicht_->insertAction(first, livePreviewItem_);
-    menuAnsicht_->insertAction(first, playChangeItem_);
-    edgeLabelsItem_ = menuAnsicht_->addAction(
-        QCoreApplication::translate("TFormKS", "Graphen am &Rand beschriften"));
-    edgeLabelsItem_->setCheckable(true);
-
-    livePreview_ = Settings().value(kLivePreviewKey, false).toBool();
-    livePreviewItem_->setChecked(livePreview_);
-    edgeLabels_ = Settings().value(kEdgeLabelsKey, false).toBool();
-    edgeLabelsItem_->setChecked(edgeLabels_);
-    connect(livePreviewItem_, &QAction::toggled, this,
-            [this](bool on) { Guarded([&] { SetLivePreview(on); }); });
-    connect(edgeLabelsItem_, &QAction::toggled, this,
-            [this](bool on) { Guarded([&] { SetEdgeLabels(on); }); });
-    connect(playChangeItem_, &QAction::triggered, this, [this] {
-        Guarded([&] {
-            if (OnPlayChange) OnPlayChange();
-        });
-    });
-}
-
-void TFormKS::SetLivePreview(bool on) {
-    const bool changed = livePreview_ != on;
-    livePreview_ = on;
-    if (livePreviewItem_->isChecked() != on) livePreviewItem_->setChecked(on);
-    Settings().setValue(kLivePreviewKey, on);
-    if (changed && OnLivePreviewChanged) OnLivePreviewChanged();
-}
-
-void TFormKS::SetEdgeLabels(bool on) {
-    const bool changed = edgeLabels_ != on;
-    edgeLabels_ = on;
-    if (edgeLabelsItem_->isChecked() != on) edgeLabelsItem_->setChecked(on);
-    Settings().setValue(kEdgeLabelsKey, on);
-    // The task's names come and go with the item.
-    if (changed && practiceTask_) DrawPracticePicture();
+void TFormKS::SetPictureMouseTracking(bool on) {
+    image1_->setMouseTracking(on);
 }
 
 QSize TFormKS::PictureSize() const {

@@ -29,16 +29,8 @@ class QMenuBar;
 class QPushButton;
 class QScreen;
 class TFloatEdit;
-class TFormUeben;
 class TImage;
-class TPointsView;
 class TTermEdit;
-class TValueTableDialog;
-
-// The text that a dropped log entry writes on the picture: the selected entry with the
-// highest index (the first entry when none is selected), or only its label when
-// `labelOnly`. An empty list or an index beyond it gives the empty text.
-QString DropText(const QStringList& entries, const QList<int>& selectedIndices, bool labelOnly);
 
 // The layers painted over the picture, never into its bitmap, in this order.
 enum class TOverlayLayer { Preview, Points, Arrows, Trace };
@@ -108,30 +100,17 @@ public:
     bool MouseIsDown() const { return mouseIsDown_; }
 
     // ---- The menu bar ----
-    // "Datei": what the items ask of the program (the main window runs the session).
-    std::function<void()> OnOpenSession, OnSaveSession, OnSaveSessionAs;
-    std::function<void(const QString& path)> OnOpenRecent;
-    // "Zuletzt geöffnet" lists `paths`, the newest first (disabled while there is none).
-    void SetRecentFiles(const QStringList& paths);
     // "Graphen beim Zoomen behalten": remembered in the settings, off by default.
     bool KeepGraphsOnZoom() const { return keepGraphsOnZoom_; }
     void SetKeepGraphsOnZoom(bool keep);
     // The height of the menu bar above the panel and the picture.
     int MenuBarHeight() const;
-
-    // "Datei", for the items of the features after the session's.
+    // The menu bar, "Datei" and "Ansicht", for the items of the features.
+    QMenuBar* MenuBar() const { return menuBar_; }
     QMenu* FileMenu() const { return menuDatei_; }
-    // ---- Seeing the change happen (menu "Ansicht") ----
-    // "Live-Vorschau": remembered in the settings, off by default; OnLivePreviewChanged runs
-    // after every switch.
-    bool LivePreview() const { return livePreview_; }
-    void SetLivePreview(bool on);
-    std::function<void()> OnLivePreviewChanged;
-    // "Änderung abspielen" (also its shortcut, from every window of the program).
-    std::function<void()> OnPlayChange;
-    // "Graphen am Rand beschriften": remembered in the settings, off by default.
-    bool EdgeLabels() const { return edgeLabels_; }
-    void SetEdgeLabels(bool on);
+    QMenu* ViewMenu() const { return menuAnsicht_; }
+    // "Graphen beim Zoomen behalten", the item the points' items stand before.
+    QAction* KeepGraphsItem() const { return graphenBehalten_; }
     // The graph drawn last carries `label` as its letter in the display list: drawn where the
     // graph leaves the picture, clear of the texts and the letters before it, over everything;
     // every new drawing of the picture places it anew. Nothing shows when the graph shows
@@ -139,6 +118,14 @@ public:
     void LabelLastGraph(const QString& label);
     // The picture's size in pixels (the bitmap's).
     QSize PictureSize() const;
+    // The overlays are painted anew.
+    void RepaintOverlay();
+    // Moves without a pressed button reach OnPictureMouse.
+    void SetPictureMouseTracking(bool on);
+    // The mouse over the picture (bitmap pixels); none when it has left.
+    std::function<void(std::optional<QPoint> at)> OnPictureMouse;
+    // The text a drop from `source` writes on the picture (empty: the drop is not taken).
+    std::function<QString(QObject* source)> DroppedText;
 
     // ---- Showing a session ----
     // The frame takes the ranges and the fields show them (nothing is drawn).
@@ -147,55 +134,19 @@ public:
     // them again. No box opens: a term that cannot be read is left out.
     void ShowDisplayList(const TDisplayList& list);
 
-    // ---- Practice ("Üben") ----
-    // "Welche Änderung war es?…": shows the practice dialog (created when first used), not
-    // modal, so that the palette and the amount panel answer its tasks.
-    void WelcheAenderungClick();
-    // The practice dialog; null until it was first opened.
-    TFormUeben* PracticeDialog() const { return formUeben_; }
-    // Where the practice dialog goes when it is first opened: beside the picture, on the side
-    // the screen has room on (PlaceBeside), clear of the other windows where it can be.
-    QRect PracticeDialogPlace() const;
+    // ---- Practice ----
     // The picture of a practice task: the empty frame, f in blue, h in grey and g in red and
     // wide, drawn by the renderer without entering the session's picture, and drawn again for
     // every new frame (zoom, resize, "Neu zeichnen") while it is shown. The pupil's picture
     // stays in the session as it was, together with what the pupil draws meanwhile. While the
-    // task is shown the overlays and the picture's description are the task's: the special
-    // points and the trace of its f and graphs, with "Graphen am Rand beschriften" the names
-    // f, h and g at the edge, the description without g's term; the live preview, the playing,
-    // the arrows and the rule in words of "Punkte verfolgen" (which name the change) are off.
+    // task is shown the picture's description is the task's, without g's term, and the live
+    // preview is not painted; with SetTaskLetters the names f, h and g stand at the edge.
     void ShowPracticeTask(const TPracticeTask& task);
+    void SetTaskLetters(bool on);
     // The pupil's picture (the session's display list with its ranges) and the session's
     // overlays come back; nothing when no practice picture is shown.
     void EndPracticePicture();
     bool PracticePictureShown() const { return practiceTask_.has_value(); }
-    // The arrows of "Punkte verfolgen" for a practice task (its f, change, amount and h),
-    // whether or not the item is on; they go with the task's picture.
-    void ShowTaskArrows(const QString& f, TChangeKind change, float amount, const QString& h);
-    // ---- Points and where they go (menu "Ansicht") ----
-    // "Besondere Punkte": the special points of f with their coordinates over the picture.
-    // Remembered in the settings, off by default.
-    bool ShowSpecialPoints() const { return showSpecialPoints_; }
-    void SetShowSpecialPoints(bool show);
-    // "Punkte verfolgen": the arrows from f's special points to their images on g, the trace
-    // cross under the mouse and (in the main window) the rule in words. Remembered, off by
-    // default.
-    bool TrackPoints() const { return trackPoints_; }
-    void SetTrackPoints(bool track);
-    // Run after "Punkte verfolgen" was switched and when a task's picture comes or goes (the
-    // main window shows or hides the rule).
-    std::function<void()> OnTrackPointsChanged;
-    // The main window shows the rule in words: "Punkte verfolgen" is on and no task is shown.
-    bool RuleInWords() const;
-    // f, h, the change or its amount changed in the main window: the point overlays and an
-    // open value table follow.
-    void PointsChanged();
-    // "Wertetabelle…": the dialog (created at its first use) at the frame's grid step.
-    void WertetabelleClick();
-    // The dialog, null before its first use.
-    TValueTableDialog* ValueTableDialog() const { return valueTable_; }
-    // The mouse over the picture for the trace (bitmap pixels); none when it has left.
-    void TraceMouse(std::optional<QPoint> at);
 
 protected:
     // Panel on the left, picture in the rest; then FormResize.
@@ -229,35 +180,13 @@ private:
     // The letters of the shown graphs again, over whatever was drawn since.
     void DrawLetters();
     void CreateMenuBar();
-    void CreatePracticeMenu();
     void DrawPracticePicture();
-    // The items of "Besondere Punkte", "Punkte verfolgen" and "Wertetabelle…".
-    void CreatePointsMenu();
-    // The overlays Points, Arrows and Trace as the two items ask.
-    void UpdatePointOverlays();
-    // The view the points and the trace show: the task's while one is shown.
-    TPointsView& ActivePoints() const;
-
-    bool showSpecialPoints_ = false, trackPoints_ = false;
-    QAction *besonderePunkte_ = nullptr, *punkteVerfolgen_ = nullptr, *wertetabelle_ = nullptr;
-    std::unique_ptr<TPointsView> pointsView_;
-    std::unique_ptr<TPointsView> taskArrows_; // a practice task's arrows while they are shown
-    std::unique_ptr<TPointsView> taskPoints_; // a practice task's f while it is shown
-    TValueTableDialog* valueTable_ = nullptr;
-    void CreateChangeViewItems();
-
     bool keepGraphsOnZoom_ = false;
-    bool livePreview_ = false, edgeLabels_ = false;
-    QAction *livePreviewItem_ = nullptr, *playChangeItem_ = nullptr, *edgeLabelsItem_ = nullptr;
+    bool taskLetters_ = false;
     QMenuBar* menuBar_ = nullptr;
     QWidget* body_ = nullptr; // panel and picture, below the menu bar
-    QMenu *menuDatei_ = nullptr, *menuZuletzt_ = nullptr, *menuAnsicht_ = nullptr;
-    QAction *sitzungOeffnen_ = nullptr, *sitzungSpeichern_ = nullptr,
-            *sitzungSpeichernUnter_ = nullptr, *graphenBehalten_ = nullptr;
-
-    QMenu* menuUeben_ = nullptr;
-    QAction* welcheAenderung_ = nullptr;
-    TFormUeben* formUeben_ = nullptr;
+    QMenu *menuDatei_ = nullptr, *menuAnsicht_ = nullptr;
+    QAction* graphenBehalten_ = nullptr;
     // The practice task while its picture is shown.
     std::optional<TPracticeTask> practiceTask_;
 
@@ -296,5 +225,3 @@ private:
     QMenu* popupMenu1_ = nullptr;
     QAction *standardwerte1_ = nullptr, *bereichVerdoppeln_ = nullptr;
 };
-
-extern TFormKS* FormKS;

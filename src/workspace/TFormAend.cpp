@@ -18,8 +18,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-TFormAend* FormAend = nullptr;
-
 namespace {
 
 constexpr int GroupWidth = 149;

@@ -112,5 +112,3 @@ private:
     // when the window first becomes active.
     TRadioGroup* focusGroup_ = nullptr;
 };
-
-extern TFormAend* FormAend;

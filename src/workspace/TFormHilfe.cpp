@@ -12,8 +12,6 @@
 #include <QShowEvent>
 #include <QTextEdit>
 
-TFormHilfe* FormHilfe = nullptr;
-
 TFormHilfe::TFormHilfe(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QCoreApplication::translate("TFormHilfe", "Hilfe für Kurvilo ändern"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -22,5 +22,3 @@ protected:
 private:
     QTextEdit* richEdit1_ = nullptr; // objectName "RichEdit1"
 };
-
-extern TFormHilfe* FormHilfe;

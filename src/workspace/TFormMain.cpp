@@ -2,14 +2,10 @@
 #include "workspace/TFormMain.h"
 
 #include "fields/TTermEdit.h"
-#include "log/TFormProtokoll.h"
 #include "model/Catalogue.h"
 #include "model/ChangePictures.h"
 #include "model/LogEntry.h"
-#include "model/Recovery.h"
-#include "model/SessionFile.h"
 #include "model/WindowPlaces.h"
-#include "plot/TFormKS.h"
 #include "toolkit/Accessible.h"
 #include "toolkit/Ansi.h"
 #include "toolkit/Dialogs.h"
@@ -17,124 +13,36 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
 #include "toolkit/Keys.h"
-#include "workspace/ChangeView.h"
+#include "workspace/AmountEntry.h"
 #include "workspace/CommandLine.h"
-#include "workspace/TFormAend.h"
-#include "workspace/TFormHilfe.h"
+#include "workspace/Controls.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 
-TFormMain* FormMain = nullptr;
-
-QString AuthorText() {
-    return QCoreApplication::translate("TFormMain",
-                                       "Kurvilo – Funktionen verändern und verstehen\r\n\r\n"
-                                       "Version ") +
-           ProgramVersion() + QStringLiteral(" (20.12.2007)\r\n\r\n") +
-           QCoreApplication::translate(
-               "TFormMain",
-               "Kurvilo ist freie Software: Es darf nach den Bedingungen der GNU General "
-               "Public License, Version 3 oder (nach Wahl) jeder späteren Version "
-               "(GPL-3.0-or-later), weitergegeben und verändert werden. Kurvilo wird ohne "
-               "jede Gewährleistung überlassen.");
-}
-
-QString KnownLimitsText() {
-    return QCoreApplication::translate(
-        "TFormMain",
-        "Das Eingabefeld für Terme hat einige Grenzen:\r\n\r\n"
-        "- Malzeichen müssen immer geschrieben werden: 2*x statt 2x, 2*(x+1) statt 2(x+1), "
-        "x*sin(x) statt x sin(x).\r\n"
-        "- Vor jedem Faktor steht höchstens ein Vorzeichen: 2*-x und 2^-x gehen, --x nicht. "
-        "-x^2 bedeutet -(x^2).\r\n"
-        "- Potenzen werden von links nach rechts berechnet: 2^3^2 ist (2^3)^2 = 64. Für 2^9 "
-        "schreibt man 2^(3^2).\r\n"
-        "- Der Buchstabe e ist ein Parameter mit dem Wert 2,718...; e^x ist die "
-        "Exponentialfunktion. Die Buchstaben a, b, c, d, p, q, r, s, t, u, v und w sind "
-        "Parameter mit dem Wert 0.\r\n"
-        "- Das Komma ist das Dezimalzeichen (2,5 ist dasselbe wie 2.5); vor dem Komma muss "
-        "eine Ziffer stehen: 0,5 statt ,5.");
-}
-
 namespace {
 
 const QString kProgramTitle = QStringLiteral("Kurvilo ") + ProgramVersion();
-const QString kRecentKey = QStringLiteral("Sitzung/ZuletztGeoeffnet");
-const QString kFolderKey = QStringLiteral("Sitzung/Ordner");
-
-QSettings Settings() {
-    return QSettings(QStringLiteral("Kurvilo"), QStringLiteral("Kurvilo"));
-}
-
-QString SessionFilter() {
-    return QCoreApplication::translate("TFormMain", "Kurvilo-Sitzungen (*.kurvilo)");
-}
-
-// The folder the file dialogs start in: where the last session was opened or saved.
-QString LastFolder() {
-    return Settings().value(kFolderKey, QDir::homePath()).toString();
-}
-
-void SetColor(QWidget* w, TColor color) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, ToQColor(color));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-QFrame* NewPanel(QWidget* parent, TColor color) {
-    auto* panel = new QFrame(parent);
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setFrameShadow(QFrame::Raised);
-    SetColor(panel, color);
-    return panel;
-}
-
-QLabel* NewLabel(const QString& caption, QWidget* parent, int left, int top) {
-    auto* label = new QLabel(caption, parent);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
-QPushButton* NewButton(const QString& caption, QWidget* parent, int left, int top, int width,
-                       int height) {
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(left, top, width, height);
-    button->setAutoDefault(false);
-    return button;
-}
-
-// A label whose caption changes at run time: as wide as its text, at least to the window's
-// edge, so that a long term runs on to the edge (and is cut there) instead of being squeezed.
-// The whole caption is also its tool tip.
-void FitLabel(QLabel* label) {
-    label->resize(std::max(label->sizeHint().width(), 2000), label->sizeHint().height());
-    label->setToolTip(label->text());
+// Runs `hook` when it is set.
+template <class F, class... A> void Call(const F& hook, A&&... args) {
+    if (hook) hook(std::forward<A>(args)...);
 }
 
 } // namespace
@@ -151,19 +59,13 @@ TFormMain::TFormMain(TSessionModel& model, QWidget* parent)
     NameControls();
     ConnectHandlers();
     CreateRuleLabel();
-    CreateChangeView();
+    CreateAmountEntry();
     move(5, 5);
     // 271 x 568 outside; the client area is what the frame of a normal window leaves of it.
     resize(263, 514 + menuBar()->sizeHint().height());
-    // The title's "*" and the recovery file follow the session's changes.
-    connect(&model_, &TSessionModel::ModifiedChanged, this, [this] { UpdateTitle(); });
-    connect(&model_, &TSessionModel::Changed, this, [this] { WatchForRecovery(); });
 }
 
-TFormMain::~TFormMain() {
-    // The program ends normally: nothing is left to recover.
-    if (recovery_) recovery_->Remove();
-}
+TFormMain::~TFormMain() = default;
 
 void TFormMain::CreateMenu() {
     QMenuBar* mainMenu = menuBar();
@@ -389,11 +291,11 @@ void TFormMain::ConnectHandlers() {
     // The live preview follows every edit of f and h, not only the left field.
     termEditOriginal_->OnChange = [this] {
         model_.SetF(termEditOriginal_->Text());
-        if (changeView_) changeView_->Refresh();
+        Call(Links.TermsEdited);
     };
     termEditFktH_->OnChange = [this] {
         model_.SetH(termEditFktH_->Text());
-        if (changeView_) changeView_->Refresh();
+        Call(Links.TermsEdited);
     };
 
     connect(sbParameter_, &QScrollBar::valueChanged, this,
@@ -428,11 +330,13 @@ void TFormMain::FormShow() {
     for (QAction* item : {menuEinfacheAenderung_, menuXErsetzen_, menuBetrag_, menuZweiFunktionen_})
         item->setChecked(false);
     ResetLevel();
-    if (FormKS) FormKS->show();
-    if (FormProtokoll) FormProtokoll->show();
+    Call(Links.ShowWindows);
     model_.SetLogLetter(kFirstLogLetter);
     // What the program shows at start is no change of the pupil's.
-    MarkSaved(place_.Path());
+    if (Links.Started)
+        Links.Started();
+    else
+        model_.MarkSaved();
 }
 
 void TFormMain::showEvent(QShowEvent* event) {
@@ -459,7 +363,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
             }
             asking_ = true;
             bool mayEnd = false;
-            const bool asked = Guarded([&] { mayEnd = MayEnd(); });
+            const bool asked = Guarded([&] { mayEnd = !Links.MayEnd || Links.MayEnd(); });
             asking_ = false;
             if (!asked || !mayEnd) {
                 event->ignore();
@@ -468,9 +372,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
         }
         event->accept();
         // The program ends with its main window: the other windows go with it.
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{FormProtokoll, FormHilfe, FormKS, FormAend})
-            if (w) w->hide();
+        Call(Links.HideWindows);
         if (OnClose) OnClose();
     });
 }
@@ -490,25 +392,25 @@ void TFormMain::CloseWhenLoopsEnded() {
 
 void TFormMain::ButtonOriginalfunktionZeichnenClick() {
     const std::size_t before = session_.Picture.Graphs.size();
-    FormKS->DrawGraph(termEditOriginal_, clBlue, TPenMode::pmCopy, 1);
+    Call(Links.DrawGraph, termEditOriginal_, clBlue, 1);
     AppendLogEntry(termEditOriginal_);
-    LabelDrawnGraph(before);
+    Call(Links.GraphDrawn, before);
 }
 
 void TFormMain::ButtonFktHzeichnenClick() {
     const std::size_t before = session_.Picture.Graphs.size();
-    FormKS->DrawGraph(termEditFktH_, clGray, TPenMode::pmCopy, 1);
+    Call(Links.DrawGraph, termEditFktH_, clGray, 1);
     AppendLogEntry(termEditFktH_);
-    LabelDrawnGraph(before);
+    Call(Links.GraphDrawn, before);
 }
 
 void TFormMain::ButtonNeueFunktionZeichnenClick() {
     if (termEditNeu_->Text().isEmpty()) return;
     const std::size_t before = session_.Picture.Graphs.size();
     const TColor color = model_.NextGraphColor();
-    FormKS->DrawGraph(termEditNeu_, color, TPenMode::pmCopy, 3);
+    Call(Links.DrawGraph, termEditNeu_, color, 3);
     AppendLogEntry(termEditNeu_);
-    LabelDrawnGraph(before);
+    Call(Links.GraphDrawn, before);
 }
 
 void TFormMain::ButtonAenderungUebernehmenClick() {
@@ -529,7 +431,7 @@ void TFormMain::TermEditFktHExit() {
 }
 
 void TFormMain::AppendLogEntry(TTermEdit* field) {
-    FormProtokoll->AppendLogEntry(field->Text());
+    Call(Links.AppendLogEntry, field->Text());
 }
 
 // ---- Asked for by the other windows --------------------------------------------------------
@@ -562,7 +464,7 @@ void TFormMain::SbParameterChange(QObject*) {
     model_.SetAmount(position, AmountStep(session_.Change, position, session_.Amount));
     labelParaInfo_->setText(AmountLabelText(session_.Amount));
     // The preview first: the rebuild stops at a g that cannot be read (its box).
-    if (changeView_) changeView_->Refresh();
+    Call(Links.TermsEdited);
     RebuildNewFunction();
 }
 
@@ -582,8 +484,8 @@ void TFormMain::RebuildNewFunction() {
     SetAccessibleDescription(termEditNeu_, rule);
     SetAccessibleDescription(labelNeueFkt_, rule);
     ShowRuleSentence();
-    if (FormKS) FormKS->PointsChanged();
-    if (changeView_) changeView_->Refresh();
+    Call(Links.NewFunctionBuilt);
+    Call(Links.TermsEdited);
 }
 
 // ---- The level menu -----------------------------------------------------------------------------
@@ -592,7 +494,7 @@ void TFormMain::AlleAenderungenClick() {
     model_.SetShownGroups(0x0F);
     for (QAction* item : {menuEinfacheAenderung_, menuXErsetzen_, menuBetrag_, menuZweiFunktionen_})
         item->setChecked(true);
-    FormAend->ArrangeGroups();
+    Call(Links.ArrangeGroups);
 }
 
 void TFormMain::MenuEinfacheAenderungClick(QObject* Sender) {
@@ -607,10 +509,8 @@ void TFormMain::MenuEinfacheAenderungClick(QObject* Sender) {
 }
 
 void TFormMain::MenuLeisteAnzeigenClick() {
-    FormAend->show();
-    FormAend->raise();
     // The keys go there too, to the change chosen.
-    FormAend->activateWindow();
+    Call(Links.ShowPalette);
 }
 
 void TFormMain::ToggleLevel(QAction* item, int bit) {
@@ -623,12 +523,12 @@ void TFormMain::ToggleLevel(QAction* item, int bit) {
         model_.SetShownGroups(static_cast<std::uint8_t>(session_.ShownGroups | mask));
     }
     if (session_.ShownGroups == 0) ResetLevel();
-    FormAend->ArrangeGroups();
+    Call(Links.ArrangeGroups);
 }
 
 void TFormMain::ResetLevel() {
     ToggleLevel(menuEinfacheAenderung_, 0);
-    FormAend->SelectFirstChange();
+    Call(Links.SelectFirstChange);
 }
 
 // ---- Other menu items
@@ -636,9 +536,7 @@ void TFormMain::ResetLevel() {
 
 void TFormMain::MenueProtokollClick() {
     menueProtokoll_->setEnabled(false);
-    FormProtokoll->show();
-    FormProtokoll->raise();
-    FormProtokoll->activateWindow();
+    Call(Links.ShowLog);
 }
 
 void TFormMain::Beenden1Click() {
@@ -646,7 +544,7 @@ void TFormMain::Beenden1Click() {
 }
 
 void TFormMain::Hilfe1Click() {
-    FormHilfe->exec();
+    Call(Links.ShowHelp);
 }
 
 void TFormMain::bekannteFehler1Click() {
@@ -657,71 +555,15 @@ void TFormMain::Autor1Click() {
     MessageDlg(AuthorText(), TMsgDlgType::mtInformation, mbOK);
 }
 
-// ---- Sessions -------------------------------------------------------------------------------
+// ---- Showing a session ----------------------------------------------------------------------
 
-QStringList TFormMain::RecentFiles() {
-    QStringList paths = Settings().value(kRecentKey).toStringList();
-    paths.removeAll(QString());
-    paths.removeDuplicates();
-    return paths.mid(0, kMaxRecentFiles);
-}
-
-void TFormMain::RememberRecentFile(const QString& path, bool remove) {
-    QStringList paths = RecentFiles();
-    paths.removeAll(path);
-    if (!remove) paths.prepend(path);
-    paths = paths.mid(0, kMaxRecentFiles);
-    QSettings settings = Settings();
-    settings.setValue(kRecentKey, paths);
-    if (!remove) settings.setValue(kFolderKey, QFileInfo(path).absolutePath());
-    if (FormKS) FormKS->SetRecentFiles(paths);
-}
-
-void TFormMain::MarkSaved(const QString& path) {
-    place_.Remember(path);
-    model_.MarkSaved();
-    UpdateTitle();
-    DropRecovery();
-}
-
-bool TFormMain::Modified() const {
-    return model_.Modified();
-}
-
-void TFormMain::UpdateTitle() {
+void TFormMain::ShowTitle(const QString& path, bool modified) {
     QString title = kProgramTitle;
-    if (!place_.Path().isEmpty())
-        title += QStringLiteral(" – ") + QFileInfo(place_.Path()).fileName();
-    if (Modified()) title += QStringLiteral(" *");
+    if (!path.isEmpty()) title += QStringLiteral(" – ") + QFileInfo(path).fileName();
+    if (modified) title += QStringLiteral(" *");
     if (title == shownTitle_) return;
     shownTitle_ = title;
     setWindowTitle(title);
-}
-
-void TFormMain::SitzungOeffnenClick() {
-    const QString path =
-        FileDialog(false, QCoreApplication::translate("TFormMain", "Sitzung öffnen"), LastFolder(),
-                   SessionFilter());
-    if (!path.isEmpty()) OpenSession(path);
-}
-
-bool TFormMain::OpenSession(const QString& path) {
-    const QString file = QFileInfo(path).absoluteFilePath();
-    TSession read;
-    QString error;
-    if (!ReadSessionFile(file, read, &error)) {
-        MessageDlg(error, TMsgDlgType::mtError, mbOK);
-        // A file that is gone no longer belongs to the recent files.
-        if (!QFileInfo::exists(file)) RememberRecentFile(file, true);
-        return false;
-    }
-    const TFileStamp stamp = TFileStamp::Of(file);
-    if (!MayEnd()) return false;
-    LoadSession(read);
-    MarkSaved(file);
-    place_.Remember(file, stamp); // what was read, should the file have changed meanwhile
-    RememberRecentFile(file);
-    return true;
 }
 
 void TFormMain::LoadSession(const TSession& session) {
@@ -732,7 +574,7 @@ void TFormMain::LoadSession(const TSession& session) {
                                menuZweiFunktionen_};
     for (int i = 0; i < ChangeGroupCount; ++i)
         levels[i]->setChecked((in.ShownGroups & ChangeGroupBit(i)) != 0);
-    FormAend->ArrangeGroups();
+    Call(Links.ArrangeGroups);
     // The terms as a form loads them, no box (the reader has checked them); the trees take
     // them at once, so that drawing uses them.
     for (const auto& [field, term] :
@@ -744,181 +586,26 @@ void TFormMain::LoadSession(const TSession& session) {
     model_.SetH(in.H);
     // The change, then its amount: the scroll bar at the position, the amount as it was kept
     // (a typed one may lie between two positions).
-    FormAend->SelectChange(in.Change);
+    Call(Links.SelectChange, in.Change);
     ShowAmount(in.Position, in.Amount);
     // The log with the letter after its last entry, and the colour cycle.
-    FormProtokoll->SetEntries(in.Log);
+    Call(Links.SetLogEntries, in.Log);
     model_.SetLogLetter(in.LogLetter);
     model_.SetGraphColorIndex(in.GraphColorIndex);
     // The frame of the ranges, then the picture as it was drawn.
-    FormKS->ShowDisplayList(in.Picture);
-}
-
-bool TFormMain::SitzungSpeichernClick() {
-    if (place_.Path().isEmpty()) return SitzungSpeichernUnterClick();
-    if (place_.ChangedOnDisk() &&
-        MessageDlg(QCoreApplication::translate(
-                       "TFormMain", "Die Datei \"%1\" wurde inzwischen von einem anderen "
-                                    "Programm verändert. Trotzdem überschreiben?")
-                       .arg(QFileInfo(place_.Path()).fileName()),
-                   TMsgDlgType::mtConfirmation, mbOverwrite | mbCancel) != mrOverwrite)
-        return false;
-    return SaveSessionAs(place_.Path());
-}
-
-bool TFormMain::SitzungSpeichernUnterClick() {
-    const QString start = place_.Path().isEmpty() ? LastFolder() : place_.Path();
-    const QString path =
-        FileDialog(true, QCoreApplication::translate("TFormMain", "Sitzung speichern unter"), start,
-                   SessionFilter());
-    if (path.isEmpty()) return false;
-    return SaveSessionAs(path);
+    Call(Links.ShowDisplayList, in.Picture);
 }
 
 bool TFormMain::TermsReadable() {
     for (TTermEdit* field : {termEditOriginal_, termEditFktH_}) {
         // A field the pupil cannot see (h while the amount is shown) could not take the
-        // caret: the reader's reason below names it.
+        // caret: the session's reader names it.
         if (field->Text().isEmpty() || !field->isVisibleTo(this)) continue;
         // The field's own check: a faulty term brings its box, with the caret at the fault.
         field->CheckTerm();
         if (!field->TermOk()) return false;
     }
-    // Whatever else the reader would refuse (a character outside Windows-1252, a hidden
-    // field's term): the file would not open again.
-    TSession probe;
-    QString reason;
-    if (!ParseSession(SessionToJson(session_), probe, &reason)) {
-        MessageDlg(QCoreApplication::translate(
-                       "TFormMain", "Die Sitzung wird nicht gespeichert, sie ließe sich nicht "
-                                    "wieder öffnen: ") +
-                       reason,
-                   TMsgDlgType::mtError, mbOK);
-        return false;
-    }
     return true;
-}
-
-bool TFormMain::SaveSessionAs(const QString& path) {
-    if (path.isEmpty() || !TermsReadable()) return false;
-    QString file = QFileInfo(path).absoluteFilePath();
-    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".kurvilo");
-    QString error;
-    if (!WriteSessionFile(file, session_, &error)) {
-        MessageDlg(error, TMsgDlgType::mtError, mbOK);
-        return false;
-    }
-    MarkSaved(file);
-    RememberRecentFile(file);
-    return true;
-}
-
-bool TFormMain::MayEnd() {
-    if (!Modified()) return true;
-    switch (MessageDlg(QCoreApplication::translate("TFormMain", "Sitzung speichern?"),
-                       TMsgDlgType::mtConfirmation, mbSave | mbDiscard | mbCancel)) {
-    case mrSave:
-        return SitzungSpeichernClick();
-    case mrDiscard:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// ---- Recovery after a crash -------------------------------------------------------------------
-
-namespace {
-constexpr int kRecoveryQuietMs = 3000;   // after the last change
-constexpr int kRecoveryLatestMs = 30000; // after the first change not yet kept
-
-qint64 SteadyMs() {
-    return QDeadlineTimer::current().deadline();
-}
-} // namespace
-
-void TFormMain::StartRecovery(const QString& folder) {
-    recovery_ = std::make_unique<TRecovery>(folder);
-    if (!recoveryTimer_) {
-        recoveryTimer_ = new QTimer(this);
-        recoveryTimer_->setSingleShot(true);
-        connect(recoveryTimer_, &QTimer::timeout, this, [this] { Guarded([&] { WriteRecovery(); }); });
-    }
-}
-
-QString TFormMain::RecoveryFile() const {
-    return recovery_ ? recovery_->File() : QString();
-}
-
-// Runs on every change of the session.
-void TFormMain::WatchForRecovery() {
-    if (!recovery_) return;
-    if (!Modified()) {
-        DropRecovery();
-        return;
-    }
-    const qint64 now = SteadyMs();
-    if (unkeptSince_ < 0) unkeptSince_ = now;
-    if (now - unkeptSince_ >= kRecoveryLatestMs)
-        WriteRecovery();
-    else
-        recoveryTimer_->start(kRecoveryQuietMs);
-}
-
-void TFormMain::WriteRecovery() {
-    if (!recovery_) return;
-    recoveryTimer_->stop();
-    unkeptSince_ = -1;
-    if (!Modified()) {
-        DropRecovery();
-        return;
-    }
-    recovery_->WriteInBackground(session_, place_);
-    recoveryWritten_ = true;
-}
-
-void TFormMain::DropRecovery() {
-    if (!recovery_) return;
-    if (recoveryTimer_) recoveryTimer_->stop();
-    unkeptSince_ = -1;
-    if (!recoveryWritten_) return;
-    recovery_->Remove();
-    recoveryWritten_ = false;
-}
-
-void TFormMain::OfferLeftSessions() {
-    if (!recovery_) return;
-    for (const TLeftSession& left : recovery_->ClaimLeftSessions()) {
-        const int answer = MessageDlg(
-            QCoreApplication::translate("TFormMain",
-                                        "Kurvilo wurde nicht ordentlich beendet. Die "
-                                        "ungespeicherte Sitzung vom %1 wiederherstellen?")
-                .arg(QLocale().toString(left.Written, QLocale::ShortFormat)),
-            TMsgDlgType::mtConfirmation, mbRestore | mbDiscard);
-        if (answer == mrDiscard) {
-            recovery_->Discard(left);
-            continue;
-        }
-        // The old copy goes only once this program's own holds the work.
-        if (answer == mrRestore && RestoreSession(left)) recovery_->Discard(left);
-        // One session at a time: the others wait for the next start.
-        return;
-    }
-}
-
-bool TFormMain::RestoreSession(const TLeftSession& left) {
-    LoadSession(left.Session);
-    place_ = left.Place;
-    model_.MarkSaved(true);
-    UpdateTitle();
-    // Kept in this program's own file at once, not in the background.
-    if (recoveryTimer_) recoveryTimer_->stop();
-    unkeptSince_ = -1;
-    recoveryWritten_ = true;
-    QString error;
-    if (recovery_->Write(session_, place_, &error)) return true;
-    qWarning("Kurvilo: recovery file not written: %s", qUtf8Printable(error));
-    return false;
 }
 
 // ---- The rule in words ------------------------------------------------------------------------
@@ -936,7 +623,7 @@ void TFormMain::CreateRuleLabel() {
 }
 
 void TFormMain::ShowRuleSentence() {
-    const bool on = FormKS && FormKS->RuleInWords();
+    const bool on = Links.RuleInWords && Links.RuleInWords();
     if (on)
         labelRegel_->setText(RuleSentence(session_.Change, session_.Amount, termEditFktH_->Text()));
     labelRegel_->setVisible(on);
@@ -988,25 +675,11 @@ void TFormMain::KeepNewFunctionWhole() {
 
 // ---- Seeing the change happen ---------------------------------------------------------------
 
-void TFormMain::CreateChangeView() {
-    changeView_ = new TChangeView(
-        session_,
-        [this] {
-            return TPreviewTerms{session_.Change, termEditOriginal_->Text(), termEditFktH_->Text()};
-        },
-        this);
+void TFormMain::CreateAmountEntry() {
     amountEntry_ = new TAmountEntry(
         labelParaInfo_, panelParameter_, sbParameter_, [this] { return session_.Change; },
         [this] { return session_.Amount; },
         [this](float amount, int position) { SetTypedAmount(amount, position); }, this);
-}
-
-void TFormMain::RefreshChangePreview() {
-    changeView_->Refresh();
-}
-
-void TFormMain::PlayChange() {
-    changeView_->Play();
 }
 
 void TFormMain::ShowAmount(int position, float amount) {
@@ -1021,11 +694,4 @@ void TFormMain::ShowAmount(int position, float amount) {
 
 void TFormMain::SetTypedAmount(float amount, int position) {
     ShowAmount(position, amount);
-}
-
-void TFormMain::LabelDrawnGraph(std::size_t graphsBefore) {
-    if (!FormKS || !FormKS->EdgeLabels() || session_.Picture.Graphs.size() <= graphsBefore ||
-        session_.Log.isEmpty())
-        return;
-    FormKS->LabelLastGraph(LogEntryLabel(session_.Log.constLast()));
 }

@@ -5,14 +5,15 @@
 // menu with the level menu "Niveau". Closing it ends the program.
 
 #include "model/SessionModel.h"
-#include "model/SessionPlace.h"
+#include "workspace/InfoTexts.h"
 #include "toolkit/Canvas.h"
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QAction;
@@ -21,21 +22,13 @@ class QGroupBox;
 class QImage;
 class QLabel;
 class QScrollArea;
-class QTimer;
 class QMenu;
 class QObject;
 class QPushButton;
 class QScrollBar;
 class TAmountEntry;
-class TChangeView;
 class TImage;
-class TRecovery;
-struct TLeftSession;
 class TTermEdit;
-
-// The texts of the two information boxes of the menu "Info".
-QString AuthorText();
-QString KnownLimitsText();
 
 class TFormMain : public QMainWindow {
     Q_OBJECT
@@ -91,72 +84,52 @@ public:
     // Run after the window was closed; the program block ends the event loop here.
     std::function<void()> OnClose;
 
-    // ---- Sessions (the items of the plot window's menu "Datei") ----
-    // "Sitzung öffnen…": the file dialog in the last folder, then OpenSession.
-    void SitzungOeffnenClick();
-    // Reads `path` into a session of its own; a file that is no session is refused with one
-    // box naming it and the reason, and nothing changes. Else every window shows the session
-    // read, which counts as saved; the file heads the recent files. Gives whether it opened.
-    // Unsaved work is asked about first ("Sitzung speichern?", as on ending); "Abbrechen" or a
-    // failed save keeps it and opens nothing. A recent file that is gone is taken off the list.
-    bool OpenSession(const QString& path);
+    // ---- Showing a session ----
     // Every window shows `session`: the fields f and h, the levels, the change with its
     // amount, the ranges, the log with its letter and the picture drawn again.
     void LoadSession(const TSession& session);
-    // "Sitzung speichern": into the session's file, or as "speichern unter" without one. A
-    // file that another program has changed since it was read or written is replaced only
-    // when the pupil says "Überschreiben".
-    bool SitzungSpeichernClick();
-    // "Sitzung speichern unter…": the file dialog, then SaveSessionAs.
-    bool SitzungSpeichernUnterClick();
-    // Writes the session to `path` (".kurvilo" added to a name without it): f and h are
-    // checked first as on leaving their fields, and an unreadable one is not saved. A failed
-    // write is a box with the system's reason and leaves the old file whole. Gives whether
-    // the session was saved.
-    bool SaveSessionAs(const QString& path);
-    // The file the session was opened from or saved to (empty for a new session).
-    QString SessionPath() const { return place_.Path(); }
-    // The session differs from what was opened, saved or shown at start.
-    bool Modified() const;
-    // The title: "Kurvilo 4.1", with the file's name and a "*" while changes are unsaved.
-    // Follows the session's ModifiedChanged.
-    void UpdateTitle();
-    // The recent files, the newest first (at most kMaxRecentFiles).
-    static QStringList RecentFiles();
-    static constexpr int kMaxRecentFiles = 8;
-    // "Beenden" or the close box with unsaved changes: "Sitzung speichern?". Gives whether
-    // the program may end (saved, or discarded). Opening another session asks the same.
-    bool MayEnd();
+    // f and h can be read back (an empty one too); else the field's box with the caret at
+    // the fault.
+    bool TermsReadable();
+    // The title: "Kurvilo 4.1", with the name of the file `path` (none when empty) and a "*"
+    // while changes are unsaved.
+    void ShowTitle(const QString& path, bool modified);
 
-    // ---- Recovery after a crash ----
-    // From now on the session, while it has unsaved changes, is kept in a recovery file in
-    // `folder`: 3 s after the last change, and at the latest 30 s after the first change not
-    // yet kept. The file goes when the session is saved, opened anew or discarded, and when
-    // the window is destroyed (the program ends).
-    void StartRecovery(const QString& folder);
-    // At start: a session that an earlier run left in its recovery file is offered, the newest
-    // first ("Wiederherstellen" / "Verwerfen"); restored, the windows show it as it was last
-    // kept, unsaved, under the file name it had.
-    void OfferLeftSessions();
-    // Writes (or, with nothing unsaved, removes) the recovery file now, as its timer does.
-    void WriteRecovery();
-    // The own recovery file (empty before StartRecovery).
-    QString RecoveryFile() const;
+    // What the main window asks of the other windows and the features; each may be empty.
+    struct TLinks {
+        // At start: the plot and the log are shown; then the start counts as saved.
+        std::function<void()> ShowWindows, Started;
+        // The main window closes: the other windows go with it.
+        std::function<void()> HideWindows;
+        // On closing with unsaved work: whether the program may end.
+        std::function<bool()> MayEnd;
+        // The palette: the groups anew, the first change, one change, the palette shown.
+        std::function<void()> ArrangeGroups, SelectFirstChange, ShowPalette;
+        std::function<void(TChangeKind)> SelectChange;
+        // The log: shown, one entry appended, all entries replaced.
+        std::function<void()> ShowLog;
+        std::function<void(const QString&)> AppendLogEntry;
+        std::function<void(const QStringList&)> SetLogEntries;
+        // The picture: a graph of the field's term, a whole display list again.
+        std::function<void(TTermEdit*, TColor, int width)> DrawGraph;
+        std::function<void(const TDisplayList&)> ShowDisplayList;
+        // A draw button drew (the picture had `graphsBefore` graphs before it).
+        std::function<void(std::size_t graphsBefore)> GraphDrawn;
+        // f, h, the change or the amount changed: the preview follows; g was built anew.
+        std::function<void()> TermsEdited, NewFunctionBuilt;
+        // The rule in words stands under g ("Punkte verfolgen" of the plot).
+        std::function<bool()> RuleInWords;
+        std::function<void()> ShowHelp;
+    } Links;
 
     // ---- The rule in words ("Punkte verfolgen" of the plot window's menu "Ansicht") ----
     // While the item is on, the rule of the selected change with its amount stands under
     // the abstract g, and the window is taller by the rule's lines; while it is off, the
     // window is as designed.
     void ShowRuleSentence();
-    // ---- Seeing the change happen ----
-    // The live preview follows the change now ("Live-Vorschau" switched).
-    void RefreshChangePreview();
-    // "Änderung abspielen".
-    void PlayChange();
     // A typed amount (inside the change's range): used as it is for g and the amount label,
     // the scroll bar at the nearest position.
     void SetTypedAmount(float amount, int position);
-    TChangeView* ChangeView() const { return changeView_; }
     TAmountEntry* AmountEntry() const { return amountEntry_; }
 
     // ---- Screens lower than the window ----
@@ -213,37 +186,16 @@ private:
     QPushButton* buttonFktHzeichnen_ = nullptr;
     TTermEdit* termEditNeu_ = nullptr; // never visible: the concrete term of g
 
-    TSessionPlace place_;
     QString shownTitle_;
     // The question on ending is open (a second close waits for its answer), and a close is
     // waiting for a box, dialog or drag to end.
     bool asking_ = false;
     bool closePending_ = false;
     void CloseWhenLoopsEnded();
-    // Recovery: the file, its timers and the session as last seen by the watch.
-    std::unique_ptr<TRecovery> recovery_;
-    QTimer* recoveryTimer_ = nullptr;
-    qint64 unkeptSince_ = -1; // ms of the steady clock; -1: everything is kept
-    bool recoveryWritten_ = false;
-    void WatchForRecovery();
-    void DropRecovery();
-    // False when the work could not be kept in this program's own recovery file.
-    bool RestoreSession(const TLeftSession& left);
-    // The session as it stands now counts as saved (to `path`).
-    void MarkSaved(const QString& path);
-    // `path` heads (or, when `remove`, leaves) the recent files; the plot's menu follows.
-    static void RememberRecentFile(const QString& path, bool remove = false);
-    // f and h can be read back (an empty one too); else the field's box with the caret at
-    // the fault.
-    bool TermsReadable();
 
     // The scroll bar at `position` (no amount step runs), the amount and its label; then g.
     void ShowAmount(int position, float amount);
-    // After a draw button: the graph drawn gets the new log entry's letter at the edge, with
-    // "Graphen am Rand beschriften" on (`graphsBefore`: the picture's graphs before drawing).
-    void LabelDrawnGraph(std::size_t graphsBefore);
-    void CreateChangeView();
-    TChangeView* changeView_ = nullptr;
+    void CreateAmountEntry();
     TAmountEntry* amountEntry_ = nullptr;
 
     void CreateMenu();
@@ -258,5 +210,3 @@ private:
     void NameForScreenReaders();
     void ConnectHandlers();
 };
-
-extern TFormMain* FormMain;

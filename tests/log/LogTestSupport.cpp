@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LogTestSupport.h"
+#include "program/ProgramWindows.h"
 
 #include "TestSupport.h"
 #include "fields/TTermEdit.h"

@@ -3,6 +3,7 @@
 // Helpers of the log window's tests: pictures of the plot as they should look.
 
 #include "toolkit/Canvas.h"
+#include "program/ProgramWindows.h"
 
 #include <QImage>
 #include <QPoint>

@@ -14,7 +14,7 @@
 #include "toolkit/Beep.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Image.h"
-#include "workspace/ProgramWindows.h"
+#include "program/ProgramWindows.h"
 #include "workspace/TFormMain.h"
 
 #include <QAction>

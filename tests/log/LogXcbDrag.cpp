@@ -12,7 +12,7 @@
 #include "plot/TFormKS.h"
 #include "toolkit/Beep.h"
 #include "toolkit/Image.h"
-#include "workspace/ProgramWindows.h"
+#include "program/ProgramWindows.h"
 #include "workspace/TFormAend.h"
 #include "workspace/TFormHilfe.h"
 #include "workspace/TFormMain.h"

@@ -9,7 +9,7 @@
 #include "model/PictureExport.h"
 #include "model/PictureRenderer.h"
 #include "plot/TFormKS.h"
-#include "workspace/ProgramWindows.h"
+#include "program/ProgramWindows.h"
 #include "toolkit/Image.h"
 #include "toolkit/Locale.h"
 

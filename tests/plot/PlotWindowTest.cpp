@@ -5,7 +5,7 @@
 #include "log/TFormProtokoll.h"
 #include "model/Mnemonics.h"
 #include "plot/TFormKS.h"
-#include "workspace/ProgramWindows.h"
+#include "program/ProgramWindows.h"
 #include "toolkit/Image.h"
 #include "toolkit/Locale.h"
 
@@ -809,27 +809,9 @@ TEST_F(PlotWindow, MenuBarAboveThePictureWithItsItems) {
     EXPECT_EQ(form->height(), 432 + form->MenuBarHeight());
     EXPECT_EQ(Control<QMenu>(form.get(), "MenuDatei")->title(), QStringLiteral("&Datei"));
     EXPECT_EQ(Control<QMenu>(form.get(), "MenuAnsicht")->title(), QStringLiteral("&Ansicht"));
-    const std::pair<const char*, const char*> items[] = {
-        {"SitzungOeffnen", "Sitzung ö&ffnen…"},
-        {"SitzungSpeichern", "Sitzung &speichern"},
-        {"SitzungSpeichernUnter", "Sitzung speichern &unter…"},
-        {"GraphenBeimZoomenBehalten", "Graphen beim &Zoomen behalten"},
-    };
-    for (const auto& [name, text] : items)
-        EXPECT_EQ(Control<QAction>(form.get(), name)->text(), QString::fromUtf8(text)) << name;
-    EXPECT_EQ(Control<QAction>(form.get(), "SitzungOeffnen")->shortcut(),
-              QKeySequence(QKeySequence::Open));
-    EXPECT_EQ(Control<QAction>(form.get(), "SitzungSpeichern")->shortcut(),
-              QKeySequence(QKeySequence::Save));
-    // A desktop without a key of its own for "save as" gets the usual Ctrl+Shift+S.
-    EXPECT_EQ(Control<QAction>(form.get(), "SitzungSpeichernUnter")->shortcut(),
-              QKeySequence::keyBindings(QKeySequence::SaveAs)
-                  .value(0, QKeySequence(QStringLiteral("Ctrl+Shift+S"))));
-    // Nothing opened yet: no recent files.
-    EXPECT_FALSE(Control<QMenu>(form.get(), "ZuletztGeoeffnet")->isEnabled());
-    // Without the program's main window the items do nothing (and do not fail).
-    Control<QAction>(form.get(), "SitzungOeffnen")->trigger();
-    EXPECT_TRUE(ShownDialogs().empty());
+    // The session's items are the session files feature's (tests/features).
+    EXPECT_EQ(Control<QAction>(form.get(), "GraphenBeimZoomenBehalten")->text(),
+              QStringLiteral("Graphen beim &Zoomen behalten"));
 }
 
 class KeepGraphs : public PlotWindow {

@@ -3,9 +3,10 @@
 // control of every window, the picture described by its graphs, and g's rule in words.
 #include "WindowsFixture.h"
 #include "model/Catalogue.h"
-#include "plot/TFormUeben.h"
-#include "plot/ValueTableDialog.h"
-#include "workspace/ChangeView.h"
+#include "features/TFormUeben.h"
+#include "features/ValueTableDialog.h"
+#include "features/ChangeView.h"
+#include "workspace/AmountEntry.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -64,8 +65,8 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasAName) {
         {"coordinate system", FormKS},
         {"log", FormProtokoll},
         {"help", FormHilfe},
-        {"practice", FormKS->PracticeDialog()},
-        {"value table", FormKS->ValueTableDialog()},
+        {"practice", Practice()->PracticeDialog()},
+        {"value table", Points()->ValueTableDialog()},
     };
     for (const auto& [what, window] : windows) {
         ASSERT_NE(window, nullptr) << what;

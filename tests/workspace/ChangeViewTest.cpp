@@ -8,7 +8,7 @@
 #include "fields/TFloatEdit.h"
 #include "model/ChangePreview.h"
 #include "model/PictureRenderer.h"
-#include "workspace/ChangeView.h"
+#include "features/ChangeView.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -123,8 +123,8 @@ TEST_F(ChangeViewWindows, NewItemsAreOffAtFirstAndRemembered) {
     FormMain->show();
     QApplication::processEvents();
     EXPECT_TRUE(Item("LiveVorschau")->isChecked());
-    EXPECT_TRUE(FormKS->LivePreview());
-    EXPECT_TRUE(FormKS->EdgeLabels());
+    EXPECT_TRUE(LiveChange()->LivePreview());
+    EXPECT_TRUE(LiveChange()->EdgeLabels());
     // Remembered on, the preview is there from the start (away from the neutral amount).
     MainBar("SbParameter")->setValue(20);
     QApplication::processEvents();
@@ -254,16 +254,16 @@ TEST_F(ChangeViewWindows, UnreadableFOrHBringsANoteAndNoBox) {
         // The fields as the pupil left them, not yet checked (no box of their own).
         MainField("TermEditOriginal")->SetLayoutText(QString::fromLatin1(c.F));
         MainField("TermEditFktH")->SetLayoutText(QString::fromLatin1(c.H));
-        FormMain->RefreshChangePreview();
+        LiveChange()->RefreshChangePreview();
         QApplication::processEvents();
         const QImage shown = Shown();
         EXPECT_EQ(Count(shown, kRed), 0);
         EXPECT_GT(Count(shown, kNote), 100) << "the note in the corner";
         EXPECT_TRUE(ShownDialogs().empty());
-        FormMain->PlayChange();
+        LiveChange()->PlayChange();
         QApplication::processEvents();
         EXPECT_TRUE(ShownDialogs().empty());
-        FormMain->ChangeView()->Stop();
+        LiveChange()->ChangeView()->Stop();
     }
 }
 
@@ -284,14 +284,14 @@ TEST_F(ChangeViewWindows, PlayingStopsOnAnyInputAndWritesNothing) {
     for (std::size_t i = 0; i < std::size(inputs); ++i) {
         SCOPED_TRACE(i);
         const TSession before = session;
-        FormMain->PlayChange();
-        ASSERT_TRUE(FormMain->ChangeView()->Playing());
+        LiveChange()->PlayChange();
+        ASSERT_TRUE(LiveChange()->ChangeView()->Playing());
         QTest::qWait(200);
         EXPECT_GT(Count(Shown(), kRed), 50) << "a frame of the change";
         EXPECT_EQ(Bitmap(), bitmap);
         EXPECT_TRUE(session == before) << "playing changes nothing of the pupil's work";
         inputs[i]();
-        EXPECT_FALSE(FormMain->ChangeView()->Playing());
+        EXPECT_FALSE(LiveChange()->ChangeView()->Playing());
         QApplication::processEvents();
         // Only the wheel moves the bar on; the picture is the bitmap alone again.
         EXPECT_EQ(Shown(), Bitmap());
@@ -303,11 +303,11 @@ TEST_F(ChangeViewWindows, PlayingEndsOnTheCurrentGAndTheShortcutStartsIt) {
     MainBar("SbParameter")->setValue(60);
     ASSERT_TRUE(ShowActive(FormMain));
     QTest::keyClick(FormMain, Item("AenderungAbspielen")->shortcut()[0].key());
-    ASSERT_TRUE(FormMain->ChangeView()->Playing());
+    ASSERT_TRUE(LiveChange()->ChangeView()->Playing());
     QTest::qWait(TChangeView::kPlayMilliseconds + 300);
     // The last frame stays until the next input: g for the amount 3.
     const QImage last = Shown();
-    FormMain->ChangeView()->Stop();
+    LiveChange()->ChangeView()->Stop();
     Item("LiveVorschau")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(last, Shown());
@@ -468,12 +468,12 @@ TEST_F(ChangeViewWindows, LettersStayWithTheirGraphsInASavedSession) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("buchstaben.kurvilo"));
-    ASSERT_TRUE(FormMain->SaveSessionAs(path));
+    ASSERT_TRUE(SessionFiles()->SaveSessionAs(path));
     CloseProgramWindows();
     OpenProgramWindows(sessionModel); // the session back to its start values
     FormMain->show();
     QApplication::processEvents();
-    ASSERT_TRUE(FormMain->OpenSession(path));
+    ASSERT_TRUE(SessionFiles()->OpenSession(path));
     QApplication::processEvents();
     ASSERT_TRUE(ShownDialogs().empty());
     ASSERT_EQ(session.Picture.Graphs.size(), 2u);

@@ -4,8 +4,8 @@
 // controls stand, and F6 from window to window.
 #include "WindowsFixture.h"
 #include "model/Mnemonics.h"
-#include "plot/TFormUeben.h"
-#include "plot/ValueTableDialog.h"
+#include "features/TFormUeben.h"
+#include "features/ValueTableDialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -30,8 +30,8 @@ std::vector<TWindowCase> AllWindows() {
         {"coordinate system", [] { return static_cast<QWidget*>(FormKS); }},
         {"log", [] { return static_cast<QWidget*>(FormProtokoll); }},
         {"help", [] { return static_cast<QWidget*>(FormHilfe); }},
-        {"practice", [] { return static_cast<QWidget*>(FormKS->PracticeDialog()); }},
-        {"value table", [] { return static_cast<QWidget*>(FormKS->ValueTableDialog()); }},
+        {"practice", [] { return static_cast<QWidget*>(Practice()->PracticeDialog()); }},
+        {"value table", [] { return static_cast<QWidget*>(Points()->ValueTableDialog()); }},
     };
 }
 
@@ -69,8 +69,8 @@ protected:
         Control<QAction>(FormKS, "WelcheAenderung")->trigger();
         Control<QAction>(FormKS, "Wertetabelle")->trigger();
         QApplication::processEvents();
-        ASSERT_NE(FormKS->PracticeDialog(), nullptr);
-        ASSERT_NE(FormKS->ValueTableDialog(), nullptr);
+        ASSERT_NE(Practice()->PracticeDialog(), nullptr);
+        ASSERT_NE(Points()->ValueTableDialog(), nullptr);
     }
 };
 
@@ -149,11 +149,11 @@ TEST_F(KeyboardTest, TabFollowsTheControlsAsTheyStand) {
          FormKS,
          {"FlEdXAnf", "FlEdXEnd", "FlEdyAnf", "FlEdyEnd", "BuKSAktualisieren", "ButtonKopieren"}},
         {"value table",
-         FormKS->ValueTableDialog(),
+         Points()->ValueTableDialog(),
          {"FlEdSchrittweite", "ButtonBerechnen", "TabelleWerte", "ButtonKopieren",
           "ButtonSchliessen"}},
         {"practice",
-         FormKS->PracticeDialog(),
+         Practice()->PracticeDialog(),
          {"EditRunde", "ButtonZufall", "ButtonRundeBeginnen", "CheckEigeneFunktion"}},
     };
     for (const auto& c : cases) {
@@ -171,8 +171,8 @@ TEST_F(KeyboardTest, TabFollowsTheControlsAsTheyStand) {
 
 // F6 goes round the windows shown, Shift+F6 back; the focus comes back to where it was.
 TEST_F(KeyboardTest, F6GoesFromWindowToWindow) {
-    FormKS->PracticeDialog()->hide();
-    FormKS->ValueTableDialog()->hide();
+    Practice()->PracticeDialog()->hide();
+    Points()->ValueTableDialog()->hide();
     ASSERT_TRUE(ShowActive(FormMain));
     MainField("TermEditOriginal")->setFocus();
     QWidget* const round[] = {FormAend, FormKS, FormProtokoll, FormMain};
@@ -237,8 +237,8 @@ TEST_F(KeyboardTest, StandardKeysWorkFromEveryWindow) {
                  {"SitzungSpeichern", "Ctrl+S"},
                  {"SitzungSpeichernUnter", "Ctrl+Shift+S"},
                  {"ArbeitsblattDrucken", "Ctrl+P"}};
-    FormKS->PracticeDialog()->hide();
-    FormKS->ValueTableDialog()->hide();
+    Practice()->PracticeDialog()->hide();
+    Points()->ValueTableDialog()->hide();
     for (const auto& i : items) {
         QAction* item = Control<QAction>(FormKS, i.item);
         const QKeySequence key = QKeySequence::fromString(QLatin1String(i.key));

@@ -6,7 +6,7 @@
 #include "fields/TFloatEdit.h"
 #include "model/Catalogue.h"
 #include "model/PointMarks.h"
-#include "plot/ValueTableDialog.h"
+#include "features/ValueTableDialog.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -66,7 +66,7 @@ TEST_F(PointsWindows, ItemsAreOffByDefaultAndRemembered) {
     // Nothing over the picture and no rule: the first version as it was.
     EXPECT_EQ(Shown(), BitmapNow());
     EXPECT_FALSE(MainLabel("LabelRegel")->isVisible());
-    EXPECT_EQ(FormKS->ValueTableDialog(), nullptr) << "created when first used";
+    EXPECT_EQ(Points()->ValueTableDialog(), nullptr) << "created when first used";
 
     PlotItem("BesonderePunkte")->trigger();
     PlotItem("PunkteVerfolgen")->trigger();
@@ -74,9 +74,9 @@ TEST_F(PointsWindows, ItemsAreOffByDefaultAndRemembered) {
     OpenProgramWindows(sessionModel);
     FormMain->show();
     QApplication::processEvents();
-    EXPECT_TRUE(FormKS->ShowSpecialPoints());
+    EXPECT_TRUE(Points()->ShowSpecialPoints());
     EXPECT_TRUE(PlotItem("BesonderePunkte")->isChecked());
-    EXPECT_TRUE(FormKS->TrackPoints());
+    EXPECT_TRUE(Points()->TrackPoints());
     EXPECT_TRUE(PlotItem("PunkteVerfolgen")->isChecked());
     EXPECT_TRUE(MainLabel("LabelRegel")->isVisible()) << "the rule shows from the start";
 }
@@ -165,13 +165,13 @@ TEST_F(PointsWindows, TraceShowsACrossOnTheNearestGraphAndTheMatchingPoint) {
     const QImage without = Shown();
     const QImage bitmap = BitmapNow();
     // The mouse just below f at x = 1,5: the cross on f, the matching point on g above it.
-    FormKS->TraceMouse(PixelOf(1.5, 1.875) + QPoint(0, 3));
+    Points()->TraceMouse(PixelOf(1.5, 1.875) + QPoint(0, 3));
     const QImage onF = Shown();
     EXPECT_EQ(BitmapNow(), bitmap) << "the trace is never drawn into the bitmap";
     EXPECT_GT(DiffAround(onF, without, PixelOf(1.5, 1.875), 4), 5) << "the cross on f";
     EXPECT_GT(DiffAround(onF, without, PixelOf(1.5, 3.875), 4), 5) << "the matching point on g";
     // And the other way round: the mouse on g at x = -1,5 finds its point on f.
-    FormKS->TraceMouse(PixelOf(-1.5, 0.125) + QPoint(0, -3));
+    Points()->TraceMouse(PixelOf(-1.5, 0.125) + QPoint(0, -3));
     const QImage onG = Shown();
     EXPECT_GT(DiffAround(onG, without, PixelOf(-1.5, 0.125), 4), 5) << "the cross on g";
     EXPECT_GT(DiffAround(onG, without, PixelOf(-1.5, -1.875), 4), 5) << "the matching point on f";
@@ -208,7 +208,7 @@ TEST_F(PointsWindows, ValueTableShowsTheValuesAndCopiesThem) {
     Select(TChangeKind::NachOben);
     SetAmount(20); // g = x^3-x + 1
     PlotItem("Wertetabelle")->trigger();
-    TValueTableDialog* dialog = FormKS->ValueTableDialog();
+    TValueTableDialog* dialog = Points()->ValueTableDialog();
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->isVisible());
     const TValueTable& t = dialog->Table();
@@ -257,7 +257,7 @@ TEST_F(PointsWindows, ValueTableShowsTheValuesAndCopiesThem) {
 
 TEST_F(PointsWindows, ValueTableRefusesTooManyRowsAndBadStepsAndKeepsItsTable) {
     PlotItem("Wertetabelle")->trigger();
-    TValueTableDialog* dialog = FormKS->ValueTableDialog();
+    TValueTableDialog* dialog = Points()->ValueTableDialog();
     ASSERT_TRUE(dialog);
     const QString before = ValueTableText(dialog->Table());
     auto* step = Control<TFloatEdit>(dialog, "FlEdSchrittweite");

@@ -11,8 +11,8 @@
 #include "model/PictureRenderer.h"
 #include "model/Practice.h"
 #include "model/PictureDescription.h"
-#include "plot/PointsView.h"
-#include "plot/TFormUeben.h"
+#include "features/PointsView.h"
+#include "features/TFormUeben.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -28,7 +28,7 @@ namespace {
 class PracticeWindow : public WindowsTest {
 protected:
     static QImage Picture() { return Control<TImage>(FormKS, "Image1")->Bitmap().copy(); }
-    static TFormUeben* Dialog() { return FormKS->PracticeDialog(); }
+    static TFormUeben* Dialog() { return Practice()->PracticeDialog(); }
     static QPushButton* Button(const char* name) { return Control<QPushButton>(Dialog(), name); }
     static QLineEdit* Field(const char* name) { return Control<QLineEdit>(Dialog(), name); }
     static QString Text(const char* name) { return Control<QLabel>(Dialog(), name)->text(); }
@@ -100,7 +100,7 @@ TEST_F(PracticeWindow, MenuItemOpensTheDialogOnFirstUseWithoutBlockingTheOtherWi
     EXPECT_EQ(session.Position, 60);
 
     // Beside the picture, as far as the screen lets it: where PlaceBeside puts it.
-    EXPECT_EQ(Dialog()->pos(), FormKS->PracticeDialogPlace().topLeft());
+    EXPECT_EQ(Dialog()->pos(), Practice()->PracticeDialogPlace().topLeft());
     EXPECT_TRUE(FormKS->screen()->availableGeometry().contains(Dialog()->geometry()));
 
     // Opened again: the same dialog.
@@ -206,10 +206,10 @@ TEST_F(PracticeWindow, OverlaysAndDescriptionBelongToTheTask) {
     Choose(PaletteGroup("RadioGroupXErsetzen"), 0);
     MainBar("SbParameter")->setValue(40);
     MainButton("ButtonOriginalfunktionZeichnen")->click();
-    FormKS->SetShowSpecialPoints(true);
-    FormKS->SetTrackPoints(true);
-    FormKS->SetLivePreview(true);
-    FormKS->SetEdgeLabels(true);
+    Points()->SetShowSpecialPoints(true);
+    Points()->SetTrackPoints(true);
+    LiveChange()->SetLivePreview(true);
+    LiveChange()->SetEdgeLabels(true);
     MainBar("SbParameter")->setValue(41); // the preview shows g
     QApplication::processEvents();
     auto* image = Control<TImage>(FormKS, "Image1");
@@ -240,10 +240,10 @@ TEST_F(PracticeWindow, OverlaysAndDescriptionBelongToTheTask) {
     EXPECT_EQ(shown(), withPoints(std::nullopt)) << PictureDiff(shown(), withPoints(std::nullopt));
     // The trace's cross on the task's graphs, without a matching point that shows the change.
     const QPoint onG(FormKS->Frame().PixelX(0.f), FormKS->Frame().PixelY(1.f));
-    FormKS->TraceMouse(onG);
+    Points()->TraceMouse(onG);
     EXPECT_EQ(shown(), withPoints(onG)) << PictureDiff(shown(), withPoints(onG));
     EXPECT_NE(shown(), withPoints(std::nullopt));
-    FormKS->TraceMouse(std::nullopt);
+    Points()->TraceMouse(std::nullopt);
     // The rule in words of the main window names the pupil's change: hidden.
     EXPECT_FALSE(MainLabel("LabelRegel")->isVisible());
     // The task's graphs are named at the edge, on the task's picture only.

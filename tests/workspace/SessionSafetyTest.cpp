@@ -33,7 +33,7 @@ protected:
     QString Path(const QString& name) const { return dir.filePath(name); }
     static void DrawF() { MainButton("ButtonOriginalfunktionZeichnen")->click(); }
     static QString Title() {
-        FormMain->UpdateTitle();
+        SessionFiles()->UpdateTitle();
         return FormMain->windowTitle();
     }
     static QByteArray Bytes(const QString& path) {
@@ -49,7 +49,7 @@ TEST_F(SessionSafety, FailedSaveOnTheWayOutKeepsTheProgramAndTheWork) {
     // folder that does not exist.
     const QString folder = Path(QStringLiteral("ordner"));
     ASSERT_TRUE(QDir().mkdir(folder));
-    ASSERT_TRUE(FormMain->SaveSessionAs(folder + QStringLiteral("/alt.kurvilo")));
+    ASSERT_TRUE(SessionFiles()->SaveSessionAs(folder + QStringLiteral("/alt.kurvilo")));
     ASSERT_TRUE(QDir(folder).removeRecursively());
     const std::pair<const char*, std::function<void()>> roads[] = {
         {"Beenden", [] { FormMain->Beenden1Click(); }},
@@ -76,20 +76,20 @@ TEST_F(SessionSafety, FailedSaveOnTheWayOutKeepsTheProgramAndTheWork) {
             EXPECT_EQ(ShownDialogs()[1].type, TMsgDlgType::mtError) << road;
             EXPECT_EQ(ended, 0) << road;
             EXPECT_TRUE(FormMain->isVisible()) << road;
-            EXPECT_TRUE(FormMain->Modified()) << road;
+            EXPECT_TRUE(SessionFiles()->Modified()) << road;
             EXPECT_TRUE(Title().endsWith(QStringLiteral(" *"))) << road;
             // And "Sitzung speichern" alone: the same box, the work still unsaved.
             ClearTestRecords();
             AnswerNextFileDialogs({Path(QStringLiteral("fehlt/neu.kurvilo"))});
-            EXPECT_FALSE(FormMain->SitzungSpeichernClick()) << road;
+            EXPECT_FALSE(SessionFiles()->SitzungSpeichernClick()) << road;
             EXPECT_EQ(ShownDialogs().size(), 1u) << road;
-            EXPECT_TRUE(FormMain->Modified()) << road;
+            EXPECT_TRUE(SessionFiles()->Modified()) << road;
         }
     }
 }
 
 TEST_F(SessionSafety, OpeningOverUnsavedWorkAsksFirst) {
-    ASSERT_TRUE(FormMain->SaveSessionAs(Path(QStringLiteral("andere.kurvilo"))));
+    ASSERT_TRUE(SessionFiles()->SaveSessionAs(Path(QStringLiteral("andere.kurvilo"))));
     const QString other = QFileInfo(Path(QStringLiteral("andere.kurvilo"))).absoluteFilePath();
     struct TCase {
         const char* what;
@@ -120,13 +120,13 @@ TEST_F(SessionSafety, OpeningOverUnsavedWorkAsksFirst) {
             if (recent)
                 Control<QAction>(FormKS, "ZuletztGeoeffnet1")->trigger();
             else
-                FormMain->OpenSession(other);
+                SessionFiles()->OpenSession(other);
             ASSERT_GE(ShownDialogs().size(), 1u) << c.what;
             EXPECT_EQ(ShownDialogs()[0].text, QStringLiteral("Sitzung speichern?")) << c.what;
             EXPECT_EQ(ShownDialogs()[0].buttons, TMsgDlgButtons(mbSave | mbDiscard | mbCancel));
-            EXPECT_EQ(FormMain->SessionPath() == other, c.opens) << c.what;
+            EXPECT_EQ(SessionFiles()->SessionPath() == other, c.opens) << c.what;
             EXPECT_EQ(session == work, !c.opens) << c.what;
-            EXPECT_EQ(FormMain->Modified(), !c.opens) << c.what;
+            EXPECT_EQ(SessionFiles()->Modified(), !c.opens) << c.what;
             EXPECT_EQ(QFileInfo::exists(Path(QStringLiteral("neu.kurvilo"))), c.saved) << c.what;
             if (c.saved) {
                 TSession read;
@@ -137,19 +137,19 @@ TEST_F(SessionSafety, OpeningOverUnsavedWorkAsksFirst) {
     }
     // Nothing unsaved (as at start, with a file named on the command line): no question.
     ClearTestRecords();
-    EXPECT_TRUE(FormMain->OpenSession(other));
+    EXPECT_TRUE(SessionFiles()->OpenSession(other));
     EXPECT_TRUE(ShownDialogs().empty());
 }
 
 TEST_F(SessionSafety, FileChangedByAnotherProgramIsOverwrittenOnlyWhenThePupilSaysSo) {
     const QString path = QFileInfo(Path(QStringLiteral("geteilt.kurvilo"))).absoluteFilePath();
-    ASSERT_TRUE(FormMain->SaveSessionAs(path));
+    ASSERT_TRUE(SessionFiles()->SaveSessionAs(path));
     auto* save = Control<QAction>(FormKS, "SitzungSpeichern");
     // Unchanged on disk: saved without a question.
     DrawF();
     save->trigger();
     EXPECT_TRUE(ShownDialogs().empty());
-    EXPECT_FALSE(FormMain->Modified());
+    EXPECT_FALSE(SessionFiles()->Modified());
     // Another program writes the file; the pupil goes on and saves.
     TSession theirs;
     theirs.F = QStringLiteral("sin(x)");
@@ -164,20 +164,20 @@ TEST_F(SessionSafety, FileChangedByAnotherProgramIsOverwrittenOnlyWhenThePupilSa
                              "Programm verändert. Trotzdem überschreiben?"));
     EXPECT_EQ(ShownDialogs()[0].buttons, TMsgDlgButtons(mbOverwrite | mbCancel));
     EXPECT_EQ(Bytes(path), theirBytes);
-    EXPECT_TRUE(FormMain->Modified());
+    EXPECT_TRUE(SessionFiles()->Modified());
     // "Überschreiben": written; the next save asks nothing.
     ClearTestRecords();
     AnswerNextDialogs({mrOverwrite});
     save->trigger();
     EXPECT_EQ(ShownDialogs().size(), 1u);
-    EXPECT_FALSE(FormMain->Modified());
+    EXPECT_FALSE(SessionFiles()->Modified());
     EXPECT_NE(Bytes(path), theirBytes);
     ClearTestRecords();
     DrawF();
     save->trigger();
     EXPECT_TRUE(ShownDialogs().empty());
     // The same after opening: the stamp is that of what was read.
-    ASSERT_TRUE(FormMain->OpenSession(path));
+    ASSERT_TRUE(SessionFiles()->OpenSession(path));
     ASSERT_TRUE(WriteSessionFile(path, theirs, nullptr));
     DrawF();
     ClearTestRecords();
@@ -227,10 +227,10 @@ void LeaveSession(const QString& folder, const TSession& work, const QString& se
 
 TEST_F(SessionSafety, UnsavedWorkIsKeptAndOfferedAfterACrash) {
     const QString folder = Path(QStringLiteral("daten"));
-    FormMain->StartRecovery(folder);
-    const QString file = FormMain->RecoveryFile();
+    SessionFiles()->StartRecovery(folder);
+    const QString file = SessionFiles()->RecoveryFile();
     // Nothing unsaved: nothing kept.
-    FormMain->WriteRecovery();
+    SessionFiles()->WriteRecovery();
     EXPECT_FALSE(QFileInfo::exists(file));
     // A change is kept a few seconds later, by the timer alone.
     DrawF();
@@ -240,12 +240,12 @@ TEST_F(SessionSafety, UnsavedWorkIsKeptAndOfferedAfterACrash) {
     ASSERT_TRUE(ReadSessionFile(file, kept, nullptr));
     EXPECT_EQ(kept.Log, session.Log);
     // Saved: the copy goes.
-    ASSERT_TRUE(FormMain->SaveSessionAs(Path(QStringLiteral("stunde.kurvilo"))));
+    ASSERT_TRUE(SessionFiles()->SaveSessionAs(Path(QStringLiteral("stunde.kurvilo"))));
     EXPECT_FALSE(QFileInfo::exists(file));
     // Unsaved again, then the program dies: its copy is offered at the next start.
     DrawF();
     const TSession work = session;
-    LeaveSession(folder, work, FormMain->SessionPath());
+    LeaveSession(folder, work, SessionFiles()->SessionPath());
     CloseProgramWindows();
     EXPECT_FALSE(QFileInfo::exists(file)) << "an ordinary end keeps no copy";
 
@@ -254,10 +254,10 @@ TEST_F(SessionSafety, UnsavedWorkIsKeptAndOfferedAfterACrash) {
         OpenProgramWindows(sessionModel);
         FormMain->show();
         QApplication::processEvents();
-        FormMain->StartRecovery(folder);
+        SessionFiles()->StartRecovery(folder);
         ClearTestRecords();
         AnswerNextDialogs({answer});
-        FormMain->OfferLeftSessions();
+        SessionFiles()->OfferLeftSessions();
         ASSERT_EQ(ShownDialogs().size(), 1u);
         EXPECT_TRUE(ShownDialogs()[0].text.startsWith(QStringLiteral(
             "Kurvilo wurde nicht ordentlich beendet. Die ungespeicherte Sitzung vom ")))
@@ -265,15 +265,15 @@ TEST_F(SessionSafety, UnsavedWorkIsKeptAndOfferedAfterACrash) {
         EXPECT_TRUE(ShownDialogs()[0].text.endsWith(QStringLiteral(" wiederherstellen?")));
         EXPECT_EQ(ShownDialogs()[0].buttons, TMsgDlgButtons(mbRestore | mbDiscard));
         if (answer == mrDiscard) {
-            EXPECT_FALSE(FormMain->Modified());
+            EXPECT_FALSE(SessionFiles()->Modified());
             EXPECT_TRUE(LogEntries().isEmpty());
         } else {
             EXPECT_TRUE(session == work);
             EXPECT_EQ(LogEntries(), work.Log);
-            EXPECT_TRUE(FormMain->Modified());
+            EXPECT_TRUE(SessionFiles()->Modified());
             EXPECT_EQ(Title(), QStringLiteral("Kurvilo 4.1 – stunde.kurvilo *"));
             // Kept in this program's own copy at once.
-            EXPECT_TRUE(QFileInfo::exists(FormMain->RecoveryFile()));
+            EXPECT_TRUE(QFileInfo::exists(SessionFiles()->RecoveryFile()));
         }
         // The old copy is gone either way: the next start asks nothing.
         const QStringList left =

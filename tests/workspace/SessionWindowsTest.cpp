@@ -34,7 +34,7 @@ protected:
         return out;
     }
     static QString Title() {
-        FormMain->UpdateTitle();
+        SessionFiles()->UpdateTitle();
         return FormMain->windowTitle();
     }
     static void DrawF() { MainButton("ButtonOriginalfunktionZeichnen")->click(); }
@@ -93,10 +93,10 @@ TEST_F(SessionWindows, RoundTripOpensTheSameStateAndPictureInAFreshProgram) {
     MakeWork();
     const TShown before = Shown();
     const TSession saved = session;
-    ASSERT_TRUE(FormMain->SaveSessionAs(Path("arbeit")));
+    ASSERT_TRUE(SessionFiles()->SaveSessionAs(Path("arbeit")));
     EXPECT_TRUE(QFileInfo::exists(Path("arbeit.kurvilo")));
     EXPECT_TRUE(ShownDialogs().empty());
-    EXPECT_FALSE(FormMain->Modified());
+    EXPECT_FALSE(SessionFiles()->Modified());
 
     // A fresh program on a session of its own.
     CloseProgramWindows();
@@ -105,7 +105,7 @@ TEST_F(SessionWindows, RoundTripOpensTheSameStateAndPictureInAFreshProgram) {
     FormMain->show();
     QApplication::processEvents();
     ASSERT_NE(Shown(), before);
-    ASSERT_TRUE(FormMain->OpenSession(Path("arbeit.kurvilo")));
+    ASSERT_TRUE(SessionFiles()->OpenSession(Path("arbeit.kurvilo")));
     QApplication::processEvents();
     EXPECT_TRUE(ShownDialogs().empty());
     const TShown after = Shown();
@@ -121,8 +121,8 @@ TEST_F(SessionWindows, RoundTripOpensTheSameStateAndPictureInAFreshProgram) {
     EXPECT_TRUE(after.picture == before.picture) << PictureDiff(after.picture, before.picture);
     EXPECT_TRUE(fresh.Session() == saved);
     EXPECT_EQ(PaletteGroup("RadioGroupXErsetzen")->ItemIndex(), 0);
-    EXPECT_FALSE(FormMain->Modified());
-    EXPECT_EQ(FormMain->SessionPath(), QFileInfo(Path("arbeit.kurvilo")).absoluteFilePath());
+    EXPECT_FALSE(SessionFiles()->Modified());
+    EXPECT_EQ(SessionFiles()->SessionPath(), QFileInfo(Path("arbeit.kurvilo")).absoluteFilePath());
     // Going on where the pupil stopped: f as opened, the next letter.
     FormKS->DrawAxes();
     DrawF();
@@ -147,7 +147,7 @@ TEST_F(SessionWindows, TypedAmountIsShownAndUsedForG) {
         "levels": ["x-ersetzen"], "ranges": {"x": [-5, 5], "y": [-5, 5]}, "log": [],
         "picture": {"graphs": [], "texts": []}})");
     file.close();
-    ASSERT_TRUE(FormMain->OpenSession(file.fileName())) << ShownDialogs().size();
+    ASSERT_TRUE(SessionFiles()->OpenSession(file.fileName())) << ShownDialogs().size();
     EXPECT_EQ(MainBar("SbParameter")->value(), 47);
     EXPECT_FLOAT_EQ(session.Amount, 2.37f);
     EXPECT_EQ(MainLabel("LabelParaInfo")->text(), AmountLabelText(2.37f));
@@ -159,7 +159,7 @@ TEST_F(SessionWindows, TypedAmountIsShownAndUsedForG) {
 
 TEST_F(SessionWindows, BadFilesAreRefusedWithOneBoxAndChangeNothing) {
     MakeWork();
-    ASSERT_TRUE(FormMain->SaveSessionAs(Path("gut.kurvilo")));
+    ASSERT_TRUE(SessionFiles()->SaveSessionAs(Path("gut.kurvilo")));
     DrawF(); // an unsaved change, kept through every refusal
     const QByteArray good = [&] {
         QFile f(Path("gut.kurvilo"));
@@ -194,7 +194,7 @@ TEST_F(SessionWindows, BadFilesAreRefusedWithOneBoxAndChangeNothing) {
         f.close();
         ClearTestRecords();
         SetDecimalSeparator(QLatin1Char(','));
-        EXPECT_FALSE(FormMain->OpenSession(Path(c.name))) << c.name;
+        EXPECT_FALSE(SessionFiles()->OpenSession(Path(c.name))) << c.name;
         ASSERT_EQ(ShownDialogs().size(), 1u) << c.name;
         const QString text = ShownDialogs()[0].text;
         EXPECT_EQ(ShownDialogs()[0].type, TMsgDlgType::mtError);
@@ -206,10 +206,10 @@ TEST_F(SessionWindows, BadFilesAreRefusedWithOneBoxAndChangeNothing) {
         EXPECT_TRUE(Shown() == before) << c.name;
         EXPECT_EQ(Title(), title) << c.name;
         // A refused file is no recent file.
-        EXPECT_FALSE(TFormMain::RecentFiles().contains(QFileInfo(Path(c.name)).absoluteFilePath()));
+        EXPECT_FALSE(TSessionFilesFeature::RecentFiles().contains(QFileInfo(Path(c.name)).absoluteFilePath()));
     }
-    EXPECT_TRUE(FormMain->Modified());
-    EXPECT_EQ(FormMain->SessionPath(), QFileInfo(Path("gut.kurvilo")).absoluteFilePath());
+    EXPECT_TRUE(SessionFiles()->Modified());
+    EXPECT_EQ(SessionFiles()->SessionPath(), QFileInfo(Path("gut.kurvilo")).absoluteFilePath());
 }
 
 TEST_F(SessionWindows, SaveIntoAFolderWithoutWritePermissionKeepsTheOldFile) {
@@ -217,14 +217,14 @@ TEST_F(SessionWindows, SaveIntoAFolderWithoutWritePermissionKeepsTheOldFile) {
     const QString folder = Path("nur-lesen");
     ASSERT_TRUE(QDir().mkdir(folder));
     const QString path = folder + QStringLiteral("/alt.kurvilo");
-    ASSERT_TRUE(FormMain->SaveSessionAs(path));
+    ASSERT_TRUE(SessionFiles()->SaveSessionAs(path));
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     const QByteArray oldBytes = old.readAll();
     old.close();
     ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     DrawF();
-    EXPECT_FALSE(FormMain->SaveSessionAs(path));
+    EXPECT_FALSE(SessionFiles()->SaveSessionAs(path));
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                       QFileDevice::ExeOwner);
     ASSERT_EQ(ShownDialogs().size(), 1u);
@@ -233,7 +233,7 @@ TEST_F(SessionWindows, SaveIntoAFolderWithoutWritePermissionKeepsTheOldFile) {
         << ShownDialogs()[0].text.toStdString();
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), oldBytes);
-    EXPECT_TRUE(FormMain->Modified());
+    EXPECT_TRUE(SessionFiles()->Modified());
     EXPECT_TRUE(Title().endsWith(QStringLiteral(" *")));
 }
 
@@ -242,7 +242,7 @@ TEST_F(SessionWindows, SaveIntoAFolderWithoutWritePermissionKeepsTheOldFile) {
 TEST_F(SessionWindows, SaveThatDoesNotFitKeepsTheOldFileAndSaysWhy) {
     MakeWork();
     const QString path = Path("voll.kurvilo");
-    ASSERT_TRUE(FormMain->SaveSessionAs(path));
+    ASSERT_TRUE(SessionFiles()->SaveSessionAs(path));
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     const QByteArray oldBytes = old.readAll();
@@ -275,7 +275,7 @@ TEST_F(SessionWindows, FifoIsRefusedWithOneBox) {
     TFifo fifo(Path("rohr.kurvilo"));
     ASSERT_TRUE(fifo.Made());
     const TSession kept = session;
-    EXPECT_FALSE(FormMain->OpenSession(Path("rohr.kurvilo")));
+    EXPECT_FALSE(SessionFiles()->OpenSession(Path("rohr.kurvilo")));
     EXPECT_FALSE(fifo.Rescued()) << "the window waited for a writer";
     ASSERT_EQ(ShownDialogs().size(), 1u);
     EXPECT_TRUE(ShownDialogs()[0].text.startsWith(
@@ -291,7 +291,7 @@ TEST_F(SessionWindows, UnreadableTermIsNotSavedAndTheFieldShowsWhy) {
         MainField("TermEditOriginal")->SetLayoutText(QStringLiteral("x^2"));
         MainField("TermEditFktH")->SetLayoutText(QStringLiteral("x"));
         MainField(field)->SetLayoutText(QStringLiteral("x+*"));
-        EXPECT_FALSE(FormMain->SaveSessionAs(Path("kaputt.kurvilo"))) << field;
+        EXPECT_FALSE(SessionFiles()->SaveSessionAs(Path("kaputt.kurvilo"))) << field;
         EXPECT_FALSE(QFileInfo::exists(Path("kaputt.kurvilo"))) << field;
         ASSERT_EQ(ShownDialogs().size(), 1u) << field;
         EXPECT_TRUE(ShownDialogs()[0].text.contains(QStringLiteral("ist kein gültiger mathematischer Term")));
@@ -310,7 +310,7 @@ TEST_F(SessionWindows, UnreadableTermIsNotSavedAndTheFieldShowsWhy) {
     ClearTestRecords();
     MainField("TermEditOriginal")->SetLayoutText(QStringLiteral("x^2"));
     MainField("TermEditFktH")->SetLayoutText(QString());
-    EXPECT_TRUE(FormMain->SaveSessionAs(Path("leeres-h.kurvilo")));
+    EXPECT_TRUE(SessionFiles()->SaveSessionAs(Path("leeres-h.kurvilo")));
     EXPECT_TRUE(ShownDialogs().empty());
 }
 
@@ -318,7 +318,7 @@ TEST_F(SessionWindows, TitleShowsTheFileAndUnsavedChanges) {
     EXPECT_EQ(Title(), QStringLiteral("Kurvilo 4.1"));
     DrawF();
     EXPECT_EQ(Title(), QStringLiteral("Kurvilo 4.1 *"));
-    ASSERT_TRUE(FormMain->SaveSessionAs(Path("titel.kurvilo")));
+    ASSERT_TRUE(SessionFiles()->SaveSessionAs(Path("titel.kurvilo")));
     EXPECT_EQ(Title(), QStringLiteral("Kurvilo 4.1 – titel.kurvilo"));
     // Each kind of change counts.
     const std::pair<const char*, std::function<void()>> changes[] = {
@@ -333,16 +333,16 @@ TEST_F(SessionWindows, TitleShowsTheFileAndUnsavedChanges) {
     };
     for (const auto& [what, change] : changes) {
         AnswerNextDialogs({mrDiscard}); // the change before is not kept
-        ASSERT_TRUE(FormMain->OpenSession(Path("titel.kurvilo"))) << what;
+        ASSERT_TRUE(SessionFiles()->OpenSession(Path("titel.kurvilo"))) << what;
         DrawF();
-        ASSERT_TRUE(FormMain->SaveSessionAs(Path("titel.kurvilo"))) << what;
-        ASSERT_FALSE(FormMain->Modified()) << what;
+        ASSERT_TRUE(SessionFiles()->SaveSessionAs(Path("titel.kurvilo"))) << what;
+        ASSERT_FALSE(SessionFiles()->Modified()) << what;
         change();
-        EXPECT_TRUE(FormMain->Modified()) << what;
+        EXPECT_TRUE(SessionFiles()->Modified()) << what;
         EXPECT_EQ(Title(), QStringLiteral("Kurvilo 4.1 – titel.kurvilo *")) << what;
     }
     // The title follows by itself, without being asked.
-    ASSERT_TRUE(FormMain->SaveSessionAs(Path("titel.kurvilo")));
+    ASSERT_TRUE(SessionFiles()->SaveSessionAs(Path("titel.kurvilo")));
     DrawF();
     for (int i = 0; i < 100 && !FormMain->windowTitle().endsWith(QStringLiteral(" *")); ++i)
         QTest::qWait(20);
@@ -414,11 +414,11 @@ TEST_F(SessionWindows, RecentFilesOpenAndForgetMissingOnes) {
     auto* recent = Control<QMenu>(FormKS, "ZuletztGeoeffnet");
     EXPECT_FALSE(recent->isEnabled());
     for (int i = 1; i <= 10; ++i)
-        ASSERT_TRUE(FormMain->SaveSessionAs(Path(QStringLiteral("s%1.kurvilo").arg(i).toUtf8())));
+        ASSERT_TRUE(SessionFiles()->SaveSessionAs(Path(QStringLiteral("s%1.kurvilo").arg(i).toUtf8())));
     QStringList want;
     for (int i = 10; i >= 3; --i)
         want << QFileInfo(Path(QStringLiteral("s%1.kurvilo").arg(i).toUtf8())).absoluteFilePath();
-    EXPECT_EQ(TFormMain::RecentFiles(), want);
+    EXPECT_EQ(TSessionFilesFeature::RecentFiles(), want);
     EXPECT_TRUE(recent->isEnabled());
     ASSERT_EQ(recent->actions().size(), 8);
     EXPECT_EQ(recent->actions()[0]->text(), QStringLiteral("&1 s10.kurvilo"));
@@ -431,9 +431,9 @@ TEST_F(SessionWindows, RecentFilesOpenAndForgetMissingOnes) {
     recent = Control<QMenu>(FormKS, "ZuletztGeoeffnet");
     ASSERT_EQ(recent->actions().size(), 8);
     Control<QAction>(FormKS, "ZuletztGeoeffnet3")->trigger();
-    EXPECT_EQ(FormMain->SessionPath(), want[2]);
+    EXPECT_EQ(SessionFiles()->SessionPath(), want[2]);
     EXPECT_TRUE(ShownDialogs().empty());
-    EXPECT_EQ(TFormMain::RecentFiles().first(), want[2]);
+    EXPECT_EQ(TSessionFilesFeature::RecentFiles().first(), want[2]);
 
     // A file that is gone: one box naming it, and it leaves the list.
     ASSERT_TRUE(QFile::remove(want[5]));
@@ -443,7 +443,7 @@ TEST_F(SessionWindows, RecentFilesOpenAndForgetMissingOnes) {
     EXPECT_TRUE(ShownDialogs()[0].text.contains(QStringLiteral("s5.kurvilo")))
         << ShownDialogs()[0].text.toStdString();
     EXPECT_TRUE(session == kept);
-    EXPECT_FALSE(TFormMain::RecentFiles().contains(want[5]));
+    EXPECT_FALSE(TSessionFilesFeature::RecentFiles().contains(want[5]));
     EXPECT_EQ(Control<QMenu>(FormKS, "ZuletztGeoeffnet")->actions().size(), 7);
 }
 
@@ -457,7 +457,7 @@ TEST_F(SessionWindows, MenuItemsRunTheFileDialogs) {
     DrawF();
     Control<QAction>(FormKS, "SitzungSpeichern")->trigger();
     EXPECT_EQ(FileDialogCount(), 1);
-    EXPECT_FALSE(FormMain->Modified());
+    EXPECT_FALSE(SessionFiles()->Modified());
     // "öffnen" cancelled changes nothing; chosen, it opens.
     FormKS->DrawAxes();
     const TSession kept = session;

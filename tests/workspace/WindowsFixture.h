@@ -5,6 +5,11 @@
 // comma, as on a German system.
 
 #include "TestSupport.h"
+#include "features/ChangeView.h"
+#include "features/LiveChange.h"
+#include "features/Points.h"
+#include "features/Practice.h"
+#include "features/SessionFiles.h"
 #include "fields/TTermEdit.h"
 #include "log/TFormProtokoll.h"
 #include "model/BitmapFile.h"
@@ -12,7 +17,7 @@
 #include "plot/TFormKS.h"
 #include "toolkit/Image.h"
 #include "toolkit/Locale.h"
-#include "workspace/ProgramWindows.h"
+#include "program/ProgramWindows.h"
 #include "workspace/TFormAend.h"
 #include "workspace/TFormHilfe.h"
 #include "workspace/TFormMain.h"

@@ -3,9 +3,29 @@
 // The five windows of the program, created once at start in a fixed order: the main window,
 // the change palette, the coordinate-system window, the help window and the log window.
 
+class TFormAend;
+class TFormHilfe;
 class TFormKS;
+class TFormMain;
 class TFormProtokoll;
+class TLiveChangeFeature;
+class TPointsFeature;
+class TPracticeFeature;
+class TSessionFilesFeature;
 class TSessionModel;
+
+// The windows while they exist (null before OpenProgramWindows and after CloseProgramWindows).
+extern TFormMain* FormMain;
+extern TFormAend* FormAend;
+extern TFormKS* FormKS;
+extern TFormHilfe* FormHilfe;
+extern TFormProtokoll* FormProtokoll;
+
+// The features of the open windows (null while there are none).
+TSessionFilesFeature* SessionFiles();
+TPointsFeature* Points();
+TLiveChangeFeature* LiveChange();
+TPracticeFeature* Practice();
 
 // Puts `session` back to its start values and creates a fresh set of the five windows on it
 // (destroying an earlier set first). The session must outlive the windows. The palette
@@ -14,7 +34,8 @@ class TSessionModel;
 // window, palette, picture, log, then the practice or value table when open).
 void OpenProgramWindows(TSessionModel& session);
 
-// The log's requests to the picture: its redraw and the graphs of its entries.
+// The log's requests to the picture (its redraw and the graphs of its entries) and the
+// picture's to the log (the text of an entry dropped on it).
 void LinkLogAndPlot(TFormProtokoll& log, TFormKS& plot);
 
 // Destroys the windows in the reverse order and sets their globals to null.

@@ -6,8 +6,9 @@
 #include "model/SessionModel.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Language.h"
+#include "features/SessionFiles.h"
+#include "program/ProgramWindows.h"
 #include "workspace/CommandLine.h"
-#include "workspace/ProgramWindows.h"
 #include "workspace/TFormMain.h"
 
 int main(int argc, char** argv) {
@@ -33,10 +34,10 @@ int main(int argc, char** argv) {
         FormMain->raise();
         FormMain->activateWindow();
         // Unsaved work is kept for a crash; work an earlier run left behind is offered.
-        FormMain->StartRecovery(TRecovery::DefaultFolder());
-        FormMain->OfferLeftSessions();
+        SessionFiles()->StartRecovery(TRecovery::DefaultFolder());
+        SessionFiles()->OfferLeftSessions();
         // A file named on the command line: shown, or refused with one box.
-        if (!sessionPath.isEmpty()) FormMain->OpenSession(sessionPath);
+        if (!sessionPath.isEmpty()) SessionFiles()->OpenSession(sessionPath);
         result = TApplication::exec();
     }
     CloseProgramWindows();

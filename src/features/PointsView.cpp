@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plot/PointsView.h"
+#include "features/PointsView.h"
 #include "model/TermReading.h"
 
 #include "model/PictureRenderer.h"

@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -20,15 +21,24 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class TFormKS;
 class TSession;
+
+// What the dialog asks of the picture.
+struct TPracticePicture {
+    std::function<TRanges()> Ranges;                      // the picture's frame now
+    std::function<void(const TPracticeTask&)> ShowTask;   // the task's graphs drawn
+    std::function<void()> EndTask;                        // the pupil's picture back
+    // The arrows of "Punkte verfolgen" for the task with the change of a hint.
+    std::function<void(const QString& f, TChangeKind change, float amount, const QString& h)>
+        ShowArrows;
+};
 
 class TFormUeben : public QDialog {
     Q_OBJECT
 public:
-    // Answers come from `session` (change, amount, h); the tasks are drawn on `plot`, which
-    // owns the dialog.
-    TFormUeben(const TSession& session, TFormKS& plot);
+    // Answers come from `session` (change, amount, h); the tasks are drawn on `picture`;
+    // `parent` owns the dialog.
+    TFormUeben(const TSession& session, TPracticePicture picture, QWidget* parent);
     ~TFormUeben() override;
 
     // "Runde beginnen": a new round with the typed number (a random one when the field is
@@ -73,7 +83,7 @@ private:
     void FitHeight();
 
     const TSession& session_;
-    TFormKS& plot_;
+    TPracticePicture picture_;
     std::unique_ptr<TPracticeRound> round_;
 
     QLineEdit* editRunde_ = nullptr;

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plot/TFormUeben.h"
+#include "features/TFormUeben.h"
 
 #include "model/Catalogue.h"
 #include "model/Session.h"
-#include "plot/TFormKS.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
@@ -48,8 +47,8 @@ QPushButton* Button(const QString& caption, QWidget* parent) {
 
 } // namespace
 
-TFormUeben::TFormUeben(const TSession& session, TFormKS& plot)
-    : QDialog(&plot), session_(session), plot_(plot) {
+TFormUeben::TFormUeben(const TSession& session, TPracticePicture picture, QWidget* parent)
+    : QDialog(parent), session_(session), picture_(std::move(picture)) {
     setWindowTitle(QCoreApplication::translate("TFormUeben", "Welche Änderung war es?"));
     setFont(VclFont(QStringLiteral("MS Sans Serif"), -11));
     setModal(false);
@@ -258,7 +257,7 @@ void TFormUeben::ButtonRundeBeginnenClick() {
     TRoundSetup setup;
     setup.Id = TRoundId{*number, RoundGroups(session_.ShownGroups)};
     if (checkEigeneFunktion_->isChecked()) setup.PupilF = session_.F;
-    setup.Ranges = plot_.Frame().Ranges();
+    setup.Ranges = picture_.Ranges();
     round_ = std::make_unique<TPracticeRound>(setup);
     UpdateLevelLabel();
     labelTitel_->setText(round_->Title());
@@ -292,11 +291,11 @@ void TFormUeben::ShowTask() {
 
 void TFormUeben::DrawTask() {
     if (const TPracticeTask* task = round_ ? round_->CurrentTask() : nullptr)
-        plot_.ShowPracticeTask(*task);
+        picture_.ShowTask(*task);
 }
 
 void TFormUeben::ShowEnd() {
-    plot_.EndPracticePicture();
+    picture_.EndTask();
     groupAufgabe_->hide();
     groupAuswertung_->show();
     labelPunkte_->setText(round_->ScoreText());
@@ -341,7 +340,7 @@ void TFormUeben::ButtonTippClick() {
     // ... and shows it: the arrows from f's special points to their images on g.
     if (hint->Step == kHintSteps)
         if (const TPracticeTask* task = round_->CurrentTask())
-            plot_.ShowTaskArrows(task->F, hint->Change, hint->Amount, hint->H);
+            picture_.ShowArrows(task->F, hint->Change, hint->Amount, hint->H);
     UpdateButtons();
 }
 
@@ -378,7 +377,7 @@ void TFormUeben::showEvent(QShowEvent* event) {
 void TFormUeben::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     // Minimising is no closing: the task stays on the picture.
-    if (!event->spontaneous()) Guarded([&] { plot_.EndPracticePicture(); });
+    if (!event->spontaneous()) Guarded([&] { picture_.EndTask(); });
 }
 
 void TFormUeben::changeEvent(QEvent* event) {

@@ -1,113 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "workspace/ChangeView.h"
+#include "workspace/AmountEntry.h"
 
 #include "fields/TFloatEdit.h"
-#include "plot/TFormKS.h"
+#include "model/Catalogue.h"
+#include "model/ChangePreview.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QScrollBar>
-#include <QVariantAnimation>
-
-// ---- The preview and the playing ------------------------------------------------------------
-
-TChangeView::TChangeView(const TSession& session, std::function<TPreviewTerms()> terms, QObject* parent)
-    : QObject(parent), session_(session), terms_(std::move(terms)) {}
-
-TChangeView::~TChangeView() {
-    if (playing_) qApp->removeEventFilter(this);
-}
-
-TColor TChangeView::PreviewColor() const {
-    // The colour the next "zeichnen" takes, without moving the cycle on.
-    return GraphColorAt(NextGraphColorIndex(session_.GraphColorIndex));
-}
-
-void TChangeView::ShowCurve(std::function<TPreviewCurve(const TFrame&)> curve) {
-    if (!FormKS) return;
-    previewShown_ = true;
-    FormKS->SetOverlay(TOverlayLayer::Preview, [this, curve = std::move(curve)](QPainter& p) {
-        if (!FormKS) return;
-        PaintPreviewCurve(p, curve(FormKS->Frame()), PreviewColor());
-    });
-}
-
-void TChangeView::Refresh() {
-    if (playing_ || !FormKS) return;
-    if (!FormKS->LivePreview()) {
-        // Off, the picture is repainted only when a preview has to go.
-        if (previewShown_) FormKS->SetOverlay(TOverlayLayer::Preview, {});
-        previewShown_ = false;
-        return;
-    }
-    const TPreviewTerms terms = terms_();
-    const float amount = session_.Amount;
-    ShowCurve([terms, amount](const TFrame& frame) {
-        return ChangePreviewCurve(terms, amount, frame);
-    });
-}
-
-void TChangeView::Play() {
-    if (!FormKS) return;
-    if (!animation_) {
-        animation_ = new QVariantAnimation(this);
-        animation_->setStartValue(0.0);
-        animation_->setEndValue(1.0);
-        animation_->setDuration(kPlayMilliseconds);
-        connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-            Guarded([&] {
-                if (playing_) ShowFrame(v.toDouble());
-            });
-        });
-    }
-    animation_->stop();
-    played_ = terms_();
-    playedAmount_ = session_.Amount;
-    if (!playing_) qApp->installEventFilter(this);
-    playing_ = true;
-    ShowFrame(0);
-    animation_->start();
-}
-
-void TChangeView::ShowFrame(double t) {
-    const TPreviewTerms terms = played_;
-    const float amount = playedAmount_;
-    ShowCurve([terms, amount, t](const TFrame& frame) {
-        return PlayedCurve(terms, amount, t, frame);
-    });
-}
-
-void TChangeView::Stop() {
-    if (!playing_) return;
-    playing_ = false;
-    if (animation_) animation_->stop();
-    qApp->removeEventFilter(this);
-    if (FormKS) FormKS->SetOverlay(TOverlayLayer::Preview, {});
-    previewShown_ = false;
-    Refresh();
-}
-
-bool TChangeView::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::TouchBegin:
-        // The input goes on to where it was meant: a click on the scroll bar also moves it.
-        Guarded([&] { Stop(); });
-        break;
-    default:
-        break;
-    }
-    return QObject::eventFilter(watched, event);
-}
 
 // ---- The exact amount -----------------------------------------------------------------------
 

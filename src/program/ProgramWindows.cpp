@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "workspace/ProgramWindows.h"
+#include "program/ProgramWindows.h"
 
 #include "features/Export.h"
+#include "features/LiveChange.h"
+#include "features/Points.h"
+#include "features/Practice.h"
+#include "features/SessionFiles.h"
 #include "log/TFormProtokoll.h"
 #include "model/SessionModel.h"
 #include "model/WindowPlaces.h"
@@ -14,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -23,7 +28,18 @@
 #include <algorithm>
 #include <array>
 
+TFormMain* FormMain = nullptr;
+TFormAend* FormAend = nullptr;
+TFormKS* FormKS = nullptr;
+TFormHilfe* FormHilfe = nullptr;
+TFormProtokoll* FormProtokoll = nullptr;
+
 namespace {
+
+QPointer<TSessionFilesFeature> sessionFiles;
+QPointer<TPointsFeature> points;
+QPointer<TLiveChangeFeature> liveChange;
+QPointer<TPracticeFeature> practice;
 
 template <class T> void Destroy(T*& window) {
     T* w = window;
@@ -192,12 +208,133 @@ void CreateWindowKeys() {
 
 } // namespace
 
+TSessionFilesFeature* SessionFiles() {
+    return sessionFiles;
+}
+TPointsFeature* Points() {
+    return points;
+}
+TLiveChangeFeature* LiveChange() {
+    return liveChange;
+}
+TPracticeFeature* Practice() {
+    return practice;
+}
+
 void LinkLogAndPlot(TFormProtokoll& log, TFormKS& plot) {
     log.OnRedrawFrame = [&plot] { plot.BuKSAktualisierenClick(); };
     log.OnDrawGraph = [&plot](TTermEdit* field, TColor color) {
         plot.DrawGraph(field, color, TPenMode::pmCopy, 3);
     };
+    plot.DroppedText = [](QObject* source) { return DraggedLogText(source); };
 }
+
+namespace {
+
+// Shows `w` in front, with the keys.
+void Bring(QWidget* w) {
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+// The features on the plot's menus, each on the session and the windows' operations it needs.
+void CreateFeatures(TSessionModel& session) {
+    TFormKS* plot = FormKS;
+    sessionFiles = new TSessionFilesFeature(
+        session, plot->FileMenu(),
+        {[](const TSession& s) { FormMain->LoadSession(s); },
+         [] { return FormMain->TermsReadable(); },
+         [](const QString& path, bool modified) { FormMain->ShowTitle(path, modified); }},
+        FormMain);
+    new TExportFeature(session, plot->FileMenu(), [plot] { return plot->PictureSize(); });
+    auto overlay = [plot](TOverlayLayer layer) {
+        return [plot, layer](std::function<void(QPainter&)> paint) {
+            plot->SetOverlay(layer, std::move(paint));
+        };
+    };
+    auto frame = [plot] { return plot->Frame(); };
+    TPointsWindows pointWindows{overlay(TOverlayLayer::Points),
+                                overlay(TOverlayLayer::Arrows),
+                                overlay(TOverlayLayer::Trace),
+                                frame,
+                                [plot] { return plot->PictureSize(); },
+                                [plot] { plot->RepaintOverlay(); },
+                                [plot](bool on) { plot->SetPictureMouseTracking(on); },
+                                [plot] { return plot->MouseIsDown(); },
+                                [plot]() -> const TDisplayList& { return plot->ShownPicture(); },
+                                // "Punkte verfolgen" shows the rule in words in the main window.
+                                [] {
+                                    if (FormMain) FormMain->ShowRuleSentence();
+                                },
+                                plot};
+    points = new TPointsFeature(session, plot->ViewMenu(), plot->KeepGraphsItem(),
+                                std::move(pointWindows));
+    plot->OnPictureMouse = [](std::optional<QPoint> at) {
+        if (points && points->TrackPoints()) points->TraceMouse(at);
+    };
+    liveChange = new TLiveChangeFeature(
+        session, plot->ViewMenu(),
+        {{overlay(TOverlayLayer::Preview), frame, {}},
+         [plot](const QString& label) { plot->LabelLastGraph(label); },
+         [plot](bool on) { plot->SetTaskLetters(on); }});
+    practice = new TPracticeFeature(
+        session, plot->MenuBar(), plot,
+        {[plot] { return plot->Frame().Ranges(); },
+         [plot](const TPracticeTask& task) {
+             plot->ShowPracticeTask(task);
+             if (points) points->ShowTask(task.F);
+         },
+         [plot] {
+             plot->EndPracticePicture();
+             if (points) points->EndTask();
+         },
+         [](const QString& f, TChangeKind change, float amount, const QString& h) {
+             if (points) points->ShowTaskArrows(f, change, amount, h);
+         }});
+}
+
+// What the main window asks of the other windows and the features.
+void LinkMainWindow() {
+    TFormMain::TLinks& links = FormMain->Links;
+    links.ShowWindows = [] {
+        if (FormKS) FormKS->show();
+        if (FormProtokoll) FormProtokoll->show();
+    };
+    links.Started = [] {
+        if (sessionFiles) sessionFiles->Started();
+    };
+    links.HideWindows = [] {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FormProtokoll, FormHilfe, FormKS, FormAend})
+            if (w) w->hide();
+    };
+    links.MayEnd = [] { return !sessionFiles || sessionFiles->MayEnd(); };
+    links.ArrangeGroups = [] { FormAend->ArrangeGroups(); };
+    links.SelectFirstChange = [] { FormAend->SelectFirstChange(); };
+    links.ShowPalette = [] { Bring(FormAend); };
+    links.SelectChange = [](TChangeKind change) { FormAend->SelectChange(change); };
+    links.ShowLog = [] { Bring(FormProtokoll); };
+    links.AppendLogEntry = [](const QString& text) { FormProtokoll->AppendLogEntry(text); };
+    links.SetLogEntries = [](const QStringList& entries) { FormProtokoll->SetEntries(entries); };
+    links.DrawGraph = [](TTermEdit* field, TColor color, int width) {
+        FormKS->DrawGraph(field, color, TPenMode::pmCopy, width);
+    };
+    links.ShowDisplayList = [](const TDisplayList& list) { FormKS->ShowDisplayList(list); };
+    links.GraphDrawn = [](std::size_t before) {
+        if (liveChange) liveChange->GraphDrawn(before);
+    };
+    links.TermsEdited = [] {
+        if (liveChange) liveChange->RefreshChangePreview();
+    };
+    links.NewFunctionBuilt = [] {
+        if (points) points->PointsChanged();
+    };
+    links.RuleInWords = [] { return points && points->RuleInWords(); };
+    links.ShowHelp = [] { FormHilfe->exec(); };
+}
+
+} // namespace
 
 void OpenProgramWindows(TSessionModel& session) {
     CloseProgramWindows();
@@ -215,19 +352,8 @@ void OpenProgramWindows(TSessionModel& session) {
     FormProtokoll = new TFormProtokoll(session);
     LinkLogAndPlot(*FormProtokoll, *FormKS);
     FormProtokoll->OnClosed = [] { FormMain->EnableLogMenu(); };
-    // The plot window's menu "Datei" runs the session in the main window.
-    FormKS->OnOpenSession = [] { FormMain->SitzungOeffnenClick(); };
-    FormKS->OnOpenRecent = [](const QString& path) { FormMain->OpenSession(path); };
-    FormKS->OnSaveSession = [] { FormMain->SitzungSpeichernClick(); };
-    FormKS->OnSaveSessionAs = [] { FormMain->SitzungSpeichernUnterClick(); };
-    FormKS->SetRecentFiles(TFormMain::RecentFiles());
-    // The features, each on the session and the windows' operations it needs.
-    new TExportFeature(session, FormKS->FileMenu(), [] { return FormKS->PictureSize(); });
-    // "Punkte verfolgen" shows the rule in words in the main window.
-    FormKS->OnTrackPointsChanged = [] { FormMain->ShowRuleSentence(); };
-    // Its menu "Ansicht" shows the main window's change over the picture.
-    FormKS->OnLivePreviewChanged = [] { FormMain->RefreshChangePreview(); };
-    FormKS->OnPlayChange = [] { FormMain->PlayChange(); };
+    CreateFeatures(session);
+    LinkMainWindow();
     CreateWindowKeys();
     ButtonsTakeFocusOnMnemonic();
     PlaceProgramWindows();

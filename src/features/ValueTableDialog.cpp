@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plot/ValueTableDialog.h"
+#include "features/ValueTableDialog.h"
 
 #include "fields/TFloatEdit.h"
 #include "toolkit/Dialogs.h"

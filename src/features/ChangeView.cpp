@@ -35,7 +35,7 @@ void TChangeView::ShowCurve(std::function<TPreviewCurve(const TFrame&)> curve) {
 
 void TChangeView::Refresh() {
     if (playing_) return;
-    if (!picture_.LivePreview()) {
+    if (!picture_.PreviewOn()) {
         // Off, the picture is repainted only when a preview has to go.
         if (previewShown_) picture_.SetOverlay({});
         previewShown_ = false;

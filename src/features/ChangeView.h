@@ -21,7 +21,7 @@ struct TPreviewPicture {
     // The picture's frame when it paints.
     std::function<TFrame()> Frame;
     // "Live-Vorschau" is on.
-    std::function<bool()> LivePreview;
+    std::function<bool()> PreviewOn;
 };
 
 class TChangeView : public QObject {

@@ -24,7 +24,7 @@ TLiveChangeFeature::TLiveChangeFeature(const TSessionModel& model, QMenu* viewMe
                                        TLiveChangeWindows windows)
     : QObject(viewMenu), session_(model.Session()), windows_(std::move(windows)) {
     TPreviewPicture preview = windows_.Preview;
-    preview.LivePreview = [this] { return livePreview_; };
+    preview.PreviewOn = [this] { return livePreview_; };
     changeView_ = new TChangeView(session_, preview, this);
     // The preview and the playing head the menu; the letters at the edge end it.
     QAction* first = viewMenu->actions().value(0);

@@ -17,7 +17,7 @@ class QMenu;
 
 // What the feature asks of the picture.
 struct TLiveChangeWindows {
-    TPreviewPicture Preview; // its LivePreview is the feature's own
+    TPreviewPicture Preview; // its PreviewOn is the feature's own
     // The graph drawn last carries `label` as its letter.
     std::function<void(const QString& label)> LabelLastGraph;
     // A practice task's picture names its graphs at the edge, or stops naming them.

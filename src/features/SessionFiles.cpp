@@ -132,7 +132,7 @@ void TSessionFilesFeature::Started() {
 }
 
 void TSessionFilesFeature::UpdateTitle() {
-    if (windows_.ShowTitle) windows_.ShowTitle(place_.Path(), Modified());
+    if (windows_.SetTitle) windows_.SetTitle(place_.Path(), Modified());
 }
 
 void TSessionFilesFeature::SitzungOeffnenClick() {
@@ -154,7 +154,7 @@ bool TSessionFilesFeature::OpenSession(const QString& path) {
     }
     const TFileStamp stamp = TFileStamp::Of(file);
     if (!MayEnd()) return false;
-    windows_.LoadSession(read);
+    windows_.ShowSession(read);
     MarkSaved(file);
     place_.Remember(file, stamp); // what was read, should the file have changed meanwhile
     RememberRecentFile(file);
@@ -183,7 +183,7 @@ bool TSessionFilesFeature::SitzungSpeichernUnterClick() {
 }
 
 bool TSessionFilesFeature::TermsReadable() {
-    if (windows_.TermsReadable && !windows_.TermsReadable()) return false;
+    if (windows_.CheckTerms && !windows_.CheckTerms()) return false;
     // Whatever else the reader would refuse (a character outside Windows-1252, a hidden
     // field's term): the file would not open again.
     TSession probe;
@@ -298,7 +298,7 @@ void TSessionFilesFeature::OfferLeftSessions() {
 }
 
 bool TSessionFilesFeature::RestoreSession(const TLeftSession& left) {
-    windows_.LoadSession(left.Session);
+    windows_.ShowSession(left.Session);
     place_ = left.Place;
     model_.MarkSaved(true);
     UpdateTitle();

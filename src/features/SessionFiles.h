@@ -24,11 +24,11 @@ struct TLeftSession;
 // What the feature asks of the windows.
 struct TSessionWindows {
     // Every window shows the session (the main window's LoadSession).
-    std::function<void(const TSession&)> LoadSession;
+    std::function<void(const TSession&)> ShowSession;
     // f and h can be read back; else the field's box with the caret at the fault.
-    std::function<bool()> TermsReadable;
+    std::function<bool()> CheckTerms;
     // The main window's title for the session's file (empty: none) and its unsaved state.
-    std::function<void(const QString& path, bool modified)> ShowTitle;
+    std::function<void(const QString& path, bool modified)> SetTitle;
 };
 
 class TSessionFilesFeature : public QObject {

@@ -301,7 +301,7 @@ void LinkMainWindow() {
         if (FormKS) FormKS->show();
         if (FormProtokoll) FormProtokoll->show();
     };
-    links.Started = [] {
+    links.StartShown = [] {
         if (sessionFiles) sessionFiles->Started();
     };
     links.HideWindows = [] {
@@ -309,7 +309,7 @@ void LinkMainWindow() {
              std::initializer_list<QWidget*>{FormProtokoll, FormHilfe, FormKS, FormAend})
             if (w) w->hide();
     };
-    links.MayEnd = [] { return !sessionFiles || sessionFiles->MayEnd(); };
+    links.MayClose = [] { return !sessionFiles || sessionFiles->MayEnd(); };
     links.ArrangeGroups = [] { FormAend->ArrangeGroups(); };
     links.SelectFirstChange = [] { FormAend->SelectFirstChange(); };
     links.ShowPalette = [] { Bring(FormAend); };

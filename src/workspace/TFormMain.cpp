@@ -333,8 +333,8 @@ void TFormMain::FormShow() {
     Call(Links.ShowWindows);
     model_.SetLogLetter(kFirstLogLetter);
     // What the program shows at start is no change of the pupil's.
-    if (Links.Started)
-        Links.Started();
+    if (Links.StartShown)
+        Links.StartShown();
     else
         model_.MarkSaved();
 }
@@ -363,7 +363,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
             }
             asking_ = true;
             bool mayEnd = false;
-            const bool asked = Guarded([&] { mayEnd = !Links.MayEnd || Links.MayEnd(); });
+            const bool asked = Guarded([&] { mayEnd = !Links.MayClose || Links.MayClose(); });
             asking_ = false;
             if (!asked || !mayEnd) {
                 event->ignore();

@@ -98,11 +98,11 @@ public:
     // What the main window asks of the other windows and the features; each may be empty.
     struct TLinks {
         // At start: the plot and the log are shown; then the start counts as saved.
-        std::function<void()> ShowWindows, Started;
+        std::function<void()> ShowWindows, StartShown;
         // The main window closes: the other windows go with it.
         std::function<void()> HideWindows;
         // On closing with unsaved work: whether the program may end.
-        std::function<bool()> MayEnd;
+        std::function<bool()> MayClose;
         // The palette: the groups anew, the first change, one change, the palette shown.
         std::function<void()> ArrangeGroups, SelectFirstChange, ShowPalette;
         std::function<void(TChangeKind)> SelectChange;

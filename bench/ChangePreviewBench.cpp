@@ -39,7 +39,7 @@ void Print(const char* what, int w, int h, std::vector<double> v) {
                 h, v[v.size() / 2], p95, v.back(), v.size());
 }
 
-void BenchSize(TSession& session, int width, int height) {
+void BenchSize(const TSession& session, int width, int height) {
     FormKS->resize(89 + width, height + FormKS->MenuBarHeight());
     QApplication::processEvents();
     TImage* image = FormKS->findChild<TImage*>(QStringLiteral("Image1"));

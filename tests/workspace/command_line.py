@@ -247,6 +247,29 @@ def case_write_failures(program, tmp):
         check(sorted(os.listdir(tmp)) == before, "%s left %r" % (name, sorted(os.listdir(tmp))))
 
 
+def case_size_limit_signal(program, tmp):
+    # Under a shell's "ulimit -f" the file size limit also sends SIGXFSZ, whose default ends
+    # the process: the program must take the limit as a failed write (exit 1, the reason, the
+    # old file whole), not be killed by it.
+    session = write_session(tmp)
+    old = b"the old picture\n" * 10
+    out = os.path.join(tmp, "bild.png")
+    with open(out, "wb") as f:
+        f.write(old)
+
+    def apply():
+        signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (2000, 2000))
+
+    r = subprocess.run([program, "--export", out, "--size", "800x600", session],
+                       capture_output=True, timeout=60, preexec_fn=apply)
+    err = r.stderr.decode("utf-8", "replace")
+    check(r.returncode == 1, "over the size limit with SIGXFSZ at its default the export "
+          "ended with %d: %s" % (r.returncode, err))
+    with open(out, "rb") as f:
+        check(f.read() == old, "the old file changed")
+
+
 def case_special_files(program, tmp):
     # A FIFO, a device or a folder as the session: refused at once, nothing written.
     fifo = os.path.join(tmp, "rohr.kurvilo")

@@ -5,12 +5,14 @@
 #include "model/Recovery.h"
 #include "model/Session.h"
 #include "toolkit/Errors.h"
+#include "toolkit/Files.h"
 #include "toolkit/Language.h"
 #include "workspace/CommandLine.h"
 #include "workspace/ProgramWindows.h"
 #include "workspace/TFormMain.h"
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeSignal();
     // Help, version, errors of the command line and the export end here, without a window.
     QString sessionPath;
     TLanguage language = TLanguage::German;

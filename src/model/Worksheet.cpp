@@ -7,13 +7,12 @@
 #include "model/LogEntry.h"
 #include "model/PictureRenderer.h"
 #include "toolkit/Ansi.h"
-#include "toolkit/Language.h"
+#include "toolkit/Locale.h"
 
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLineF>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -140,9 +139,7 @@ QFont PageFont(qreal points, bool bold = false) {
 
 // The date in the language of the user interface: "22. Dezember 2026", "22 December 2026".
 QString WorksheetDateText(const QDate& date) {
-    return CurrentLanguage() == TLanguage::English
-               ? QLocale(QLocale::English, QLocale::UnitedKingdom).toString(date, u"d MMMM yyyy"_qs)
-               : QLocale(QLocale::German, QLocale::Germany).toString(date, u"d. MMMM yyyy"_qs);
+    return LongDateText(date);
 }
 
 } // namespace

@@ -118,6 +118,20 @@ bool WriteWorksheetPdf(const QString& path, const TSession& session, bool asTask
     return Write(path, bytes, drawn, error);
 }
 
+bool WriteRoundWorksheetPdf(const QString& path, const TRoundId& id, QString* error) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    bool drawn = buffer.open(QIODevice::WriteOnly);
+    if (drawn) {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(RoundTitle(id));
+        pdf.setCreator(QStringLiteral("Kurvilo"));
+        pdf.setResolution(600);
+        drawn = WriteRoundWorksheet(pdf, id);
+    }
+    return Write(path, bytes, drawn, error);
+}
+
 bool ExportSession(const QString& path, const TSession& session, QSize size, QString* error) {
     const std::optional<TExportKind> kind = ExportKindOf(path);
     if (!kind) {

@@ -10,10 +10,6 @@ namespace {
 
 constexpr int kDefaultFamilySize = 5;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("GraphFamily", text);
-}
-
 TFamilyAmounts Refused(const QString& message) {
     TFamilyAmounts r;
     r.Message = message;
@@ -41,10 +37,10 @@ TFamilyAmounts ParseFamilyAmounts(TChangeKind kind, const QString& text) {
         if (!trimmed.isEmpty()) items << trimmed;
     }
     if (items.isEmpty())
-        return Refused(Tr("Bitte mindestens einen Betrag eingeben; mehrere Beträge werden durch "
+        return Refused(QCoreApplication::translate("GraphFamily", "Bitte mindestens einen Betrag eingeben; mehrere Beträge werden durch "
                           "Semikolons getrennt, zum Beispiel 0; 1; 2."));
     if (items.size() > kMaxFamilyMembers)
-        return Refused(Tr("Eine Schar hat höchstens %1 Graphen, die Liste nennt %2 Beträge.")
+        return Refused(QCoreApplication::translate("GraphFamily", "Eine Schar hat höchstens %1 Graphen, die Liste nennt %2 Beträge.")
                            .arg(kMaxFamilyMembers)
                            .arg(items.size()));
     TFamilyAmounts r;
@@ -54,7 +50,7 @@ TFamilyAmounts ParseFamilyAmounts(TChangeKind kind, const QString& text) {
             // Commas or blanks between numbers: the pupil took them for the separator.
             const bool separated = item.contains(u' ') || item.count(u',') > 1;
             return Refused(typed.Message +
-                           (separated ? Tr(" Mehrere Beträge werden durch Semikolons getrennt.")
+                           (separated ? QCoreApplication::translate("GraphFamily", " Mehrere Beträge werden durch Semikolons getrennt.")
                                       : QString()));
         }
         r.Amounts.push_back(typed.Amount);

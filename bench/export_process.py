@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """`kurvilo --export` as a whole process: the time from start to exit for a PNG, an SVG and the
-worksheet's PDF of a lesson's session, without a display (offscreen). Prints the median and
+worksheet's PDF of a lesson's session, and `kurvilo --runde N --pdf` (a practice round's
+two-page worksheet, goal at most 300 ms), without a display (offscreen). Prints the median and
 the spread; no target is asserted.
 
     python3 export_process.py PROGRAM [--runs N]
@@ -53,6 +54,16 @@ def main():
                     times.append((time.perf_counter() - t0) * 1000)
                 print("kurvilo --export %s, %3d graphs: median %6.1f ms  (min %6.1f, max %6.1f)"
                       % (out, graphs, statistics.median(times), min(times), max(times)))
+        for levels in ("einfache-aenderung,x-ersetzen,betrag,zwei-funktionen", "zwei-funktionen"):
+            times = []
+            for _ in range(args.runs):
+                t0 = time.perf_counter()
+                subprocess.run([args.program, "--runde", "4711", "--niveau", levels, "--pdf",
+                                os.path.join(tmp, "runde.pdf")], env=env, check=True,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                times.append((time.perf_counter() - t0) * 1000)
+            print("kurvilo --runde 4711 --pdf (%s): median %6.1f ms  (min %6.1f, max %6.1f;"
+                  " goal <= 300 ms)" % (levels, statistics.median(times), min(times), max(times)))
 
 
 if __name__ == "__main__":

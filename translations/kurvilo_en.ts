@@ -478,6 +478,21 @@
     </message>
 </context>
 <context>
+    <name>GraphFamily</name>
+    <message>
+        <source>Bitte mindestens einen Betrag eingeben; mehrere Beträge werden durch Semikolons getrennt, zum Beispiel 0; 1; 2.</source>
+        <translation>Please enter at least one amount; separate several amounts with semicolons, for example 0; 1; 2.</translation>
+    </message>
+    <message>
+        <source>Eine Schar hat höchstens %1 Graphen, die Liste nennt %2 Beträge.</source>
+        <translation>A family has at most %1 graphs; the list gives %2 amounts.</translation>
+    </message>
+    <message>
+        <source> Mehrere Beträge werden durch Semikolons getrennt.</source>
+        <translation> Separate several amounts with semicolons.</translation>
+    </message>
+</context>
+<context>
     <name>PictureDescription</name>
     <message>
         <source>blau</source>
@@ -707,12 +722,24 @@
 <context>
     <name>RoundCommand</name>
     <message>
-        <source>Aufruf: kurvilo --runde NUMMER [--niveau einfache-aenderung,x-ersetzen,betrag,zwei-funktionen]</source>
-        <translation>Usage: kurvilo --runde NUMBER [--niveau einfache-aenderung,x-ersetzen,betrag,zwei-funktionen]</translation>
-    </message>
-    <message>
         <source>Nach --niveau stehen Gruppen, durch Kommas getrennt: </source>
         <translation>--niveau needs groups, separated by commas: </translation>
+    </message>
+    <message>
+        <source>Aufruf: kurvilo --runde NUMMER [--niveau einfache-aenderung,x-ersetzen,betrag,zwei-funktionen] [--pdf DATEI.pdf]</source>
+        <translation>Usage: kurvilo --runde NUMBER [--niveau einfache-aenderung,x-ersetzen,betrag,zwei-funktionen] [--pdf FILE.pdf]</translation>
+    </message>
+    <message>
+        <source>%1 steht zweimal.</source>
+        <translation>%1 is given twice.</translation>
+    </message>
+    <message>
+        <source>Nach --pdf fehlt der Name der PDF-Datei.</source>
+        <translation>The name of the PDF file is missing after --pdf.</translation>
+    </message>
+    <message>
+        <source>Nach --pdf steht der Name einer PDF-Datei (Endung .pdf), nicht &quot;%1&quot;.</source>
+        <translation>--pdf takes the name of a PDF file (ending in .pdf), not &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1544,14 +1571,6 @@ Version </translation>
         <translation>writes the special points of TERM</translation>
     </message>
     <message>
-        <source>kurvilo --runde NUMMER [--niveau GRUPPE,...]</source>
-        <translation>kurvilo --runde NUMBER [--niveau GROUP,...]</translation>
-    </message>
-    <message>
-        <source>schreibt die zehn Aufgaben der Übungsrunde</source>
-        <translation>writes the ten tasks of the practice round</translation>
-    </message>
-    <message>
         <source>AUSGABE</source>
         <translation>OUTPUT</translation>
     </message>
@@ -1696,6 +1715,28 @@ English only when the system asks for English)</translation>
         <source>Die Hilfe im Programm; die Seite des Projekts: %1</source>
         <translation>The help in the program; the project&apos;s page: %1</translation>
     </message>
+    <message>
+        <source>kurvilo --runde NUMMER [--niveau GRUPPE,...] [--pdf DATEI.pdf]</source>
+        <translation>kurvilo --runde NUMBER [--niveau GROUP,...] [--pdf FILE.pdf]</translation>
+    </message>
+    <message>
+        <source>schreibt die zehn Aufgaben der Übungsrunde
+(mit --pdf als Arbeitsblatt: Aufgaben und Lösungen)</source>
+        <translation>writes the ten tasks of the practice round
+(with --pdf as a worksheet: tasks and solutions)</translation>
+    </message>
+    <message>
+        <source>DATEI.pdf</source>
+        <translation>FILE.pdf</translation>
+    </message>
+    <message>
+        <source>schreibt die Übungsrunde zu --runde als Arbeitsblatt in die
+PDF-Datei: Seite 1 die Aufgaben mit ihren Bildern, Seite 2
+die Lösungen, beide mit Rundennummer und Gruppen</source>
+        <translation>writes the practice round of --runde as a worksheet to the
+PDF file: page 1 the tasks with their pictures, page 2 the
+solutions, both headed with the round number and groups</translation>
+    </message>
 </context>
 <context>
     <name>ValueTable</name>
@@ -1752,6 +1793,22 @@ English only when the system asks for English)</translation>
     <message>
         <source>… und %1 weitere Einträge</source>
         <translation>… and %1 more entries</translation>
+    </message>
+    <message>
+        <source>Kurvilo – Übungsrunde</source>
+        <translation>Kurvilo – Practice round</translation>
+    </message>
+    <message>
+        <source>Welche Änderung?</source>
+        <translation>Which change?</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1</source>
+        <translation>Task %1</translation>
+    </message>
+    <message>
+        <source>Kurvilo – Lösungen</source>
+        <translation>Kurvilo – Solutions</translation>
     </message>
 </context>
 <context>

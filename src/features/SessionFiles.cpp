@@ -6,16 +6,17 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Keys.h"
+#include "toolkit/Locale.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMenu>
 #include <QSettings>
 #include <QTimer>
+#include <vector>
 
 namespace {
 
@@ -279,12 +280,14 @@ void TSessionFilesFeature::DropRecovery() {
 
 void TSessionFilesFeature::OfferLeftSessions() {
     if (!recovery_) return;
-    for (const TLeftSession& left : recovery_->ClaimLeftSessions()) {
+    const std::vector<TLeftSession> lefts = recovery_->ClaimLeftSessions();
+    for (auto at = lefts.begin(); at != lefts.end(); ++at) {
+        const TLeftSession& left = *at;
         const int answer = MessageDlg(
             QCoreApplication::translate("TFormMain",
                                         "Kurvilo wurde nicht ordentlich beendet. Die "
                                         "ungespeicherte Sitzung vom %1 wiederherstellen?")
-                .arg(QLocale().toString(left.Written, QLocale::ShortFormat)),
+                .arg(DateTimeText(left.Written)),
             TMsgDlgType::mtConfirmation, mbRestore | mbDiscard);
         if (answer == mrDiscard) {
             recovery_->Discard(left);
@@ -292,7 +295,8 @@ void TSessionFilesFeature::OfferLeftSessions() {
         }
         // The old copy goes only once this program's own holds the work.
         if (answer == mrRestore && RestoreSession(left)) recovery_->Discard(left);
-        // One session at a time: the others wait for the next start.
+        // One session at a time: the others are let go for the next program to offer.
+        for (++at; at != lefts.end(); ++at) recovery_->Release(*at);
         return;
     }
 }

@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
+#include <functional>
 
 namespace {
 
@@ -102,20 +103,38 @@ bool WritePictureSvg(const QString& path, const TDisplayList& picture, QSize siz
     return Write(path, bytes, drawn, error);
 }
 
-bool WriteWorksheetPdf(const QString& path, const TSession& session, bool asTask,
-                       QString* error) {
+namespace {
+
+// A PDF drawn by `draw` in memory, titled `title`, through the checked writer.
+bool WritePdf(const QString& path, const QString& title,
+              const std::function<bool(QPdfWriter&)>& draw, QString* error) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     bool drawn = buffer.open(QIODevice::WriteOnly);
     if (drawn) {
         // The writer finishes the file when it goes.
         QPdfWriter pdf(&buffer);
-        pdf.setTitle(QCoreApplication::translate("PictureExport", "Kurvilo – Arbeitsblatt"));
+        pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("Kurvilo"));
         pdf.setResolution(600);
-        drawn = WriteWorksheet(pdf, session, asTask);
+        drawn = draw(pdf);
     }
     return Write(path, bytes, drawn, error);
+}
+
+} // namespace
+
+bool WriteWorksheetPdf(const QString& path, const TSession& session, bool asTask,
+                       QString* error) {
+    return WritePdf(
+        path, QCoreApplication::translate("PictureExport", "Kurvilo – Arbeitsblatt"),
+        [&](QPdfWriter& pdf) { return WriteWorksheet(pdf, session, asTask); }, error);
+}
+
+bool WriteRoundWorksheetPdf(const QString& path, const TRoundId& id, QString* error) {
+    return WritePdf(
+        path, RoundTitle(id), [&](QPdfWriter& pdf) { return WriteRoundWorksheet(pdf, id); },
+        error);
 }
 
 bool ExportSession(const QString& path, const TSession& session, QSize size, QString* error) {

@@ -5,6 +5,7 @@
 // file that replaces the target only when everything was written, so a failure leaves no
 // file behind (and an old one whole). Errors come back as the German text of the box.
 
+#include "model/Practice.h"
 #include "model/Session.h"
 
 #include <QSize>
@@ -30,6 +31,9 @@ bool WritePictureSvg(const QString& path, const TDisplayList& picture, QSize siz
                      QString* error);
 bool WriteWorksheetPdf(const QString& path, const TSession& session, bool asTask,
                        QString* error);
+// The practice round `id` as its two-page worksheet (tasks, then solutions) in the PDF file
+// `path`: "Runde als Arbeitsblatt…" and "kurvilo --runde N --pdf DATEI".
+bool WriteRoundWorksheetPdf(const QString& path, const TRoundId& id, QString* error);
 
 // The file `path` of the kind its ending names: the picture at `size` or the worksheet. An
 // unknown ending is refused with its message.

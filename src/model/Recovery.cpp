@@ -192,6 +192,10 @@ std::vector<TLeftSession> TRecovery::ClaimLeftSessions() {
 void TRecovery::Discard(const TLeftSession& left) {
     QFile::remove(left.File);
     QFile::remove(Sibling(left.File, ".info"));
+    Release(left);
+}
+
+void TRecovery::Release(const TLeftSession& left) {
     const QString lockName = Sibling(left.File, ".lock");
     const auto at = std::find_if(claimed_.begin(), claimed_.end(),
                                  [&](const auto& lock) { return lock->fileName() == lockName; });

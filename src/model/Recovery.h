@@ -65,6 +65,9 @@ public:
     std::vector<TLeftSession> ClaimLeftSessions();
     // Removes a claimed file (restored or discarded).
     void Discard(const TLeftSession& left);
+    // Lets go of a claimed file without removing it: the next program to start (or one
+    // started meanwhile) offers it.
+    void Release(const TLeftSession& left);
 
 private:
     QString folder_;

@@ -2,6 +2,7 @@
 #include "model/RoundCommand.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -9,7 +10,7 @@ QString Usage() {
     return QCoreApplication::translate(
         "RoundCommand",
         "Aufruf: kurvilo --runde NUMMER [--niveau einfache-aenderung,x-ersetzen,betrag,"
-        "zwei-funktionen]");
+        "zwei-funktionen] [--pdf DATEI.pdf]");
 }
 
 TRoundCommandResult Failed(const QString& message) {
@@ -45,26 +46,62 @@ QStringList RoundCommandLines(const TRoundId& id) {
     return lines;
 }
 
-TRoundCommandResult RoundCommand(const QStringList& arguments) {
-    if (arguments.size() != 1 && arguments.size() != 3) return Failed(QString());
+TRoundArguments ParseRoundArguments(const QStringList& arguments) {
+    TRoundArguments a;
+    const auto refuse = [&a](const QString& message) {
+        a.Refusal = Failed(message);
+        return a;
+    };
+    if (arguments.isEmpty()) return refuse(QString());
     const std::optional<std::uint32_t> number = ParseRoundNumber(arguments.at(0));
-    if (!number) return Failed(RoundNumberMessage());
-    TRoundId id{*number, kAllChangeGroups};
-    if (arguments.size() == 3) {
-        if (arguments.at(1) != QStringLiteral("--niveau")) return Failed(QString());
-        const std::optional<std::uint8_t> groups = ParseRoundGroups(arguments.at(2));
+    if (!number) return refuse(RoundNumberMessage());
+    a.Id = TRoundId{*number, kAllChangeGroups};
+    bool groupsGiven = false, pdfGiven = false;
+    for (qsizetype i = 1; i < arguments.size(); i += 2) {
+        const QString& option = arguments.at(i);
+        const bool isGroups = option == QStringLiteral("--niveau");
+        const bool isPdf = option == QStringLiteral("--pdf");
+        if (!isGroups && !isPdf) return refuse(QString());
+        if (isGroups ? groupsGiven : pdfGiven)
+            return refuse(QCoreApplication::translate("RoundCommand", "%1 steht zweimal.").arg(option));
+        if (i + 1 >= arguments.size()) {
+            return refuse(isPdf ? QCoreApplication::translate(
+                                      "RoundCommand", "Nach --pdf fehlt der Name der PDF-Datei.")
+                                : QString());
+        }
+        const QString& value = arguments.at(i + 1);
+        if (isPdf) {
+            pdfGiven = true;
+            if (QFileInfo(value).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+                return refuse(QCoreApplication::translate(
+                                  "RoundCommand",
+                                  "Nach --pdf steht der Name einer PDF-Datei (Endung .pdf), nicht "
+                                  "\"%1\".")
+                                  .arg(value));
+            a.PdfPath = value;
+            continue;
+        }
+        groupsGiven = true;
+        const std::optional<std::uint8_t> groups = ParseRoundGroups(value);
         if (!groups) {
             QStringList ids;
             for (int g = 0; g < ChangeGroupCount; ++g)
                 ids << ChangeGroupId(g);
-            return Failed(
+            return refuse(
                 QCoreApplication::translate(
                     "RoundCommand", "Nach --niveau stehen Gruppen, durch Kommas getrennt: ") +
                 ids.join(QStringLiteral(", ")) + u'.');
         }
-        id.Groups = *groups;
+        a.Id.Groups = *groups;
     }
+    a.Ok = true;
+    return a;
+}
+
+TRoundCommandResult RoundCommand(const QStringList& arguments) {
+    const TRoundArguments a = ParseRoundArguments(arguments);
+    if (!a.Ok) return a.Refusal;
     TRoundCommandResult r;
-    r.Lines = RoundCommandLines(id);
+    r.Lines = RoundCommandLines(a.Id);
     return r;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The command line's "--runde NUMMER [--niveau GRUPPE,GRUPPE,...]": the ten tasks of a practice
-// round as lines of text, the teacher's solution sheet. main only passes the arguments and
+// The command line's "--runde NUMMER [--niveau GRUPPE,GRUPPE,...] [--pdf DATEI.pdf]": the ten
+// tasks of a practice round as lines of text, the teacher's solution sheet, or with "--pdf" as
+// a worksheet of two pages (PictureExport writes it). main only passes the arguments and
 // prints.
 
 #include "model/PointsCommand.h"
@@ -25,7 +26,19 @@ std::optional<std::uint8_t> ParseRoundGroups(const QString& list);
 // by tabs.
 QStringList RoundCommandLines(const TRoundId& id);
 
+// The arguments after "--runde" read: the round and the PDF file to write (empty: the lines),
+// or the refusal (Ok false, the result to give back: exit code 1 and the German message with
+// the expected form).
+struct TRoundArguments {
+    bool Ok = false;
+    TRoundId Id;
+    QString PdfPath;
+    TRoundCommandResult Refusal;
+};
+TRoundArguments ParseRoundArguments(const QStringList& arguments);
+
 // The whole command from the arguments after "--runde": NUMMER, optionally followed by
-// "--niveau" and the groups (all four without it). Anything else gives exit code 1 and a German
+// "--niveau" and the groups (all four without it) and "--pdf" with a file (which this text
+// form ignores: the caller writes the file). Anything else gives exit code 1 and a German
 // message naming the expected form.
 TRoundCommandResult RoundCommand(const QStringList& arguments);

@@ -27,8 +27,9 @@ constexpr TUsageCall kCalls[] = {
                                 "(.png, .svg: das Bild; .pdf: das Arbeitsblatt)")},
     {QT_TRANSLATE_NOOP("Usage", "kurvilo --punkte TERM [--x VON BIS]"),
      QT_TRANSLATE_NOOP("Usage", "schreibt die besonderen Punkte von TERM")},
-    {QT_TRANSLATE_NOOP("Usage", "kurvilo --runde NUMMER [--niveau GRUPPE,...]"),
-     QT_TRANSLATE_NOOP("Usage", "schreibt die zehn Aufgaben der Übungsrunde")},
+    {QT_TRANSLATE_NOOP("Usage", "kurvilo --runde NUMMER [--niveau GRUPPE,...] [--pdf DATEI.pdf]"),
+     QT_TRANSLATE_NOOP("Usage", "schreibt die zehn Aufgaben der Übungsrunde\n"
+                                "(mit --pdf als Arbeitsblatt: Aufgaben und Lösungen)")},
     {"kurvilo --help | --version", nullptr},
 };
 
@@ -53,6 +54,10 @@ constexpr TUsageOption kOptions[] = {
      QT_TRANSLATE_NOOP("Usage", "die Gruppen der Änderungen zu --runde, durch Kommas getrennt:\n"
                                 "einfache-aenderung, x-ersetzen, betrag, zwei-funktionen\n"
                                 "(ohne Angabe alle vier)")},
+    {"--pdf", QT_TRANSLATE_NOOP("Usage", "DATEI.pdf"),
+     QT_TRANSLATE_NOOP("Usage", "schreibt die Übungsrunde zu --runde als Arbeitsblatt in die\n"
+                                "PDF-Datei: Seite 1 die Aufgaben mit ihren Bildern, Seite 2\n"
+                                "die Lösungen, beide mit Rundennummer und Gruppen")},
     {"--lang", "de|en",
      QT_TRANSLATE_NOOP("Usage", "die Sprache: Deutsch oder Englisch (ohne Angabe die des\n"
                                 "Systems, Englisch nur, wenn es Englisch verlangt)")},

@@ -8,13 +8,12 @@
 #include "model/LogEntry.h"
 #include "model/PictureRenderer.h"
 #include "toolkit/Ansi.h"
-#include "toolkit/Language.h"
+#include "toolkit/Locale.h"
 
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLineF>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -136,9 +135,7 @@ QFont PageFont(qreal points, bool bold = false) {
 
 // The date in the language of the user interface: "22. Dezember 2026", "22 December 2026".
 QString WorksheetDateText(const QDate& date) {
-    return CurrentLanguage() == TLanguage::English
-               ? QLocale(QLocale::English, QLocale::UnitedKingdom).toString(date, u"d MMMM yyyy"_qs)
-               : QLocale(QLocale::German, QLocale::Germany).toString(date, u"d. MMMM yyyy"_qs);
+    return LongDateText(date);
 }
 
 } // namespace
@@ -307,6 +304,122 @@ bool WriteWorksheet(QPagedPaintDevice& device, const TSession& session, bool asT
         p.drawText(
             QPointF(0, y + bodyMetrics.ascent()),
             QCoreApplication::translate("Worksheet", "… und %1 weitere Einträge").arg(n - shown));
+    }
+    return p.end();
+}
+
+namespace {
+
+// The header of a round's page: the title, the round's title on the right, a rule below.
+// Returns where the page's content starts.
+qreal RoundPageHeader(QPainter& p, QPagedPaintDevice& device, const QString& title,
+                      const QString& round) {
+    const qreal mm = device.logicalDpiX() / 25.4;
+    const QFont titleFont = PageFont(16, true);
+    const QFontMetricsF titleMetrics(titleFont, &device);
+    const QFont body = PageFont(11);
+    const QFontMetricsF bodyMetrics(body, &device);
+    p.setPen(Qt::black);
+    p.setFont(titleFont);
+    p.drawText(QPointF(0, titleMetrics.ascent()), title);
+    p.setFont(body);
+    p.drawText(QPointF(device.width() - bodyMetrics.horizontalAdvance(round), titleMetrics.ascent()),
+               round);
+    const qreal y = titleMetrics.height() + 2 * mm;
+    p.drawLine(QPointF(0, y), QPointF(device.width(), y));
+    return y + 5 * mm;
+}
+
+// The task's picture as the practice window shows it: f blue, h grey, g red, each lettered.
+TDisplayList TaskPicture(const TPracticeTask& task) {
+    TDisplayList list;
+    list.Graphs.push_back({task.F, clBlue, TPenMode::pmCopy, 2, QStringLiteral("f")});
+    if (!task.H.isEmpty())
+        list.Graphs.push_back({task.H, clGray, TPenMode::pmCopy, 2, QStringLiteral("h")});
+    list.Graphs.push_back({task.G, clRed, TPenMode::pmCopy, 3, QStringLiteral("g")});
+    return list;
+}
+
+} // namespace
+
+bool WriteRoundWorksheet(QPagedPaintDevice& device, const TRoundId& id) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter));
+    const std::vector<TPracticeTask> tasks = MakeRoundTasks({id, QString(), TRanges{}});
+    QPainter p;
+    if (!p.begin(&device)) return false;
+    const qreal mm = device.logicalDpiX() / 25.4;
+    const qreal pageWidth = device.width();
+    const qreal pageHeight = device.height();
+    const QString round = RoundTitle(id);
+    const QFont body = PageFont(11);
+    const QFont bold = PageFont(11, true);
+    const QFontMetricsF bodyMetrics(body, &device);
+
+    // Page 1: the tasks in two columns of five.
+    qreal top = RoundPageHeader(
+        p, device, QCoreApplication::translate("Worksheet", "Kurvilo – Übungsrunde"), round);
+    const int rows = 5;
+    const qreal cellWidth = pageWidth / 2, cellHeight = (pageHeight - top) / rows;
+    const QSize design = kPictureDesignSize;
+    const qreal pictureHeight = cellHeight - bodyMetrics.height() - 4 * mm;
+    const qreal scale = pictureHeight / design.height();
+    const qreal pictureWidth = design.width() * scale;
+    const QString question = QCoreApplication::translate("Worksheet", "Welche Änderung?");
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        const qreal left = static_cast<qreal>(i / rows) * cellWidth;
+        const qreal y = top + static_cast<qreal>(i % rows) * cellHeight;
+        p.setPen(Qt::black);
+        p.setFont(bold);
+        p.drawText(QPointF(left, y + bodyMetrics.ascent()),
+                   QCoreApplication::translate("Worksheet", "Aufgabe %1").arg(i + 1));
+        p.save();
+        p.translate(left, y + bodyMetrics.height() + 1 * mm);
+        p.scale(scale, scale);
+        PaintPicture(p, TaskPicture(tasks[i]), design);
+        p.restore();
+        // Beside the picture: the question and the line for g.
+        const qreal textLeft = left + pictureWidth + 4 * mm;
+        const qreal textRight = left + cellWidth - 4 * mm;
+        qreal line = y + bodyMetrics.height() * 2.5;
+        p.setFont(body);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(textLeft, line), question);
+        line += bodyMetrics.height() * 2.2;
+        p.setPen(QPen(Qt::black, 0.2 * mm, Qt::DotLine));
+        p.drawLine(QPointF(textLeft, line), QPointF(textRight, line));
+        line += bodyMetrics.height() * 2.4;
+        p.setPen(Qt::black);
+        const QString lead = QStringLiteral("g(x) =");
+        p.drawText(QPointF(textLeft, line), lead);
+        p.setPen(QPen(Qt::black, 0.2 * mm));
+        p.drawLine(QPointF(textLeft + bodyMetrics.horizontalAdvance(lead) + 1.5 * mm, line + 0.5 * mm),
+                   QPointF(textRight, line + 0.5 * mm));
+    }
+
+    // Page 2: the solutions.
+    if (!device.newPage()) {
+        p.end();
+        return false;
+    }
+    top = RoundPageHeader(
+        p, device, QCoreApplication::translate("Worksheet", "Kurvilo – Lösungen"), round);
+    qreal y = top;
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        const TPracticeTask& t = tasks[i];
+        p.setPen(Qt::black);
+        p.setFont(bold);
+        const QString number = QStringLiteral("%1.").arg(i + 1);
+        p.drawText(QPointF(0, y + bodyMetrics.ascent()), number);
+        p.setFont(body);
+        const qreal indent = 10 * mm;
+        p.drawText(QPointF(indent, y + bodyMetrics.ascent()),
+                   bodyMetrics.elidedText(TaskDescription(t), Qt::ElideRight, pageWidth - indent));
+        y += bodyMetrics.height() * 1.3;
+        p.drawText(QPointF(indent, y + bodyMetrics.ascent()),
+                   bodyMetrics.elidedText(t.Abstract + QStringLiteral(" = ") + t.G, Qt::ElideRight,
+                                          pageWidth - indent));
+        y += bodyMetrics.height() * 2.2;
     }
     return p.end();
 }

@@ -8,6 +8,7 @@
 // onto any paged device: a QPdfWriter for "Arbeitsblatt als PDF…", a QPrinter for
 // "Arbeitsblatt drucken…".
 
+#include "model/Practice.h"
 #include "model/Session.h"
 
 #include <QDate>
@@ -41,3 +42,11 @@ std::vector<QPolygon> WorksheetGraphLines(const TDisplayList& list);
 // Lays out the page on `device` (A4, portrait). False when the device cannot be painted on.
 bool WriteWorksheet(QPagedPaintDevice& device, const TSession& session, bool asTask,
                     const QDate& date = QDate::currentDate());
+
+// The practice round `id` as a worksheet of two A4 pages, the round's title ("Runde 4711
+// (Einfache Änderung)") in the header of both: page 1 the ten tasks (the number, a picture of
+// f in blue, g in red and h in grey for a change with two functions, "Welche Änderung?" and a
+// line to write g on), page 2 the solutions (the change with its amount or h, g abstractly
+// and as a term) for the teacher. The tasks are those of RoundCommandLines: the built-in
+// functions on the default frame. False when the device cannot be painted on.
+bool WriteRoundWorksheet(QPagedPaintDevice& device, const TRoundId& id);

@@ -2,16 +2,18 @@
 // Kurvilo: one process, one user-interface thread, five windows. Closing the main window
 // ends the program; the other windows only hide when they are closed.
 
+#include "features/SessionFiles.h"
 #include "model/Recovery.h"
 #include "model/SessionModel.h"
 #include "toolkit/Errors.h"
+#include "toolkit/Files.h"
 #include "toolkit/Language.h"
-#include "features/SessionFiles.h"
 #include "program/ProgramWindows.h"
 #include "workspace/CommandLine.h"
 #include "workspace/TFormMain.h"
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeSignal();
     // Help, version, errors of the command line and the export end here, without a window.
     QString sessionPath;
     TLanguage language = TLanguage::German;

@@ -9,6 +9,11 @@
 
 class QFile;
 
+// A process over its file size limit (a shell's "ulimit -f", a school's quota set that way)
+// gets SIGXFSZ, whose default ends it at once, unsaved work and all. Called first thing in
+// main: the signal is ignored, so the write fails with EFBIG and is reported as any other.
+void IgnoreFileSizeSignal();
+
 // The system's reason for the error number `code` (an errno value) as a sentence in the
 // user's language, for example "Der Datenträger ist voll." for ENOSPC.
 QString SystemErrorText(int code);

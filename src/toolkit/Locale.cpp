@@ -3,6 +3,7 @@
 
 #include "toolkit/Language.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <algorithm>
 #include <charconv>
@@ -243,4 +244,23 @@ int ReadNumberText(const QString& text, double& value, bool& overflow) {
     }
     value = result;
     return 0;
+}
+
+namespace {
+QLocale InterfaceLocale() {
+    return CurrentLanguage() == TLanguage::English
+               ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+               : QLocale(QLocale::German, QLocale::Germany);
+}
+} // namespace
+
+QString LongDateText(const QDate& date) {
+    return InterfaceLocale().toString(date, CurrentLanguage() == TLanguage::English
+                                                ? QStringLiteral("d MMMM yyyy")
+                                                : QStringLiteral("d. MMMM yyyy"));
+}
+
+QString DateTimeText(const QDateTime& time) {
+    return LongDateText(time.date()) + QStringLiteral(", ") +
+           InterfaceLocale().toString(time.time(), QStringLiteral("HH:mm"));
 }

@@ -7,6 +7,9 @@
 #include <QChar>
 #include <QString>
 
+class QDate;
+class QDateTime;
+
 // The separator of QLocale::system() in German, the point in English (InstallLanguage),
 // unless a test has set one.
 QChar DecimalSeparator();
@@ -31,3 +34,8 @@ QString FormatGeneral(double value, int digits, int exponentDigits, int leadingZ
 // that does not fit (1 for an empty text) and `value` untouched. A number too large for a
 // double sets `overflow` and leaves `value` untouched; a number too small reads as 0.
 int ReadNumberText(const QString& text, double& value, bool& overflow);
+
+// A date in the language of the user interface, whatever the system's locale: "22. Dezember
+// 2026", "22 December 2026"; with the time of day: "22. Dezember 2026, 15:25".
+QString LongDateText(const QDate& date);
+QString DateTimeText(const QDateTime& time);

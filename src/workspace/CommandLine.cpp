@@ -237,7 +237,9 @@ bool HandleCommandLine(int argc, char** argv, QString* sessionPath, TLanguage* l
     // translations (a GUI one for the export, which draws; no window and no display is
     // needed), then the arguments read again in that language.
     std::unique_ptr<QCoreApplication> app;
-    if (first.Mode == TCommandLineMode::Export) {
+    const bool roundPdf = first.Mode == TCommandLineMode::Round &&
+                          first.CommandArguments.contains(QStringLiteral("--pdf"));
+    if (first.Mode == TCommandLineMode::Export || roundPdf) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
         app = std::make_unique<QGuiApplication>(argc, argv);
@@ -262,8 +264,18 @@ bool HandleCommandLine(int argc, char** argv, QString* sessionPath, TLanguage* l
         Print(stderr, line.Error + QLatin1Char('\n'));
         *status = 1;
         return true;
-    case TCommandLineMode::Points:
     case TCommandLineMode::Round: {
+        // With --pdf the round becomes its worksheet instead of lines.
+        const TRoundArguments round = ParseRoundArguments(line.CommandArguments);
+        if (round.Ok && !round.PdfPath.isEmpty()) {
+            QString error;
+            *status = WriteRoundWorksheetPdf(round.PdfPath, round.Id, &error) ? 0 : 1;
+            if (*status) Print(stderr, error + QLatin1Char('\n'));
+            return true;
+        }
+        [[fallthrough]];
+    }
+    case TCommandLineMode::Points: {
         const TPointsCommandResult result = line.Mode == TCommandLineMode::Points
                                                 ? PointsCommand(line.CommandArguments)
                                                 : RoundCommand(line.CommandArguments);

@@ -581,9 +581,23 @@ TEST_F(PracticeTest, CommandPrintsTheRound) {
         RoundCommandLines({4711, 0x03}));
 }
 
+TEST_F(PracticeTest, CommandTakesAPdfFileBeforeOrAfterTheGroups) {
+    for (const QStringList& arguments :
+         {QStringList{u"4711"_qs, u"--pdf"_qs, u"Runde.PDF"_qs, u"--niveau"_qs, u"betrag"_qs},
+          QStringList{u"4711"_qs, u"--niveau"_qs, u"betrag"_qs, u"--pdf"_qs, u"Runde.PDF"_qs}}) {
+        const TRoundArguments a = ParseRoundArguments(arguments);
+        ASSERT_TRUE(a.Ok) << a.Refusal.Error.toStdString();
+        EXPECT_EQ(a.Id, (TRoundId{4711, ChangeGroupBit(2)}));
+        EXPECT_EQ(a.PdfPath, u"Runde.PDF"_qs);
+    }
+    const TRoundArguments plain = ParseRoundArguments({u"4711"_qs});
+    EXPECT_TRUE(plain.Ok);
+    EXPECT_TRUE(plain.PdfPath.isEmpty());
+}
+
 TEST_F(PracticeTest, CommandRefusesBadArguments) {
     const QString usage = u"Aufruf: kurvilo --runde NUMMER [--niveau einfache-aenderung,x-ersetzen,"
-                          "betrag,zwei-funktionen]\n"_qs;
+                          "betrag,zwei-funktionen] [--pdf DATEI.pdf]\n"_qs;
     const std::vector<std::pair<QStringList, QString>> cases = {
         {{}, QString()},
         {{u"4711"_qs, u"--niveau"_qs}, QString()},
@@ -602,6 +616,15 @@ TEST_F(PracticeTest, CommandRefusesBadArguments) {
         {{u"4711"_qs, u"--niveau"_qs, u"betrag,"_qs},
          u"Nach --niveau stehen Gruppen, durch Kommas getrennt: "
          "einfache-aenderung, x-ersetzen, betrag, zwei-funktionen.\n"_qs},
+        {{u"4711"_qs, u"--pdf"_qs}, u"Nach --pdf fehlt der Name der PDF-Datei.\n"_qs},
+        {{u"4711"_qs, u"--pdf"_qs, u"blatt.png"_qs},
+         u"Nach --pdf steht der Name einer PDF-Datei (Endung .pdf), nicht \"blatt.png\".\n"_qs},
+        {{u"4711"_qs, u"--pdf"_qs, u""_qs},
+         u"Nach --pdf steht der Name einer PDF-Datei (Endung .pdf), nicht \"\".\n"_qs},
+        {{u"4711"_qs, u"--pdf"_qs, u"a.pdf"_qs, u"--pdf"_qs, u"b.pdf"_qs},
+         u"--pdf steht zweimal.\n"_qs},
+        {{u"4711"_qs, u"--niveau"_qs, u"betrag"_qs, u"--niveau"_qs, u"betrag"_qs},
+         u"--niveau steht zweimal.\n"_qs},
     };
     for (const auto& [arguments, message] : cases) {
         const TRoundCommandResult r = RoundCommand(arguments);

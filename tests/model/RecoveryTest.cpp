@@ -76,9 +76,16 @@ TEST(Recovery, LeftByADeadProgramItIsOfferedWholeAndGoesWhenDiscarded) {
     EXPECT_EQ(left[0].Place.Stamp(), place.Stamp());
     EXPECT_GE(left[0].Written, before);
     EXPECT_LE(left[0].Written, QDateTime::currentDateTime().addSecs(1));
-    // Claimed: another program does not get it while this one runs.
+    // Claimed: another program does not get it while this one runs, until it is let go.
     TRecovery other(folder);
     EXPECT_TRUE(other.ClaimLeftSessions().empty());
+    mine.Release(left[0]);
+    std::vector<TLeftSession> released = other.ClaimLeftSessions();
+    ASSERT_EQ(released.size(), 1u);
+    EXPECT_TRUE(released[0].Session == work);
+    other.Release(released[0]);
+    left = mine.ClaimLeftSessions();
+    ASSERT_EQ(left.size(), 1u);
     mine.Discard(left[0]);
     EXPECT_TRUE(Files(folder).isEmpty()) << Files(folder).join(u' ').toStdString();
     EXPECT_TRUE(mine.ClaimLeftSessions().empty());

@@ -2,6 +2,7 @@
 #include "toolkit/Locale.h"
 #include "toolkit/Language.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <clocale>
 #include <cmath>
@@ -165,4 +166,17 @@ TEST(GermanLocale, EnglishWritesAPointGermanTheSystemsComma) {
             EXPECT_EQ(std::fabs(value), 0.25) << typed;
         }
     }
+}
+
+// Dates in the boxes and on the worksheet speak the interface's language with a four-digit
+// year, whatever the system's locale (under C it would give "2 Jan 2027"; German's short form
+// "02.01.27").
+TEST(Locale, DatesInTheInterfacesLanguage) {
+    const QDateTime time(QDate(2027, 1, 2), QTime(15, 25, 31));
+    InstallLanguage(TLanguage::German);
+    EXPECT_EQ(LongDateText(time.date()), QStringLiteral("2. Januar 2027"));
+    EXPECT_EQ(DateTimeText(time), QStringLiteral("2. Januar 2027, 15:25"));
+    InstallLanguage(TLanguage::English);
+    EXPECT_EQ(DateTimeText(time), QStringLiteral("2 January 2027, 15:25"));
+    InstallLanguage(TLanguage::German);
 }

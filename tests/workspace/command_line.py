@@ -6,7 +6,8 @@
 Cases: help, version, export_kinds (PNG, SVG and PDF of one session read back), refusals
 (each bad call: a German message on stderr, exit code 1, no output file), no_display (the
 export with neither DISPLAY nor QT_QPA_PLATFORM set), points (--punkte) and round (--runde),
-each with valid and faulty calls; write_failures (an export over a file size limit),
+each with valid and faulty calls; round_pdf (--runde with --pdf: the worksheet's two pages read
+back against --runde, and its refusals); write_failures (an export over a file size limit),
 special_files (a FIFO, device or folder as the session), own_input (the output is the
 session) and repeated_options (an option given twice). Exit 0 when the case holds.
 """
@@ -247,6 +248,29 @@ def case_write_failures(program, tmp):
         check(sorted(os.listdir(tmp)) == before, "%s left %r" % (name, sorted(os.listdir(tmp))))
 
 
+def case_size_limit_signal(program, tmp):
+    # Under a shell's "ulimit -f" the file size limit also sends SIGXFSZ, whose default ends
+    # the process: the program must take the limit as a failed write (exit 1, the reason, the
+    # old file whole), not be killed by it.
+    session = write_session(tmp)
+    old = b"the old picture\n" * 10
+    out = os.path.join(tmp, "bild.png")
+    with open(out, "wb") as f:
+        f.write(old)
+
+    def apply():
+        signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (2000, 2000))
+
+    r = subprocess.run([program, "--export", out, "--size", "800x600", session],
+                       capture_output=True, timeout=60, preexec_fn=apply)
+    err = r.stderr.decode("utf-8", "replace")
+    check(r.returncode == 1, "over the size limit with SIGXFSZ at its default the export "
+          "ended with %d: %s" % (r.returncode, err))
+    with open(out, "rb") as f:
+        check(f.read() == old, "the old file changed")
+
+
 def case_special_files(program, tmp):
     # A FIFO, a device or a folder as the session: refused at once, nothing written.
     fifo = os.path.join(tmp, "rohr.kurvilo")
@@ -343,6 +367,83 @@ def case_round(program, tmp):
     check_refused(program, ["--runde", "vier"], usage)
     check_refused(program, ["--runde"], usage)
     check_refused(program, ["--runde", "5", "--niveau", "bunt"], usage)
+
+
+def pdf_page(pdf, page):
+    r = subprocess.run(["pdftotext", "-f", str(page), "-l", str(page), pdf, "-"],
+                       capture_output=True, timeout=60)
+    check(r.returncode == 0, "pdftotext failed on page %d: %r" % (page, r.stderr))
+    # pdftotext breaks a line of text where the page has wide gaps; blanks do not matter.
+    return " ".join(r.stdout.decode("utf-8", "replace").split())
+
+
+def case_round_pdf(program, tmp):
+    # The round's worksheet without a display: page 1 the ten tasks, page 2 their solutions,
+    # the round's title on both, the same round as --runde prints.
+    levels = "einfache-aenderung,zwei-funktionen"
+    code, out, err = run(program, ["--runde", "4711", "--niveau", levels])
+    check(code == 0, "--runde ended with %d: %r" % (code, err))
+    tasks = [line.split("\t") for line in out.splitlines()]
+    pdf = os.path.join(tmp, "runde.pdf")
+    code, out, err = run(program, ["--runde", "4711", "--pdf", pdf, "--niveau", levels],
+                         env=without_display())
+    check(code == 0 and out == "" and "kann" not in err, "--pdf ended with %d: %r" % (code, err))
+    r = subprocess.run(["pdfinfo", pdf], capture_output=True, timeout=60)
+    check(b"Pages:           2" in r.stdout, "not two pages: %r" % r.stdout)
+    first, second = pdf_page(pdf, 1), pdf_page(pdf, 2)
+    title = "Runde 4711 (Einfache Änderung, Zwei Funktionen)"
+    for page in (first, second):
+        check(title in page, "a page lacks the round's title: %r" % page)
+    check(first.count("Welche Änderung?") == 10, "page 1: %r" % first)
+    check(first.count("g(x) =") == 10, "page 1 has no ten lines for g: %r" % first)
+    for number, change, amount, abstract, g, f in tasks:
+        check("Aufgabe %s" % number in first, "page 1 lacks task %s: %r" % (number, first))
+        # The tasks give nothing away.
+        check(g not in first and abstract not in first, "page 1 shows task %s's g" % number)
+        solution = "%s. " % number
+        check(solution in second, "page 2 lacks solution %s" % number)
+        tail = second.split(solution, 1)[1]
+        check(("%s = %s" % (abstract, g)) in " ".join(tail.split()),
+              "page 2: solution %s lacks %r = %r: %r" % (number, abstract, g, tail[:200]))
+        if amount.startswith("h(x) = "):
+            check(amount in tail.split("g(x)", 1)[0], "solution %s lacks %r" % (number, amount))
+        else:
+            check((" um " + amount) in tail.split("g(x)", 1)[0].replace(",", "."),
+                  "solution %s lacks its amount %r" % (number, amount))
+    # Without --niveau: all four groups.
+    code, _, err = run(program, ["--runde", "12", "--pdf", pdf])
+    check(code == 0 and "Runde 12 (Einfache Änderung, x - Ersetzen, Betrag, Zwei Funktionen)"
+          in pdf_page(pdf, 2), "the round without --niveau: %d %r" % (code, err))
+
+    # Bad calls: a German message, exit 1, nothing written and the old file whole.
+    usage = "Aufruf: kurvilo --runde NUMMER"
+    before = sorted(os.listdir(tmp))
+    check_refused(program, ["--runde", "4711", "--pdf"], "Nach --pdf fehlt der Name der PDF-Datei.")
+    check_refused(program, ["--runde", "4711", "--pdf", os.path.join(tmp, "runde.png")],
+                  "Nach --pdf steht der Name einer PDF-Datei (Endung .pdf)")
+    check_refused(program, ["--runde", "null", "--pdf", os.path.join(tmp, "neu.pdf")], usage)
+    check_refused(program, ["--runde", "4711", "--pdf", os.path.join(tmp, "a.pdf"), "--pdf",
+                            os.path.join(tmp, "b.pdf")], "--pdf steht zweimal.")
+    locked = os.path.join(tmp, "gesperrt")
+    os.mkdir(locked)
+    os.chmod(locked, 0o500)
+    if not os.access(locked, os.W_OK):  # root may write anyway
+        check_refused(program, ["--runde", "4711", "--pdf", os.path.join(locked, "runde.pdf")],
+                      "kann nicht geschrieben werden")
+        check(os.listdir(locked) == [], "the locked folder got %r" % os.listdir(locked))
+    os.chmod(locked, 0o700)
+    os.rmdir(locked)
+    with open(pdf, "rb") as f:
+        old = f.read()
+    r = subprocess.run([program, "--runde", "4711", "--pdf", pdf], capture_output=True,
+                       timeout=60, preexec_fn=limited_file_size(2000))
+    err = r.stderr.decode("utf-8", "replace")
+    check(r.returncode == 1, "over the size limit: %d %s" % (r.returncode, err))
+    check(("Die Datei \"%s\" kann nicht geschrieben werden: Die Datei ist zu groß." % pdf) in err,
+          "stderr: %r" % err)
+    with open(pdf, "rb") as f:
+        check(f.read() == old, "the old worksheet changed")
+    check(sorted(os.listdir(tmp)) == before, "left %r" % sorted(os.listdir(tmp)))
 
 
 def main():

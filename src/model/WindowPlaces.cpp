@@ -129,3 +129,8 @@ QRect PlaceBeside(const QRect& area, const QRect& anchor, const QSize& size,
     }
     return best;
 }
+
+QPoint KeptInside(const QRect& area, const QRect& frame) {
+    if (area.isEmpty()) return frame.topLeft();
+    return MovedInto(area, frame).topLeft();
+}

@@ -111,6 +111,20 @@ TEST_F(PracticeWindow, MenuItemOpensTheDialogOnFirstUseWithoutBlockingTheOtherWi
     EXPECT_TRUE(ShownDialogs().empty());
 }
 
+TEST_F(PracticeWindow, DialogStaysOnTheScreenWhenTheRoundMakesItGrow) {
+    Open();
+    const QSize small = Dialog()->size();
+    Field("EditRunde")->setText(QStringLiteral("2725"));
+    Button("ButtonRundeBeginnen")->click();
+    QApplication::processEvents();
+    ASSERT_GT(Dialog()->height(), small.height()) << "the round's list makes it taller";
+    const QRect area = Dialog()->screen()->availableGeometry();
+    const QRect frame(Dialog()->pos(), Dialog()->frameGeometry().size());
+    EXPECT_TRUE(area.contains(frame)) << frame.y() << "+" << frame.height() << " in "
+                                      << area.height();
+    EXPECT_TRUE(area.contains(Button("ButtonSchliessen")->mapToGlobal(QPoint(0, 0))));
+}
+
 TEST_F(PracticeWindow, LevelMenuGroupsBesideTheNumberMakeTheRound) {
     MainItem("MenuXErsetzen")->trigger();
     StartRound(QStringLiteral("4711"));

@@ -112,7 +112,9 @@ TEST(PlaceBeside, BesideThePictureWhereTheScreenHasRoom) {
         // Room on the right of the picture.
         {"wide", QRect(0, 0, 1920, 1080), {}, QRect(794, 186, 480, 420)},
         // The log stands right of the picture: below is free on a tall screen.
-        {"log on the right", QRect(0, 0, 1300, 1200), {QRect(794, 184, 500, 800)},
+        {"log on the right",
+         QRect(0, 0, 1300, 1200),
+         {QRect(794, 184, 500, 800)},
          QRect(291, 670, 480, 420)},
         // No room right or below: left of the picture.
         {"picture at the right", QRect(0, 0, 1280, 720), {}, QRect(297, 186, 480, 420)},

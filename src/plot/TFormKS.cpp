@@ -437,8 +437,7 @@ void TFormKS::ArbeitsblattDruckenClick() {
     bool asTask = worksheetAsTask_;
     // The tab of our own is named for what it sets: Qt's tab "Optionen" stands beside it.
     if (!PrintDialog(printer, QCoreApplication::translate("TFormKS", "Arbeitsblatt drucken"),
-                     QCoreApplication::translate("TFormKS", "Arbeitsblatt"), AsTaskText(),
-                     &asTask))
+                     QCoreApplication::translate("TFormKS", "Arbeitsblatt"), AsTaskText(), &asTask))
         return;
     worksheetAsTask_ = asTask;
     // Printed into a file, the page goes through the checked writer as "Arbeitsblatt als PDF…"
@@ -488,7 +487,10 @@ void TFormKS::SetRecentFiles(const QStringList& paths) {
     menuZuletzt_->clear();
     for (int i = 0; i < paths.size(); ++i) {
         const QString path = paths.at(i);
-        QString name = QFileInfo(path).fileName();
+        // A long name keeps its start and its end; the whole path is the item's tip.
+        QString name = menuZuletzt_->fontMetrics().elidedText(
+            QFileInfo(path).fileName(), Qt::ElideMiddle,
+            menuZuletzt_->fontMetrics().averageCharWidth() * 48);
         name.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction* item = menuZuletzt_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
         item->setObjectName(QStringLiteral("ZuletztGeoeffnet%1").arg(i + 1));
@@ -640,9 +642,9 @@ void TFormKS::DrawAxes() {
 
 void TFormKS::UpdatePictureDescription() {
     SetAccessibleDescription(
-        image1_, practiceTask_ ? TaskPictureDescription(practiceTask_->F, practiceTask_->H,
-                                                        frame_.Ranges())
-                               : PictureDescription(session_.Picture, session_.Log));
+        image1_, practiceTask_
+                     ? TaskPictureDescription(practiceTask_->F, practiceTask_->H, frame_.Ranges())
+                     : PictureDescription(session_.Picture, session_.Log));
 }
 
 void TFormKS::DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width) {
@@ -811,10 +813,9 @@ void TFormKS::Keep(const TPictureText& text) {
 void TFormKS::PaintShown(QPainter& painter) const {
     // A not-xor graph (from a session file) depends on the pixels below it, which a vector
     // drawing does not have: then the bitmap stands for the whole picture.
-    const bool vector = std::none_of(shown_.Graphs.begin(), shown_.Graphs.end(),
-                                     [](const TPictureGraph& g) {
-                                         return g.Mode == TPenMode::pmNotXor;
-                                     });
+    const bool vector =
+        std::none_of(shown_.Graphs.begin(), shown_.Graphs.end(),
+                     [](const TPictureGraph& g) { return g.Mode == TPenMode::pmNotXor; });
     if (!shownFramed_) return; // nothing drawn yet: white
     if (vector)
         PaintPicture(painter, shown_, PictureSize());
@@ -935,8 +936,8 @@ void TFormKS::DrawPracticePicture() {
     // "Graphen am Rand beschriften": the task's graphs carry their names, f, h and g.
     if (edgeLabels_)
         for (const auto& [g, letter] : graphs)
-            if (const auto text = EdgeLabel(g, letter, shown_, frame_, PictureSize(),
-                                            image1_->Canvas().Font)) {
+            if (const auto text =
+                    EdgeLabel(g, letter, shown_, frame_, PictureSize(), image1_->Canvas().Font)) {
                 renderer_->DrawText(*text);
                 shown_.Texts.push_back(*text);
             }

@@ -393,13 +393,15 @@ void TFormMain::ConnectHandlers() {
     // The term fields call their exit notification inside their own guarded focus handler.
     termEditOriginal_->OnExit = [this] { TermEditOriginalExit(); };
     termEditFktH_->OnExit = [this] { TermEditFktHExit(); };
-    // The live preview follows every edit of f and h, not only the left field.
+    // The live preview and the points follow every edit of f and h, not only the left field.
     termEditOriginal_->OnChange = [this] {
         session_.F = termEditOriginal_->Text();
+        if (FormKS) FormKS->PointsChanged();
         if (changeView_) changeView_->Refresh();
     };
     termEditFktH_->OnChange = [this] {
         session_.H = termEditFktH_->Text();
+        if (FormKS) FormKS->PointsChanged();
         if (changeView_) changeView_->Refresh();
     };
 
@@ -850,7 +852,8 @@ void TFormMain::StartRecovery(const QString& folder) {
     if (!recoveryTimer_) {
         recoveryTimer_ = new QTimer(this);
         recoveryTimer_->setSingleShot(true);
-        connect(recoveryTimer_, &QTimer::timeout, this, [this] { Guarded([&] { WriteRecovery(); }); });
+        connect(recoveryTimer_, &QTimer::timeout, this,
+                [this] { Guarded([&] { WriteRecovery(); }); });
     }
     lastSeen_ = session_;
 }
@@ -904,12 +907,12 @@ void TFormMain::OfferLeftSessions() {
     const std::vector<TLeftSession> lefts = recovery_->ClaimLeftSessions();
     for (auto at = lefts.begin(); at != lefts.end(); ++at) {
         const TLeftSession& left = *at;
-        const int answer = MessageDlg(
-            QCoreApplication::translate("TFormMain",
-                                        "Kurvilo wurde nicht ordentlich beendet. Die "
+        const int answer =
+            MessageDlg(QCoreApplication::translate(
+                           "TFormMain", "Kurvilo wurde nicht ordentlich beendet. Die "
                                         "ungespeicherte Sitzung vom %1 wiederherstellen?")
-                .arg(DateTimeText(left.Written)),
-            TMsgDlgType::mtConfirmation, mbRestore | mbDiscard);
+                           .arg(DateTimeText(left.Written)),
+                       TMsgDlgType::mtConfirmation, mbRestore | mbDiscard);
         if (answer == mrDiscard) {
             recovery_->Discard(left);
             continue;
@@ -917,7 +920,8 @@ void TFormMain::OfferLeftSessions() {
         // The old copy goes only once this program's own holds the work.
         if (answer == mrRestore && RestoreSession(left)) recovery_->Discard(left);
         // One session at a time: the others are let go for the next program to offer.
-        for (++at; at != lefts.end(); ++at) recovery_->Release(*at);
+        for (++at; at != lefts.end(); ++at)
+            recovery_->Release(*at);
         return;
     }
 }

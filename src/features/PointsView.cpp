@@ -138,37 +138,23 @@ void TPointsView::PaintPoints(QPainter& p, const TFrame& frame, int width, int h
     Trim(3);
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(PictureFont());
-    const QFontMetrics metrics = p.fontMetrics();
-    std::vector<QPoint> marks;
-    std::vector<QSize> sizes;
-    std::vector<QString> texts;
-    std::vector<bool> hollow;
-    for (const TSpecialPoint& s : Points(frame).Points) {
-        // A pole has no point on the graph.
-        if (!std::isfinite(s.Y)) continue;
-        const QPointF at = WorldToPixel(frame, s.X, s.Y);
-        if (!Visible(at, width, height)) continue;
-        // Kinds at one point (a zero that is a low point and the y-intercept) share one mark
-        // and one label.
-        const QString text = PointLabel(s.X, s.Y);
-        const auto same = std::find_if(marks.begin(), marks.end(), [&](const QPoint& m) {
-            return m == at.toPoint() && texts[static_cast<std::size_t>(&m - marks.data())] == text;
-        });
-        if (same != marks.end()) continue;
-        marks.push_back(at.toPoint());
-        texts.push_back(text);
-        sizes.push_back(LabelSize(metrics, texts.back()));
-        hollow.push_back(s.Kind == TSpecialKind::Gap);
-    }
-    const auto places = PlaceLabels(marks, sizes, QRect(0, 0, width, height), kMarkRadius,
-                                    AxisNumberBoxes(frame, width, height, PictureFont()));
-    for (std::size_t i = 0; i < marks.size(); ++i) {
+    const std::vector<TPointMark> marks =
+        PointMarksFor(Points(frame), frame, width, height, PictureFont(), kMarkRadius);
+    for (const TPointMark& m : marks) {
+        if (m.Pole) {
+            // A pole has no point on the graph: a dashed line where the values grow beyond
+            // every bound.
+            p.setPen(QPen(kPointColor, 1, Qt::DashLine));
+            p.drawLine(QPointF(m.At.x() + 0.5, 0), QPointF(m.At.x() + 0.5, height));
+            continue;
+        }
         p.setPen(QPen(kPointColor, 1.5));
         // A gap is a hole in the graph: an open circle.
-        p.setBrush(hollow[i] ? QBrush(Qt::white) : QBrush(kPointColor));
-        p.drawEllipse(QPointF(marks[i]), kMarkRadius, kMarkRadius);
-        if (places[i]) PaintLabel(p, *places[i], texts[i], kPointColor);
+        p.setBrush(m.Hollow ? QBrush(Qt::white) : QBrush(kPointColor));
+        p.drawEllipse(QPointF(m.At), kMarkRadius, kMarkRadius);
     }
+    for (const TPointMark& m : marks)
+        PaintLabel(p, m.Label, m.Text, kPointColor);
 }
 
 void TPointsView::PaintArrows(QPainter& p, const TFrame& frame) {

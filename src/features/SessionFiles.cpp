@@ -107,7 +107,10 @@ void TSessionFilesFeature::ShowRecentFiles(const QStringList& paths) {
     menuZuletzt_->clear();
     for (int i = 0; i < paths.size(); ++i) {
         const QString path = paths.at(i);
-        QString name = QFileInfo(path).fileName();
+        // A long name keeps its start and its end; the whole path is the item's tip.
+        QString name = menuZuletzt_->fontMetrics().elidedText(
+            QFileInfo(path).fileName(), Qt::ElideMiddle,
+            menuZuletzt_->fontMetrics().averageCharWidth() * 48);
         name.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction* item = menuZuletzt_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
         item->setObjectName(QStringLiteral("ZuletztGeoeffnet%1").arg(i + 1));

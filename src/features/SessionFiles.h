@@ -89,9 +89,10 @@ public:
     // The own recovery file (empty before StartRecovery).
     QString RecoveryFile() const;
 
-private:
     // "Zuletzt geöffnet" lists `paths`, the newest first (disabled while there is none).
     void ShowRecentFiles(const QStringList& paths);
+
+private:
     // `path` heads (or, when `remove`, leaves) the recent files; the menu follows.
     void RememberRecentFile(const QString& path, bool remove = false);
     // The session as it stands now counts as saved (to `path`).

@@ -3,6 +3,7 @@
 
 #include "model/Catalogue.h"
 #include "model/Session.h"
+#include "model/WindowPlaces.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Fonts.h"
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -224,6 +226,15 @@ bool TFormUeben::event(QEvent* event) {
 
 void TFormUeben::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
+    // Grown (a round's list, longer hints): moved back onto the screen where it stands out,
+    // so that the buttons at its bottom stay in reach.
+    const QSize old = event->oldSize();
+    if (isVisible() && screen() && old.isValid() &&
+        (event->size().height() > old.height() || event->size().width() > old.width())) {
+        const QRect frame(pos(), frameGeometry().size().expandedTo(size() + kWindowFrameAllowance));
+        const QPoint corner = KeptInside(screen()->availableGeometry(), frame);
+        if (corner != pos()) move(corner);
+    }
     if (event->oldSize().width() != event->size().width()) Guarded([&] { FitHeight(); });
 }
 

@@ -151,6 +151,12 @@ void TFloatEdit::KeyPress(QChar& key) {
 }
 
 void TFloatEdit::keyPressEvent(QKeyEvent* event) {
+    // Select all works as in every other field; its control character never reaches the filter.
+    if (event->matches(QKeySequence::SelectAll)) {
+        event->accept();
+        selectAll();
+        return;
+    }
     const std::optional<QString> typed = TypedText(event);
     if (!typed) {
         if (IsMenuCharacter(event)) {

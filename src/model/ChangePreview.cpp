@@ -322,8 +322,10 @@ QPoint PlaceEdgeLabel(QPoint exit, QSize label, QSize picture, const std::vector
     else
         start = QPoint(toLeft <= toRight ? exit.x() + kGap : exit.x() - w - kGap, exit.y() - h / 2);
     start = clampIn(start);
+    // Apart from the other texts by a small gap, so that two letters never read as one.
+    constexpr int kApart = 2;
     auto free = [&](QPoint p) {
-        const QRect r(p, label);
+        const QRect r = QRect(p, label).adjusted(-kApart, -kApart, kApart, kApart);
         return std::none_of(taken.begin(), taken.end(),
                             [&](const QRect& t) { return t.intersects(r); });
     };

@@ -47,10 +47,27 @@ QPointF WorldToPixel(const TFrame& frame, double x, double y) {
             Limited(static_cast<double>(frame.OffsetY) - y * static_cast<double>(frame.ScaleY))};
 }
 
+namespace {
+
+int Overlap(const QRect& a, const QRect& b) {
+    const QRect common = a.intersected(b);
+    return common.isEmpty() ? 0 : common.width() * common.height();
+}
+
+// A rectangle moved into the area as far as it fits.
+QRect MovedInto(const QRect& area, QRect rect) {
+    rect.moveLeft(std::max(area.left(), std::min(rect.left(), area.right() - rect.width() + 1)));
+    rect.moveTop(std::max(area.top(), std::min(rect.top(), area.bottom() - rect.height() + 1)));
+    return rect;
+}
+
+} // namespace
+
 std::vector<std::optional<QRect>> PlaceLabels(const std::vector<QPoint>& marks,
                                               const std::vector<QSize>& labelSizes,
                                               const QRect& area, int markRadius,
-                                              const std::vector<QRect>& obstacles) {
+                                              const std::vector<QRect>& obstacles,
+                                              TLabelFallback fallback) {
     constexpr int kGap = 2;
     const int r = std::max(markRadius, 0);
     std::vector<QRect> circles;
@@ -74,20 +91,86 @@ std::vector<std::optional<QRect>> PlaceLabels(const std::vector<QPoint>& marks,
                                              {cx - w / 2, below},
                                              {right, cy - h / 2},
                                              {left, cy - h / 2}}};
+        const auto covered = [&](const QRect& rect) {
+            long long sum = 0;
+            for (const std::vector<QRect>* list :
+                 std::initializer_list<const std::vector<QRect>*>{&taken, &circles, &obstacles})
+                for (const QRect& other : *list)
+                    sum += Overlap(rect, other);
+            return sum;
+        };
+        std::optional<QRect> least;
+        long long leastCovered = 0;
         for (const QPoint& corner : corners) {
             const QRect rect(corner, QSize(w, h));
-            if (!area.contains(rect)) continue;
+            if (!area.contains(rect)) {
+                if (fallback == TLabelFallback::LeastCovered) {
+                    const QRect inside = MovedInto(area, rect);
+                    const long long c = covered(inside);
+                    if (!least || c < leastCovered) least = inside, leastCovered = c;
+                }
+                continue;
+            }
             const auto covers = [&rect](const QRect& other) { return rect.intersects(other); };
             if (std::any_of(taken.begin(), taken.end(), covers) ||
                 std::any_of(circles.begin(), circles.end(), covers) ||
-                std::any_of(obstacles.begin(), obstacles.end(), covers))
+                std::any_of(obstacles.begin(), obstacles.end(), covers)) {
+                if (fallback == TLabelFallback::LeastCovered) {
+                    const long long c = covered(rect);
+                    if (!least || c < leastCovered) least = rect, leastCovered = c;
+                }
                 continue;
+            }
             placed[i] = rect;
-            taken.push_back(rect);
             break;
         }
+        if (!placed[i]) placed[i] = least;
+        if (placed[i]) taken.push_back(*placed[i]);
     }
     return placed;
+}
+
+std::vector<TPointMark> PointMarksFor(const TSpecialPoints& points, const TFrame& frame, int width,
+                                      int height, const QFont& font, int markRadius) {
+    const QFontMetrics metrics(font);
+    std::vector<TPointMark> marks;
+    for (const TSpecialPoint& s : points.Points) {
+        TPointMark m;
+        m.Pole = !std::isfinite(s.Y);
+        if (m.Pole) {
+            if (s.Kind != TSpecialKind::Pole) continue; // a gap whose limits differ
+            // Beside the spot where the line meets the x-axis, or the border nearest to it.
+            const QPointF axis = WorldToPixel(frame, s.X, 0);
+            if (axis.x() < 0 || axis.x() >= width) continue;
+            m.At = QPoint(static_cast<int>(axis.x()),
+                          std::clamp(static_cast<int>(axis.y()), 0, std::max(height - 1, 0)));
+            m.Text = QStringLiteral("x = ") + FormatFixed(s.X, 2);
+        } else {
+            const QPointF at = WorldToPixel(frame, s.X, s.Y);
+            if (at.x() < 0 || at.y() < 0 || at.x() >= width || at.y() >= height) continue;
+            m.At = at.toPoint();
+            m.Text = PointLabel(s.X, s.Y);
+            m.Hollow = s.Kind == TSpecialKind::Gap;
+        }
+        // Kinds at one point (a zero that is a low point and the y-intercept) share one mark
+        // and one label.
+        const bool known = std::any_of(marks.begin(), marks.end(), [&](const TPointMark& o) {
+            return o.At == m.At && o.Text == m.Text;
+        });
+        if (!known) marks.push_back(std::move(m));
+    }
+    std::vector<QPoint> spots;
+    std::vector<QSize> sizes;
+    for (const TPointMark& m : marks) {
+        spots.push_back(m.At);
+        sizes.emplace_back(metrics.horizontalAdvance(m.Text) + 4, metrics.height());
+    }
+    const auto places =
+        PlaceLabels(spots, sizes, QRect(0, 0, width, height), markRadius,
+                    AxisNumberBoxes(frame, width, height, font), TLabelFallback::LeastCovered);
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        marks[i].Label = places[i].value_or(QRect(spots[i], sizes[i]));
+    return marks;
 }
 
 namespace {

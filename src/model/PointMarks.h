@@ -7,6 +7,7 @@
 
 #include "model/Catalogue.h"
 #include "model/Frame.h"
+#include "model/SpecialPoints.h"
 
 #include <QFont>
 #include <QPoint>
@@ -14,6 +15,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -27,12 +29,31 @@ QPointF WorldToPixel(const TFrame& frame, double x, double y);
 // markRadius around marks[i], at the first of eight places (right above, right below, left
 // above, left below, above, below, right, left) that lies inside `area` and covers neither an
 // earlier placed label, nor any mark's circle, nor any rectangle of `obstacles` (the axis
-// numbers). A label without such a place is left out (none); so labels never cover each
-// other.
+// numbers). A label without such a place is left out (none) with TLabelFallback::Drop, so that
+// labels never cover each other; with LeastCovered it goes to the one of the eight places,
+// moved into `area`, that covers the least of those (the first of them on a tie).
+enum class TLabelFallback : std::uint8_t { Drop, LeastCovered };
 std::vector<std::optional<QRect>> PlaceLabels(const std::vector<QPoint>& marks,
                                               const std::vector<QSize>& labelSizes,
                                               const QRect& area, int markRadius,
-                                              const std::vector<QRect>& obstacles = {});
+                                              const std::vector<QRect>& obstacles = {},
+                                              TLabelFallback fallback = TLabelFallback::Drop);
+
+// The marks of the special points on a picture of width x height on `frame`, each with its
+// label placed (every label, clear of the others and the axis numbers where there is room).
+// A point gets a circle (hollow for a gap) and its coordinates; a pole has no point on the
+// graph and is shown as a dashed vertical line at its x, labelled "x = 0,00" beside the spot
+// where the line meets the x-axis (or the picture's border nearest to it). Points outside the
+// picture and a second kind at the same point (a zero that is the y-intercept) get no mark.
+struct TPointMark {
+    QPoint At; // the circle's centre; for a pole the spot its label goes beside
+    bool Pole = false;
+    bool Hollow = false;
+    QString Text;
+    QRect Label;
+};
+std::vector<TPointMark> PointMarksFor(const TSpecialPoints& points, const TFrame& frame, int width,
+                                      int height, const QFont& font, int markRadius);
 
 // The boxes of the numbers at the axes of a picture of width x height on `frame`, in pixels,
 // where the picture's frame drawing puts them in `font`.

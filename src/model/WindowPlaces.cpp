@@ -117,7 +117,8 @@ QRect PlaceBeside(const QRect& area, const QRect& anchor, const QSize& size,
     QRect best;
     std::array<long long, 2> bestCost{};
     for (const QPoint& corner : corners) {
-        const QRect place = area.isEmpty() ? QRect(corner, size) : MovedInto(area, QRect(corner, size));
+        const QRect place =
+            area.isEmpty() ? QRect(corner, size) : MovedInto(area, QRect(corner, size));
         long long covered = 0;
         for (const QRect& other : others)
             covered += Overlap(place, other);
@@ -128,4 +129,9 @@ QRect PlaceBeside(const QRect& area, const QRect& anchor, const QSize& size,
         }
     }
     return best;
+}
+
+QPoint KeptInside(const QRect& area, const QRect& frame) {
+    if (area.isEmpty()) return frame.topLeft();
+    return MovedInto(area, frame).topLeft();
 }

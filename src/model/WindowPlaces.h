@@ -40,3 +40,7 @@ bool ReachableOnScreens(const QRect& frame, const QList<QRect>& areas);
 // that covers the anchor least, then the frames of `others` least, in that order of sides.
 QRect PlaceBeside(const QRect& area, const QRect& anchor, const QSize& size,
                   const QList<QRect>& others);
+
+// Where a window of frame `frame` goes so that all of it lies in `area`: moved no further than
+// it needs; a frame larger than the area keeps its top-left corner (and title bar) on it.
+QPoint KeptInside(const QRect& area, const QRect& frame);

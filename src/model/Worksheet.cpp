@@ -97,11 +97,12 @@ bool Crosses(const QPolygon& line, const QRectF& rect) {
 // right end back, clear of `taken` and of every line in `all` by a small gap, inside the
 // picture. None when the picture has no such place.
 std::optional<QPointF> FreePlace(const QString& label, const std::vector<QPolygon>& lines,
-                                 const std::vector<QPolygon>& all, const std::vector<QRectF>& taken) {
+                                 const std::vector<QPolygon>& all,
+                                 const std::vector<QRectF>& taken) {
     constexpr qreal kGap = 3, kClear = 1.5;
     const QSizeF size = TextSize(label);
-    const QRectF inside = QRectF(QPointF(0, 0), QSizeF(kPictureDesignSize))
-                              .adjusted(kGap, kGap, -kGap, -kGap);
+    const QRectF inside =
+        QRectF(QPointF(0, 0), QSizeF(kPictureDesignSize)).adjusted(kGap, kGap, -kGap, -kGap);
     for (auto piece = lines.rbegin(); piece != lines.rend(); ++piece)
         for (int i = piece->size() - 1; i >= 0; --i) {
             const QPointF at = (*piece)[i];
@@ -179,6 +180,14 @@ TDisplayList WorksheetPicture(const TSession& session, bool asTask) {
     const TFrame frame = DesignFrame(list);
     const std::vector<QPolygon> all = WorksheetGraphLines(list);
     std::vector<QRectF> taken = WorksheetTextRects(list);
+    // The letters the graphs carry at the edge are drawn too: the others keep clear of them.
+    TDisplayList avoid;
+    avoid.Ranges = list.Ranges;
+    avoid.Texts = list.Texts;
+    for (const TPictureText& t : EdgeLetters(list, frame, kPictureDesignSize, PictureFont())) {
+        taken.push_back(TextRect(t, frame));
+        avoid.Texts.push_back(t);
+    }
     for (const QString& entry : session.Log) {
         const QString label = LogEntryLabel(entry);
         const TPictureGraph* graph = LastGraphOf(list, TermOf(entry));
@@ -193,6 +202,11 @@ TDisplayList WorksheetPicture(const TSession& session, bool asTask) {
         if (const auto at = FreePlace(label, GraphLines(*graph, frame), all, taken)) {
             text.X = frame.PixelToWorldX(static_cast<int>(std::lround(at->x())));
             text.Y = frame.PixelToWorldY(static_cast<int>(std::lround(at->y())));
+        } else if (const auto edge =
+                       EdgeLabel(*graph, label, avoid, frame, kPictureDesignSize, PictureFont())) {
+            // No place clear of the lines: where the graph leaves the picture, clear of the
+            // other letters.
+            text = *edge;
         } else if (const auto p = LabelPoint(list.Ranges, TermOf(entry))) {
             text.X = p->first;
             text.Y = p->second;
@@ -200,6 +214,7 @@ TDisplayList WorksheetPicture(const TSession& session, bool asTask) {
             continue;
         }
         list.Texts.push_back(text);
+        avoid.Texts.push_back(text);
         taken.push_back(TextRect(text, frame));
     }
     return list;
@@ -228,9 +243,9 @@ bool WriteWorksheet(QPagedPaintDevice& device, const TSession& session, bool asT
     const QFontMetricsF bodyMetrics(body, &device);
     const QString dateText = WorksheetDateText(date);
     p.setFont(body);
-    p.drawText(QPointF(pageWidth - bodyMetrics.horizontalAdvance(dateText),
-                       y + titleMetrics.ascent()),
-               dateText);
+    p.drawText(
+        QPointF(pageWidth - bodyMetrics.horizontalAdvance(dateText), y + titleMetrics.ascent()),
+        dateText);
     y += titleMetrics.height() + 2 * mm;
     p.drawLine(QPointF(0, y), QPointF(pageWidth, y));
     y += 6 * mm;
@@ -287,8 +302,8 @@ bool WriteWorksheet(QPagedPaintDevice& device, const TSession& session, bool asT
         p.setPen(ToQColor(LogEntryColor(session.Picture, entry)));
         if (asTask) {
             const QString label = LogEntryLabel(entry);
-            const QString lead = (label.isEmpty() ? QString() : label + QLatin1Char(' ')) +
-                                 QStringLiteral("f(x) =");
+            const QString lead =
+                (label.isEmpty() ? QString() : label + QLatin1Char(' ')) + QStringLiteral("f(x) =");
             p.drawText(QPointF(0, baseline), lead);
             const qreal from = bodyMetrics.horizontalAdvance(lead) + 2 * mm;
             p.setPen(QPen(Qt::black, 0.25 * mm));

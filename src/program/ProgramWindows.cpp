@@ -327,7 +327,7 @@ void LinkMainWindow() {
     links.TermsEdited = [] {
         if (liveChange) liveChange->RefreshChangePreview();
     };
-    links.NewFunctionBuilt = [] {
+    links.FunctionsChanged = [] {
         if (points) points->PointsChanged();
     };
     links.RuleInWords = [] { return points && points->RuleInWords(); };

@@ -288,13 +288,15 @@ void TFormMain::ConnectHandlers() {
     // The term fields call their exit notification inside their own guarded focus handler.
     termEditOriginal_->OnExit = [this] { TermEditOriginalExit(); };
     termEditFktH_->OnExit = [this] { TermEditFktHExit(); };
-    // The live preview follows every edit of f and h, not only the left field.
+    // The live preview and the points follow every edit of f and h, not only the left field.
     termEditOriginal_->OnChange = [this] {
         model_.SetF(termEditOriginal_->Text());
+        Call(Links.FunctionsChanged);
         Call(Links.TermsEdited);
     };
     termEditFktH_->OnChange = [this] {
         model_.SetH(termEditFktH_->Text());
+        Call(Links.FunctionsChanged);
         Call(Links.TermsEdited);
     };
 
@@ -484,7 +486,7 @@ void TFormMain::RebuildNewFunction() {
     SetAccessibleDescription(termEditNeu_, rule);
     SetAccessibleDescription(labelNeueFkt_, rule);
     ShowRuleSentence();
-    Call(Links.NewFunctionBuilt);
+    Call(Links.FunctionsChanged);
     Call(Links.TermsEdited);
 }
 

@@ -115,8 +115,9 @@ public:
         std::function<void(const TDisplayList&)> ShowDisplayList;
         // A draw button drew (the picture had `graphsBefore` graphs before it).
         std::function<void(std::size_t graphsBefore)> GraphDrawn;
-        // f, h, the change or the amount changed: the preview follows; g was built anew.
-        std::function<void()> TermsEdited, NewFunctionBuilt;
+        // f, h, the change or the amount changed: the preview follows (TermsEdited), the
+        // points too (FunctionsChanged: after an edit of f or h and a new g).
+        std::function<void()> TermsEdited, FunctionsChanged;
         // The rule in words stands under g ("Punkte verfolgen" of the plot).
         std::function<bool()> RuleInWords;
         std::function<void()> ShowHelp;

@@ -145,7 +145,7 @@ TEST_F(FloatEdit, ControlCharactersAreRefusedKeysWithoutCharactersWork) {
         {Qt::Key_Escape, Qt::NoModifier, "\x1b"}, {Qt::Key_C, Qt::ControlModifier, "\x03"},
         {Qt::Key_X, Qt::ControlModifier, "\x18"}, {Qt::Key_V, Qt::ControlModifier, "\x16"},
         {Qt::Key_V, Qt::ControlModifier, ""}, // as some platforms deliver it
-        {Qt::Key_Z, Qt::ControlModifier, "z"},    {Qt::Key_A, Qt::ControlModifier, "\x01"},
+        {Qt::Key_Z, Qt::ControlModifier, "z"},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.key);
@@ -193,6 +193,20 @@ TEST_F(FloatEdit, ControlCharactersAreRefusedKeysWithoutCharactersWork) {
     Press(edit, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"));
     EXPECT_EQ(edit->Text(), QStringLiteral("123e"));
     EXPECT_EQ(BeepLog(), std::vector<unsigned>{MB_OK});
+}
+
+TEST_F(FloatEdit, CtrlASelectsAllSoTheNextKeyReplacesTheText) {
+    Enter();
+    for (const char* text : {"\x01", ""}) { // with and without its control character
+        SCOPED_TRACE(text);
+        Prepare(QStringLiteral("-5"), 2);
+        Press(edit, Qt::Key_A, Qt::ControlModifier, QString::fromLatin1(text));
+        EXPECT_EQ(edit->selectedText(), QStringLiteral("-5"));
+        EXPECT_TRUE(BeepLog().empty());
+        EXPECT_TRUE(keys.empty()) << "no character for the filter";
+        Press(edit, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+        EXPECT_EQ(edit->Text(), QStringLiteral("3"));
+    }
 }
 
 TEST_F(FloatEdit, TheCaretIsTheStartOfASelection) {

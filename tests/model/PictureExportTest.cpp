@@ -4,6 +4,8 @@
 // poppler's pdftotext, pdftoppm and pdfimages; failed writes leave no file behind.
 
 #include "model/PictureExport.h"
+#include "model/ChangePreview.h"
+#include "model/LogEntry.h"
 #include "model/PictureRenderer.h"
 #include "model/Worksheet.h"
 #include "toolkit/Canvas.h"
@@ -238,7 +240,8 @@ TEST(Worksheet, TaskPictureShowsLettersInsteadOfTerms) {
     EXPECT_GT(task.Texts[1].X, -5.f);
     EXPECT_LT(task.Texts[1].X, 5.f);
     // Beside its graph, clear of the line: TaskLettersOverlapNeitherEachOtherNorTheLines.
-    EXPECT_NEAR(task.Texts[1].Y, task.Texts[1].X * task.Texts[1].X * task.Texts[1].X - task.Texts[1].X, 1.0);
+    EXPECT_NEAR(task.Texts[1].Y,
+                task.Texts[1].X * task.Texts[1].X * task.Texts[1].X - task.Texts[1].X, 1.0);
     // A graph that carries its letter at the edge needs no second one.
     TSession lettered = s;
     lettered.Picture.Graphs[0].Letter = QStringLiteral("a)");
@@ -258,7 +261,8 @@ TEST(Worksheet, TaskLettersOverlapNeitherEachOtherNorTheLines) {
         TSession s;
         for (int i = 0; i < terms.size(); ++i) {
             s.AppendLogEntry(terms[i]);
-            s.Picture.Graphs.push_back({terms[i], i ? GraphColorAt(i) : clBlue, TPenMode::pmCopy, i ? 3 : 1});
+            s.Picture.Graphs.push_back(
+                {terms[i], i ? GraphColorAt(i) : clBlue, TPenMode::pmCopy, i ? 3 : 1});
         }
         const TDisplayList task = WorksheetPicture(s, true);
         const std::vector<QRectF> rects = WorksheetTextRects(task);
@@ -266,7 +270,8 @@ TEST(Worksheet, TaskLettersOverlapNeitherEachOtherNorTheLines) {
         ASSERT_EQ(rects.size(), std::size_t(terms.size())) << terms.join(u", ").toStdString();
         for (std::size_t i = 0; i < rects.size(); ++i) {
             const std::string what = (task.Texts[i].Text + u' ' + terms.join(u", ")).toStdString();
-            EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(kPictureDesignSize)).contains(rects[i])) << what;
+            EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(kPictureDesignSize)).contains(rects[i]))
+                << what;
             for (std::size_t j = 0; j < i; ++j)
                 EXPECT_FALSE(rects[i].intersects(rects[j])) << what;
             for (const QPolygon& line : lines)
@@ -286,11 +291,52 @@ TEST(Worksheet, TaskLettersOverlapNeitherEachOtherNorTheLines) {
             double nearest = 1e9;
             for (const QPolygon& line : WorksheetGraphLines(own))
                 for (const QPoint& point : line) {
-                    const QPointF c(std::clamp<qreal>(point.x(), rects[i].left(), rects[i].right()),
-                                    std::clamp<qreal>(point.y(), rects[i].top(), rects[i].bottom()));
+                    const QPointF c(
+                        std::clamp<qreal>(point.x(), rects[i].left(), rects[i].right()),
+                        std::clamp<qreal>(point.y(), rects[i].top(), rects[i].bottom()));
                     nearest = std::min(nearest, QLineF(c, point).length());
                 }
             EXPECT_LT(nearest, 8.0) << what;
+        }
+    }
+}
+
+// x^2 shifted up again and again, the letters at the edge turned on from the sixth graph on:
+// the task sheet shows all nine letters, the edge letters and the ones beside their graphs,
+// none covering or touching another.
+TEST(Worksheet, TaskLettersAndEdgeLettersAreAllShownApart) {
+    TSession s;
+    const double shifts[] = {0, 0.5, 1.5, 2, 2.5, 3, 3.5, 4, 4.5};
+    for (int i = 0; i < 9; ++i) {
+        const QString term =
+            i ? u"x^2 + "_qs + QString::number(shifts[i]).replace(u'.', u',') : u"x^2"_qs;
+        s.AppendLogEntry(term);
+        TPictureGraph g{term, GraphColorAt(i), TPenMode::pmCopy, i ? 3 : 1};
+        if (i >= 5) g.Letter = LogEntryLabel(s.Log.back());
+        s.Picture.Graphs.push_back(g);
+    }
+    for (const bool asTask : {true, false}) {
+        SCOPED_TRACE(asTask ? "task" : "worksheet");
+        const TDisplayList picture = WorksheetPicture(s, asTask);
+        TFrame frame;
+        frame.SetRanges(picture.Ranges);
+        frame.UpdateScale(kPictureDesignSize.width(), kPictureDesignSize.height());
+        TDisplayList letters = picture;
+        for (const TPictureText& t : EdgeLetters(picture, frame, kPictureDesignSize, PictureFont()))
+            letters.Texts.push_back(t);
+        const std::vector<QRectF> rects = WorksheetTextRects(letters);
+        QStringList shown;
+        for (const TPictureText& t : letters.Texts)
+            shown << t.Text;
+        shown.sort();
+        EXPECT_EQ(shown.join(u' '), asTask ? u"a) b) c) d) e) f) g) h) i)"_qs : u"f) g) h) i)"_qs);
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            const std::string what = letters.Texts[i].Text.toStdString();
+            EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(kPictureDesignSize)).contains(rects[i]))
+                << what;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(rects[i].adjusted(-1, -1, 1, 1).intersects(rects[j]))
+                    << what << " touches " << letters.Texts[j].Text.toStdString();
         }
     }
 }
@@ -352,8 +398,10 @@ TEST_F(WorksheetPdf, AsTaskShowsNoTermNoAmountAndNoRule) {
     EXPECT_FALSE(text.contains(QStringLiteral("(x-2)^3"))) << text.toStdString();
     // Nothing of the change: neither its name, its amount nor g.
     for (const char* hidden : {"g(x)", "f(x-2)", "Verschieben", "Aus jedem Punkt", "2"})
-        EXPECT_FALSE(text.section(QStringLiteral("Änderung"), 1).contains(QString::fromUtf8(hidden)))
-            << hidden << "\n" << text.toStdString();
+        EXPECT_FALSE(
+            text.section(QStringLiteral("Änderung"), 1).contains(QString::fromUtf8(hidden)))
+            << hidden << "\n"
+            << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Änderung"))) << text.toStdString();
 }
 
@@ -439,4 +487,3 @@ TEST_F(PictureExport, ReadOnlyFolderKeepsTheOldFile) {
 }
 
 } // namespace
-

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -114,6 +115,81 @@ TEST_F(PointMarksTest, LabelsKeepClearOfTheAxisNumbers) {
             if (places[j]) EXPECT_FALSE(places[i]->intersects(*places[j])) << i << " " << j;
     }
     EXPECT_GE(placed, 12) << "most labels find a place";
+}
+
+// Every special point shows its coordinates, also where no place is free of the others and of
+// the axis numbers (x^3-x on the default frame: the zero at 1 has none); a pole is a line.
+TEST_F(PointMarksTest, EveryPointGetsItsLabelAndAPoleItsLine) {
+    const QRect area(0, 0, 402, 432);
+    const std::vector<QRect> numbers = AxisNumberBoxes(frame, 402, 432, PictureFont());
+    struct TCase {
+        const char* term;
+        std::vector<QString> texts; // the marks' labels, left to right
+        int poles;
+    };
+    const std::vector<TCase> cases = {
+        {"x^3-x",
+         {u"(-1,00 | 0,00)"_qs, u"(-0,58 | 0,38)"_qs, u"(0,00 | 0,00)"_qs, u"(0,58 | -0,38)"_qs,
+          u"(1,00 | 0,00)"_qs},
+         0},
+        {"1/x", {u"x = 0,00"_qs}, 1},
+        {"1/(x-2)", {u"(0,00 | -0,50)"_qs, u"x = 2,00"_qs}, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.term);
+        TTBaum tree(c.term);
+        const TSpecialPoints points = FindSpecialPoints(tree, frame.XAnf, frame.XEnd);
+        const std::vector<TPointMark> marks =
+            PointMarksFor(points, frame, 402, 432, PictureFont(), 3);
+        std::vector<QString> texts;
+        int poles = 0;
+        for (const TPointMark& m : marks) {
+            texts.push_back(m.Text);
+            poles += m.Pole ? 1 : 0;
+            EXPECT_TRUE(area.contains(m.Label)) << m.Text.toStdString();
+            // Beside its own mark.
+            EXPECT_LE(std::abs(m.Label.center().x() - m.At.x()), m.Label.width() / 2 + 6);
+            EXPECT_LE(std::abs(m.Label.center().y() - m.At.y()), m.Label.height() + 6);
+            if (m.Pole) {
+                EXPECT_EQ(m.At.x(), Px(m.Text == u"x = 0,00"_qs ? 0 : 2));
+                EXPECT_EQ(m.At.y(), Py(0)) << "beside the spot on the x-axis";
+            }
+        }
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(poles, c.poles);
+    }
+
+    // The fault it mends: placed only where free, the zero at 1 of x^3-x had no label.
+    TTBaum tree("x^3-x");
+    const std::vector<TPointMark> marks = PointMarksFor(
+        FindSpecialPoints(tree, frame.XAnf, frame.XEnd), frame, 402, 432, PictureFont(), 3);
+    std::vector<QPoint> spots;
+    std::vector<QSize> sizes;
+    for (const TPointMark& m : marks)
+        spots.push_back(m.At), sizes.push_back(m.Label.size());
+    const auto free = PlaceLabels(spots, sizes, area, 3, numbers);
+    const auto every = PlaceLabels(spots, sizes, area, 3, numbers, TLabelFallback::LeastCovered);
+    EXPECT_EQ(std::count(free.begin(), free.end(), std::nullopt), 1);
+    EXPECT_EQ(std::count(every.begin(), every.end(), std::nullopt), 0);
+    // Where a free place exists, both take the same.
+    for (std::size_t i = 0; i < free.size(); ++i)
+        if (free[i]) EXPECT_EQ(every[i], free[i]) << i;
+}
+
+TEST_F(PointMarksTest, LeastCoveredPlaceWhereNoneIsFree) {
+    const QRect area(0, 0, 402, 432);
+    // A label larger than the picture's rest beside a corner mark: moved into the picture.
+    const auto big =
+        PlaceLabels({{398, 2}}, {{300, 14}}, area, 3, {}, TLabelFallback::LeastCovered);
+    ASSERT_TRUE(big[0]);
+    EXPECT_TRUE(area.contains(*big[0]));
+    // A mark walled in by obstacles on every side but one corner, half covered there.
+    const std::vector<QRect> walls = {QRect(100, 70, 80, 30), QRect(20, 70, 80, 30),
+                                      QRect(20, 105, 160, 30), QRect(140, 88, 40, 12)};
+    const auto walled =
+        PlaceLabels({{100, 100}}, {{60, 14}}, area, 3, walls, TLabelFallback::LeastCovered);
+    ASSERT_TRUE(walled[0]);
+    EXPECT_FALSE(PlaceLabels({{100, 100}}, {{60, 14}}, area, 3, walls)[0]);
 }
 
 TEST_F(PointMarksTest, NearestGraphPointLiesOnTheNearerGraph) {

@@ -112,7 +112,9 @@ TEST(PlaceBeside, BesideThePictureWhereTheScreenHasRoom) {
         // Room on the right of the picture.
         {"wide", QRect(0, 0, 1920, 1080), {}, QRect(794, 186, 480, 420)},
         // The log stands right of the picture: below is free on a tall screen.
-        {"log on the right", QRect(0, 0, 1300, 1200), {QRect(794, 184, 500, 800)},
+        {"log on the right",
+         QRect(0, 0, 1300, 1200),
+         {QRect(794, 184, 500, 800)},
          QRect(291, 670, 480, 420)},
         // No room right or below: left of the picture.
         {"picture at the right", QRect(0, 0, 1280, 720), {}, QRect(297, 186, 480, 420)},
@@ -126,6 +128,32 @@ TEST(PlaceBeside, BesideThePictureWhereTheScreenHasRoom) {
         EXPECT_EQ(place, c.expected) << c.name << ": " << place.x() << "," << place.y();
         EXPECT_TRUE(c.area.contains(place)) << c.name;
         if (std::string(c.name) != "small") EXPECT_FALSE(place.intersects(anchor)) << c.name;
+    }
+}
+
+// A dialog that grows after it was placed is moved back onto the screen, as little as it can.
+TEST(KeptInside, AGrownDialogMovesBackOntoTheArea) {
+    const QRect area(0, 0, 1600, 1000);
+    // Placed small below the picture, then grown by the round to 460 x 401 (with its frame).
+    const QRect grown(QPoint(291, 707), QSize(468, 428));
+    struct TCase {
+        const char* name;
+        QRect area, frame;
+        QPoint expected;
+    };
+    const std::vector<TCase> cases = {
+        {"grown below the picture", area, grown, QPoint(grown.x(), 1000 - 428)},
+        {"inside stays", area, QRect(100, 100, 468, 428), QPoint(100, 100)},
+        {"beyond the right and the top", QRect(0, 30, 1024, 738), QRect(900, 10, 468, 428),
+         QPoint(1024 - 468, 30)},
+        {"larger than the area", QRect(0, 0, 400, 300), QRect(50, 50, 468, 428), QPoint(0, 0)},
+        {"no area known", QRect(), grown, grown.topLeft()},
+    };
+    for (const TCase& c : cases) {
+        const QPoint corner = KeptInside(c.area, c.frame);
+        EXPECT_EQ(corner, c.expected) << c.name << ": " << corner.x() << "," << corner.y();
+        if (c.area.isValid() && c.area.width() >= c.frame.width())
+            EXPECT_TRUE(c.area.contains(QRect(corner, c.frame.size()))) << c.name;
     }
 }
 

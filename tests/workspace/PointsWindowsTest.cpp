@@ -120,6 +120,51 @@ TEST_F(PointsWindows, ArrowsGoFromEachSpecialPointToItsImage) {
     EXPECT_EQ(DiffAround(shown, bitmap, PixelOf(0, 3), 10), 0);
 }
 
+// The marks and arrows follow f as it is typed, as the live preview does; an f that cannot be
+// read has none, and they come back with the next readable f and when the field is left.
+TEST_F(PointsWindows, MarksAndArrowsFollowFWhileItIsTyped) {
+    Control<QAction>(FormKS, "LiveVorschau")->trigger();
+    PlotItem("BesonderePunkte")->trigger();
+    PlotItem("PunkteVerfolgen")->trigger();
+    Select(TChangeKind::NachOben);
+    SetAmount(60); // f + 3
+    // The marks' dark blue and the arrows' orange, as antialiasing leaves them.
+    const auto mark = [](QColor c) { return c.blue() > 110 && c.red() < 90 && c.green() < 90; };
+    const auto arrow = [](QColor c) {
+        return c.red() > 180 && c.green() > 70 && c.green() < 170 && c.blue() < 90;
+    };
+    const auto colourAt = [](const QImage& image, double x, double y, auto isColour) {
+        const QPoint at = PixelOf(x, y);
+        int n = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx)
+                if (isColour(QColor(image.pixel(at + QPoint(dx, dy))))) ++n;
+        return n > 2;
+    };
+    TTermEdit* f = MainField("TermEditOriginal");
+    f->setFocus();
+    ASSERT_TRUE(colourAt(Shown(), 1, 0, mark)) << "x^3-x: the zero at 1";
+    f->selectAll();
+    QTest::keyClicks(f, QStringLiteral("x^2-4"));
+    QImage shown = Shown();
+    EXPECT_TRUE(f->hasFocus());
+    EXPECT_TRUE(colourAt(shown, 2, 0, mark)) << "the zero of the typed f";
+    EXPECT_FALSE(colourAt(shown, 1, 0, mark)) << "none at the old f's zero";
+    EXPECT_TRUE(colourAt(shown, 2, 1.5, arrow)) << "the arrow from (2 | 0) up to (2 | 3)";
+    EXPECT_FALSE(colourAt(shown, 1, 1.5, arrow));
+    // Not readable: no marks, no arrows.
+    QTest::keyClicks(f, QStringLiteral("*("));
+    shown = Shown();
+    EXPECT_FALSE(colourAt(shown, 2, 0, mark));
+    EXPECT_FALSE(colourAt(shown, 2, 1.5, arrow));
+    QTest::keyClick(f, Qt::Key_Backspace);
+    QTest::keyClick(f, Qt::Key_Backspace);
+    MainField("TermEditFktH")->setFocus();
+    shown = Shown();
+    EXPECT_TRUE(colourAt(shown, 2, 0, mark)) << "back when the field is left";
+    EXPECT_TRUE(colourAt(shown, 2, 1.5, arrow));
+}
+
 TEST_F(PointsWindows, RuleInWordsFollowsTheChangeAndTheWindowKeepsItsSizeWhenOff) {
     const QSize designed = FormMain->size();
     const QPoint concrete = MainLabel("LabelNeueFkt")->pos();

@@ -8,6 +8,7 @@
 #include "WindowsFixture.h"
 
 #include "model/Catalogue.h"
+#include "model/PictureDescription.h"
 #include "model/PictureRenderer.h"
 #include "model/Practice.h"
 #include "model/PictureDescription.h"
@@ -111,6 +112,20 @@ TEST_F(PracticeWindow, MenuItemOpensTheDialogOnFirstUseWithoutBlockingTheOtherWi
     EXPECT_TRUE(ShownDialogs().empty());
 }
 
+TEST_F(PracticeWindow, DialogStaysOnTheScreenWhenTheRoundMakesItGrow) {
+    Open();
+    const QSize small = Dialog()->size();
+    Field("EditRunde")->setText(QStringLiteral("2725"));
+    Button("ButtonRundeBeginnen")->click();
+    QApplication::processEvents();
+    ASSERT_GT(Dialog()->height(), small.height()) << "the round's list makes it taller";
+    const QRect area = Dialog()->screen()->availableGeometry();
+    const QRect frame(Dialog()->pos(), Dialog()->frameGeometry().size());
+    EXPECT_TRUE(area.contains(frame))
+        << frame.y() << "+" << frame.height() << " in " << area.height();
+    EXPECT_TRUE(area.contains(Button("ButtonSchliessen")->mapToGlobal(QPoint(0, 0))));
+}
+
 TEST_F(PracticeWindow, LevelMenuGroupsBesideTheNumberMakeTheRound) {
     MainItem("MenuXErsetzen")->trigger();
     StartRound(QStringLiteral("4711"));
@@ -189,8 +204,7 @@ TEST_F(PracticeWindow, ChangeWithTwoFunctionsIsJudgedWithTheTasksH) {
     Choose(PaletteGroup("RadioGroupZweiFunktionen"), ChangeItemIndex(TChangeKind::Produkt));
     QApplication::processEvents();
     Button("ButtonAntwortPruefen")->click();
-    EXPECT_EQ(Text("LabelErgebnis"),
-              QStringLiteral("Produkt f * h mit h(x) = cos(x): Richtig!"));
+    EXPECT_EQ(Text("LabelErgebnis"), QStringLiteral("Produkt f * h mit h(x) = cos(x): Richtig!"));
     EXPECT_TRUE(Round().Records()[1].Solved);
     // The main window keeps the pupil's h.
     EXPECT_EQ(session.H, QStringLiteral("x-1"));
@@ -341,8 +355,9 @@ TEST_F(PracticeWindow, BadInputGetsAGermanMessageAndChangesNothing) {
     MainField("TermEditFktH")->SetText(QStringLiteral("x*"));
     ShownDialogs().clear(); // the h field's own box
     Button("ButtonAntwortPruefen")->click();
-    EXPECT_EQ(Text("LabelErgebnis"),
-              QStringLiteral("Summe f + h: Leider nicht richtig. Diese Aufgabe hat keine Funktion h."));
+    EXPECT_EQ(
+        Text("LabelErgebnis"),
+        QStringLiteral("Summe f + h: Leider nicht richtig. Diese Aufgabe hat keine Funktion h."));
     EXPECT_EQ(Round().Records()[0].Answers.size(), 1u);
 
     // A round number that cannot be read: a box, and the round that runs goes on.
@@ -412,7 +427,8 @@ TEST_F(PracticeWindow, RoundPlayedToItsScoreWithTheListCopiedAsText) {
     ASSERT_EQ(lines.size(), 15); // title, score, empty line, head, ten tasks, end of the last
 
     EXPECT_TRUE(lines[6].endsWith(QStringLiteral("\tg(x) = x: falsch; g(x) = ") +
-                                  Round().Tasks()[2].G + QStringLiteral(": richtig\tmit Hilfe richtig\t1")))
+                                  Round().Tasks()[2].G +
+                                  QStringLiteral(": richtig\tmit Hilfe richtig\t1")))
         << lines[6].toStdString();
     EXPECT_TRUE(lines[13].endsWith(QStringLiteral("\t–\tnicht beantwortet\t0")));
 

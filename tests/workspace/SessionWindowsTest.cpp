@@ -17,7 +17,6 @@
 
 namespace {
 
-
 class SessionWindows : public WindowsTest {
 protected:
     void SetUp() override {
@@ -151,7 +150,8 @@ TEST_F(SessionWindows, TypedAmountIsShownAndUsedForG) {
     EXPECT_EQ(MainBar("SbParameter")->value(), 47);
     EXPECT_FLOAT_EQ(session.Amount, 2.37f);
     EXPECT_EQ(MainLabel("LabelParaInfo")->text(), AmountLabelText(2.37f));
-    EXPECT_TRUE(MainLabel("LabelNeueFkt")->text().contains(QStringLiteral("2,37"))) << MainLabel("LabelNeueFkt")->text().toStdString();
+    EXPECT_TRUE(MainLabel("LabelNeueFkt")->text().contains(QStringLiteral("2,37")))
+        << MainLabel("LabelNeueFkt")->text().toStdString();
     EXPECT_EQ(MainItem("MenuXErsetzen")->isChecked(), true);
     EXPECT_EQ(MainItem("MenuEinfacheAenderung")->isChecked(), false);
     EXPECT_TRUE(ShownDialogs().empty());
@@ -294,7 +294,8 @@ TEST_F(SessionWindows, UnreadableTermIsNotSavedAndTheFieldShowsWhy) {
         EXPECT_FALSE(SessionFiles()->SaveSessionAs(Path("kaputt.kurvilo"))) << field;
         EXPECT_FALSE(QFileInfo::exists(Path("kaputt.kurvilo"))) << field;
         ASSERT_EQ(ShownDialogs().size(), 1u) << field;
-        EXPECT_TRUE(ShownDialogs()[0].text.contains(QStringLiteral("ist kein gültiger mathematischer Term")));
+        EXPECT_TRUE(ShownDialogs()[0].text.contains(
+            QStringLiteral("ist kein gültiger mathematischer Term")));
         // Nor does "Beenden" end the program: saving is refused, the pupil stays.
         int ended = 0;
         FormMain->OnClose = [&] { ++ended; };
@@ -408,6 +409,23 @@ TEST_F(SessionWindows, BeendenAsksAboutUnsavedChanges) {
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(ShownDialogs().empty());
     FormMain->OnClose = nullptr;
+}
+
+// A name of 255 bytes: the item shows its start and end, never wider than the screen's half;
+// the tip names the whole path.
+TEST_F(SessionWindows, LongRecentFileNameIsShortenedInTheMiddle) {
+    const QString name = QString(247, u'n') + u".kurvilo"_qs;
+    ASSERT_EQ(name.toUtf8().size(), 255);
+    const QString path = QFileInfo(Path(name.toUtf8())).absoluteFilePath();
+    SessionFiles()->ShowRecentFiles({path});
+    auto* recent = Control<QMenu>(FormKS, "ZuletztGeoeffnet");
+    QAction* item = Control<QAction>(FormKS, "ZuletztGeoeffnet1");
+    EXPECT_TRUE(item->text().startsWith(u"&1 nnn"_qs)) << item->text().toStdString();
+    EXPECT_TRUE(item->text().endsWith(u".kurvilo"_qs));
+    EXPECT_TRUE(item->text().contains(QChar(0x2026)));
+    EXPECT_EQ(item->toolTip(), path);
+    EXPECT_EQ(item->statusTip(), path);
+    EXPECT_LT(recent->sizeHint().width(), FormKS->screen()->availableGeometry().width() / 2);
 }
 
 TEST_F(SessionWindows, RecentFilesOpenAndForgetMissingOnes) {

@@ -20,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -277,25 +276,22 @@ void TFormProtokoll::ConnectHandlers() {
 void TFormProtokoll::ButtonProtokollNeuZeichnenClick() {
     if (!OnRedrawFrame) return;
     OnRedrawFrame();
-    // One redraw reports every unreadable term once: the terms reported so far.
-    QSet<QString> reported;
-    // The count is read anew for every entry, so that the loop never runs past the list.
-    for (int i = 0; i < listBox1_->count(); ++i) {
-        const QString term = LogEntryTerm(listBox1_->item(i)->text());
-        if (!reported.contains(term)) {
-            // A changed text is checked at once (the field never has the focus); an invalid
-            // term shows the field's error box, and "OK" there ends the redraw with the
-            // refused focus. A text equal to the field's was checked by an earlier entry or
-            // redraw: an unreadable one is reported here, in this redraw, once.
-            const bool same = term == termEdit1_->Text();
-            termEdit1_->SetText(term);
-            if (same && !HoldsParsedTerm(termEdit1_)) termEdit1_->CheckTerm();
-            if (!HoldsParsedTerm(termEdit1_)) reported.insert(term);
-        }
-        const TColor color = model_.NextGraphColor();
-        // Drawing an unreadable term would only check it again, with a second box.
-        if (!reported.contains(term) && OnDrawGraph) OnDrawGraph(termEdit1_, color);
-    }
+    RedrawLogGraphs(
+        {[this] { return listBox1_->count(); }, [this](int i) { return listBox1_->item(i)->text(); },
+         [this](const QString& term) {
+             // A changed text is checked at once (the field never has the focus); an invalid
+             // term shows the field's error box, and "OK" there ends the redraw with the
+             // refused focus. A text equal to the field's was checked by an earlier entry or
+             // redraw: an unreadable one is reported here, in this redraw, once.
+             const bool same = term == termEdit1_->Text();
+             termEdit1_->SetText(term);
+             if (same && !HoldsParsedTerm(termEdit1_)) termEdit1_->CheckTerm();
+             return HoldsParsedTerm(termEdit1_);
+         },
+         [this] { return model_.NextGraphColor(); },
+         [this](const QString& term, TColor color) {
+             if (OnDrawGraph) OnDrawGraph(term, color);
+         }});
 }
 
 void TFormProtokoll::ButtonRueckgaengigClick() {

@@ -116,8 +116,8 @@ public:
     // What the log asks of the other windows, wired by the program (unset: nothing happens).
     // The picture's "Neu zeichnen": the empty frame of the range fields.
     std::function<void()> OnRedrawFrame;
-    // The graph of the field's term on the picture in `color`, pen width 3.
-    std::function<void(TTermEdit* field, TColor color)> OnDrawGraph;
+    // The graph of `term` on the picture in `color`, pen width 3.
+    std::function<void(const QString& term, TColor color)> OnDrawGraph;
     // The window was closed (the main window's "Protokoll" brings it back).
     std::function<void()> OnClosed;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/LogEntry.h"
 
+#include <QHash>
+
 #include "toolkit/Ansi.h"
 
 #include <string>
@@ -37,4 +39,16 @@ unsigned char NextLogLetter(unsigned char letter) {
 unsigned char PrevLogLetter(unsigned char letter) {
     if (letter <= kLetterAfterLast) return 255;
     return static_cast<unsigned char>(letter - 1);
+}
+
+void RedrawLogGraphs(const TLogRedraw& redraw) {
+    // One redraw asks about every term once: what it was told so far.
+    QHash<QString, bool> readable;
+    for (int i = 0; i < redraw.Count(); ++i) {
+        const QString term = LogEntryTerm(redraw.Entry(i));
+        auto known = readable.constFind(term);
+        if (known == readable.constEnd()) known = readable.insert(term, redraw.Readable(term));
+        const TColor color = redraw.NextColor();
+        if (known.value()) redraw.Draw(term, color);
+    }
 }

@@ -4,7 +4,10 @@
 // for example "a) f(x) = x^3-x". Plain functions without widgets, shared by the log window,
 // the main window (which appends entries) and the plot (which writes dropped labels).
 
+#include "toolkit/Canvas.h"
+
 #include <QString>
+#include <functional>
 
 // The 9 characters between the letter and the term.
 inline constexpr char kLogSeparator[] = ") f(x) = ";
@@ -31,6 +34,21 @@ QString LogEntryLabel(const QString& entry);
 // becomes code 0, a control character or one of the two characters at which the rules above
 // cut an entry (')' and '=').
 unsigned char NextLogLetter(unsigned char letter);
+
+// What a redraw of the log's graphs asks of the windows.
+struct TLogRedraw {
+    // The entries as they stand now (read anew for every entry: a box may let the list change).
+    std::function<int()> Count;
+    std::function<QString(int index)> Entry;
+    // Whether `term` can be drawn; asked once a term and redraw (it reports an unreadable one).
+    std::function<bool(const QString& term)> Readable;
+    // The colour of the next graph (the cycle moves on for every entry, drawn or not).
+    std::function<TColor()> NextColor;
+    std::function<void(const QString& term, TColor color)> Draw;
+};
+// Draws the graphs of the log's entries in order, each readable term in the colour it takes
+// from the cycle.
+void RedrawLogGraphs(const TLogRedraw& redraw);
 
 // The letter before `letter`: the inverse of NextLogLetter on the letters it gives ('A' steps
 // back to code 255); used by "Rückgängig".

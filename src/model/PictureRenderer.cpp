@@ -261,20 +261,22 @@ void TPictureRenderer::DrawGraph(TColor color, TPenMode mode, int width, const T
     surface_.Finish();
 }
 
+TSampleResult TermValueAt(TTBaum& tree, float x, float& y) {
+    const double v = tree.Evaluate(x);
+    const TTermStatus status = tree.Status();
+    if (status == TTermStatus::Empty || status == TTermStatus::SyntaxError)
+        return TSampleResult::Stop;
+    if (!tree.IsOk()) return TSampleResult::Invalid;
+    y = ToFloat(v);
+    return TSampleResult::Valid;
+}
+
 void TPictureRenderer::DrawGraph(const TPictureGraph& graph) {
     TTBaum tree;
     // A number literal beyond the double range: no graph.
     if (!ReadTerm(tree, graph.Term).Parsed()) return;
-    DrawGraph(graph.Color, graph.Mode, graph.Width, [&](float x, float& y) {
-        const double v = tree.Evaluate(x);
-        const TTermStatus status = tree.Status();
-        if (status == TTermStatus::Empty || status == TTermStatus::SyntaxError)
-            return TSampleResult::Stop;
-        if (!tree.IsOk()) return TSampleResult::Invalid;
-        // A value beyond the float range becomes an infinity: an invisible point.
-        y = ToFloat(v);
-        return TSampleResult::Valid;
-    });
+    DrawGraph(graph.Color, graph.Mode, graph.Width,
+              [&](float x, float& y) { return TermValueAt(tree, x, y); });
 }
 
 void TPictureRenderer::DrawText(const TPictureText& text) {

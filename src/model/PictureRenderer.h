@@ -121,6 +121,12 @@ private:
 // when the term cannot be evaluated at all.
 using TGraphValue = std::function<TSampleResult(float x, float& y)>;
 
+class TTBaum;
+// The value of the term `tree` holds at x, as a graph takes it: Stop for a term that does not
+// parse (none or a syntax error), Invalid where it is undefined, else Valid with the value in
+// y (a value beyond the float range an infinity: an invisible point).
+TSampleResult TermValueAt(TTBaum& tree, float x, float& y);
+
 class TPictureRenderer {
 public:
     // Draws on `surface`, whose frame is `frame`: DrawFrame updates the frame's scale.

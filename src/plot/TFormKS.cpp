@@ -430,21 +430,21 @@ void TFormKS::UpdatePictureDescription() {
 
 void TFormKS::DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width) {
     if (!Edit) return;
-    renderer_->DrawGraph(Color, Mode, Width, [&](float x, float& y) {
-        const double v = Edit->ValueAt(x);
-        // A text that does not parse has been reported by the field at the first sample;
-        // no later sample could give a value.
+    const auto parsed = [Edit] {
         const TTermStatus status = Edit->Tree().Status();
-        if (status == TTermStatus::Empty || status == TTermStatus::SyntaxError)
-            return TSampleResult::Stop;
-        if (!Edit->TermOk()) return TSampleResult::Invalid;
-        // A value beyond the float range becomes an infinity: an invisible point.
-        y = ToFloat(v);
-        return TSampleResult::Valid;
-    });
-    const TTermStatus status = Edit->Tree().Status();
-    if (status != TTermStatus::Empty && status != TTermStatus::SyntaxError)
-        Keep({Edit->Text(), Color, Mode, Width});
+        return status != TTermStatus::Empty && status != TTermStatus::SyntaxError;
+    };
+    // A text that does not parse is reported by the field (its box); nothing is drawn.
+    if (!parsed()) Edit->CheckTerm();
+    DrawGraph(parsed() ? TPictureGraph{Edit->Text(), Color, Mode, Width} : TPictureGraph{});
+}
+
+void TFormKS::DrawGraph(const TPictureGraph& graph) {
+    TTBaum tree;
+    if (!graph.Term.isEmpty() && ReadTerm(tree, graph.Term).Parsed()) {
+        renderer_->DrawGraph(graph);
+        Keep(graph);
+    }
     // The letters stay on top of the new graph.
     DrawLetters();
     UpdatePictureDescription();

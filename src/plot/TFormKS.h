@@ -60,8 +60,11 @@ public:
     float PixelToWorldY(int py) const { return frame_.PixelToWorldY(py); }
     // Clears the picture and draws the empty frame for the current ranges.
     void DrawAxes();
-    // The graph of Edit's term over the x range as a polyline of about 200 samples.
+    // The graph of Edit's term over the x range as a polyline of about 200 samples; a term
+    // that does not parse brings the field's box and draws nothing.
     void DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width);
+    // The graph of `graph`'s term, kept in the picture; one that does not parse draws nothing.
+    void DrawGraph(const TPictureGraph& graph);
     // The picture's accessible description (model/PictureDescription) anew from the display
     // list and the log; called wherever either changes.
     void UpdatePictureDescription();

@@ -223,8 +223,8 @@ TPracticeFeature* Practice() {
 
 void LinkLogAndPlot(TFormProtokoll& log, TFormKS& plot) {
     log.OnRedrawFrame = [&plot] { plot.BuKSAktualisierenClick(); };
-    log.OnDrawGraph = [&plot](TTermEdit* field, TColor color) {
-        plot.DrawGraph(field, color, TPenMode::pmCopy, 3);
+    log.OnDrawGraph = [&plot](const QString& term, TColor color) {
+        plot.DrawGraph(TPictureGraph{term, color, TPenMode::pmCopy, 3});
     };
     plot.DroppedText = [](QObject* source) { return DraggedLogText(source); };
 }

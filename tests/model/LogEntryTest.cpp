@@ -2,7 +2,10 @@
 #include "model/LogEntry.h"
 #include "toolkit/Ansi.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 #include <set>
 #include <string>
 
@@ -88,6 +91,46 @@ TEST(LogEntry, LettersPastCode255NeverBreakTheRules) {
     // A letter below the round (none is ever given) steps into it.
     EXPECT_EQ(NextLogLetter(0), 'A');
     EXPECT_EQ(NextLogLetter(')'), 'A');
+}
+
+// A redraw asks about each term once, gives every entry its colour (drawn or not) and reads the
+// list anew for each entry, so that a list that shrinks while a box is open ends the redraw.
+TEST(LogEntry, RedrawAsksEachTermOnceAndGivesEveryEntryItsColour) {
+    QStringList entries{QStringLiteral("a) f(x) = x^2"), QStringLiteral("b) f(x) = 2*"),
+                        QStringLiteral("c) f(x) = x^2"), QStringLiteral("d) f(x) = 2*"),
+                        QStringLiteral("e) f(x) = x")};
+    QStringList asked;
+    std::vector<std::pair<QString, TColor>> drawn;
+    TColor next = 0;
+    const TLogRedraw redraw{[&] { return int(entries.size()); },
+                            [&](int i) { return entries.at(i); },
+                            [&](const QString& term) {
+                                asked << term;
+                                return !term.endsWith(QLatin1Char('*'));
+                            },
+                            [&] { return next++; },
+                            [&](const QString& term, TColor color) { drawn.emplace_back(term, color); }};
+    RedrawLogGraphs(redraw);
+    EXPECT_EQ(asked, (QStringList{QStringLiteral(" x^2"), QStringLiteral(" 2*"), QStringLiteral(" x")}));
+    const std::vector<std::pair<QString, TColor>> want{
+        {QStringLiteral(" x^2"), 0}, {QStringLiteral(" x^2"), 2}, {QStringLiteral(" x"), 4}};
+    EXPECT_EQ(drawn, want);
+
+    // The list loses its last three entries while the second is asked about.
+    asked.clear();
+    drawn.clear();
+    next = 0;
+    const TLogRedraw shrinking{redraw.Count, redraw.Entry,
+                               [&](const QString& term) {
+                                   asked << term;
+                                   if (term == QStringLiteral(" 2*")) entries = entries.mid(0, 2);
+                                   return !term.endsWith(QLatin1Char('*'));
+                               },
+                               redraw.NextColor, redraw.Draw};
+    RedrawLogGraphs(shrinking);
+    EXPECT_EQ(asked.size(), 2);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(next, 2u);
 }
 
 } // namespace

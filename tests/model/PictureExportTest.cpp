@@ -3,10 +3,12 @@
 // as XML with the graphs as paths and the texts as texts, the worksheet's PDF through
 // poppler's pdftotext, pdftoppm and pdfimages; failed writes leave no file behind.
 
+#include "engine/TTBaum.h"
 #include "model/PictureExport.h"
 #include "model/ChangePreview.h"
 #include "model/LogEntry.h"
 #include "model/PictureRenderer.h"
+#include "model/TermReading.h"
 #include "model/Worksheet.h"
 #include "toolkit/Canvas.h"
 
@@ -484,6 +486,30 @@ TEST_F(PictureExport, ReadOnlyFolderKeepsTheOldFile) {
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("alt"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
+}
+
+// One reading of a term's value for every graph: the window's, the files' and the replay's.
+TEST(TermValueAt, GivesTheValueTheGapOrTheEnd) {
+    const struct {
+        const char* term;
+        float x;
+        TSampleResult want;
+        float y;
+    } cases[] = {
+        {"x^2", 3, TSampleResult::Valid, 9},
+        {"ln(x)", -1, TSampleResult::Invalid, 0},
+        {"1/x", 0, TSampleResult::Invalid, 0},
+        {"10^x", 100, TSampleResult::Valid, INFINITY}, // beyond the float range: invisible
+        {"x^", 1, TSampleResult::Stop, 0},
+        {"", 1, TSampleResult::Stop, 0},
+    };
+    for (const auto& c : cases) {
+        TTBaum tree;
+        ReadTerm(tree, QString::fromUtf8(c.term));
+        float y = 0;
+        EXPECT_EQ(TermValueAt(tree, c.x, y), c.want) << c.term;
+        if (c.want == TSampleResult::Valid) EXPECT_EQ(y, c.y) << c.term;
+    }
 }
 
 } // namespace

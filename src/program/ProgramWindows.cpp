@@ -310,13 +310,17 @@ void LinkMainWindow() {
             if (w) w->hide();
     };
     links.MayClose = [] { return !sessionFiles || sessionFiles->MayEnd(); };
-    links.ArrangeGroups = [] { FormAend->ArrangeGroups(); };
-    links.SelectFirstChange = [] { FormAend->SelectFirstChange(); };
-    links.ShowPalette = [] { Bring(FormAend); };
-    links.SelectChange = [](TChangeKind change) { FormAend->SelectChange(change); };
-    links.ShowLog = [] { Bring(FormProtokoll); };
-    links.AppendLogEntry = [](const QString& text) { FormProtokoll->AppendLogEntry(text); };
-    links.SetLogEntries = [](const QStringList& entries) { FormProtokoll->SetEntries(entries); };
+    if (FormAend) {
+        links.ArrangeGroups = [] { FormAend->ArrangeGroups(); };
+        links.SelectFirstChange = [] { FormAend->SelectFirstChange(); };
+        links.ShowPalette = [] { Bring(FormAend); };
+        links.SelectChange = [](TChangeKind change) { FormAend->SelectChange(change); };
+    }
+    if (FormProtokoll) {
+        links.ShowLog = [] { Bring(FormProtokoll); };
+        links.AppendLogEntry = [](const QString& text) { FormProtokoll->AppendLogEntry(text); };
+        links.SetLogEntries = [](const QStringList& e) { FormProtokoll->SetEntries(e); };
+    }
     links.DrawGraph = [](TTermEdit* field, TColor color, int width) {
         FormKS->DrawGraph(field, color, TPenMode::pmCopy, width);
     };
@@ -331,32 +335,36 @@ void LinkMainWindow() {
         if (points) points->PointsChanged();
     };
     links.RuleInWords = [] { return points && points->RuleInWords(); };
-    links.ShowHelp = [] { FormHilfe->exec(); };
+    if (FormHilfe) links.ShowHelp = [] { FormHilfe->exec(); };
 }
 
 } // namespace
 
-void OpenProgramWindows(TSessionModel& session) {
+void OpenProgramWindows(TSessionModel& session, TOtherWindows others) {
     CloseProgramWindows();
     session.Reset();
     // The first window is the main window; the palette shows itself while it is created.
     FormMain = new TFormMain(session);
-    FormAend = new TFormAend(session);
-    FormAend->OnChangeChosen = [] { FormMain->SbParameterChange(); };
-    FormAend->OnChangePicture = [](const QImage& picture, std::optional<TChangeKind> change) {
-        FormMain->SetChangePicture(picture, change);
-    };
-    FormAend->OnInputPanel = [](TInputPanel panel) { FormMain->ShowInputPanel(panel); };
+    if (others.Palette) {
+        FormAend = new TFormAend(session);
+        FormAend->OnChangeChosen = [] { FormMain->SbParameterChange(); };
+        FormAend->OnChangePicture = [](const QImage& picture, std::optional<TChangeKind> change) {
+            FormMain->SetChangePicture(picture, change);
+        };
+        FormAend->OnInputPanel = [](TInputPanel panel) { FormMain->ShowInputPanel(panel); };
+    }
     FormKS = new TFormKS(session);
-    FormHilfe = new TFormHilfe;
-    FormProtokoll = new TFormProtokoll(session);
-    LinkLogAndPlot(*FormProtokoll, *FormKS);
-    FormProtokoll->OnClosed = [] { FormMain->EnableLogMenu(); };
+    if (others.Help) FormHilfe = new TFormHilfe;
+    if (others.Log) {
+        FormProtokoll = new TFormProtokoll(session);
+        LinkLogAndPlot(*FormProtokoll, *FormKS);
+        FormProtokoll->OnClosed = [] { FormMain->EnableLogMenu(); };
+    }
     CreateFeatures(session);
     LinkMainWindow();
     CreateWindowKeys();
     ButtonsTakeFocusOnMnemonic();
-    PlaceProgramWindows();
+    if (FormAend && FormProtokoll) PlaceProgramWindows();
 }
 
 void CloseProgramWindows() {

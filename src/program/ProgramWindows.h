@@ -32,7 +32,13 @@ TPracticeFeature* Practice();
 // shows itself; the main window is shown by the caller, which runs its start-up (FormShow).
 // F6 and Shift+F6 then go from the active window to the next or previous one shown (main
 // window, palette, picture, log, then the practice or value table when open).
-void OpenProgramWindows(TSessionModel& session);
+// `others` chooses the windows besides the main window and the plot, which are always made
+// (the features live on them); the program makes them all, a test of one feature only those
+// it needs. The places on the screen are fitted only for the whole set.
+struct TOtherWindows {
+    bool Palette = true, Help = true, Log = true;
+};
+void OpenProgramWindows(TSessionModel& session, TOtherWindows others = {});
 
 // The log's requests to the picture (its redraw and the graphs of its entries) and the
 // picture's to the log (the text of an entry dropped on it).

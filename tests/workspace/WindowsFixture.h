@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A fresh set of the five windows for every test, started as the program starts them: the
+// A fresh set of the windows for every test (all five unless the test names fewer), started as the program starts them: the
 // windows created in order and the main window shown (its start-up runs). Numbers use the
 // comma, as on a German system.
 
@@ -65,7 +65,7 @@ class WindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetDecimalSeparator(QLatin1Char(','));
-        OpenProgramWindows(sessionModel);
+        OpenProgramWindows(sessionModel, OtherWindows());
         FormMain->show(); // runs FormShow
         QApplication::processEvents();
     }
@@ -73,6 +73,9 @@ protected:
         CloseProgramWindows();
         if (!savedDir_.isEmpty()) QDir::setCurrent(savedDir_);
     }
+
+    // The windows besides the main window and the plot that the test needs (all by default).
+    virtual TOtherWindows OtherWindows() const { return {}; }
 
     // Runs the test in an empty folder of its own as the current directory (the data files
     // are looked up there first).

@@ -19,6 +19,8 @@ namespace {
 
 class SessionWindows : public WindowsTest {
 protected:
+    // No help window; a session fills the palette and the log.
+    TOtherWindows OtherWindows() const override { return {true, false, true}; }
     void SetUp() override {
         WindowsTest::SetUp();
         ASSERT_TRUE(dir.isValid());

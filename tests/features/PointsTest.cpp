@@ -17,6 +17,8 @@ namespace {
 
 class PointsWindows : public WindowsTest {
 protected:
+    // No help window; the palette for the change.
+    TOtherWindows OtherWindows() const override { return {true, false, false}; }
     static QAction* PlotItem(const char* name) { return Control<QAction>(FormKS, name); }
     static TImage* Picture() { return Control<TImage>(FormKS, "Image1"); }
     // What the screen shows of the picture (bitmap and overlays).

@@ -20,6 +20,8 @@ namespace {
 
 class ChangeViewWindows : public WindowsTest {
 protected:
+    // No help window; the palette for the amount, the log for the letters.
+    TOtherWindows OtherWindows() const override { return {true, false, true}; }
     static TImage* PlotImage() { return Control<TImage>(FormKS, "Image1"); }
     static QImage Bitmap() { return PlotImage()->Bitmap().copy(); }
     // What the window shows of the picture: bitmap and overlays.

@@ -28,6 +28,8 @@ namespace {
 
 class PracticeWindow : public WindowsTest {
 protected:
+    // No help window; the palette answers, the log stays the pupil's.
+    TOtherWindows OtherWindows() const override { return {true, false, true}; }
     static QImage Picture() { return Control<TImage>(FormKS, "Image1")->Bitmap().copy(); }
     static TFormUeben* Dialog() { return Practice()->PracticeDialog(); }
     static QPushButton* Button(const char* name) { return Control<QPushButton>(Dialog(), name); }

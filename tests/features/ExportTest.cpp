@@ -23,6 +23,8 @@ namespace {
 
 class WorksheetMenu : public WindowsTest {
 protected:
+    // No help window; the worksheet holds the log.
+    TOtherWindows OtherWindows() const override { return {false, false, true}; }
     void SetUp() override {
         WindowsTest::SetUp();
         ASSERT_TRUE(dir.isValid());

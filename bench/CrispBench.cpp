@@ -27,7 +27,6 @@ namespace {
 
 void BenchSize(double ratio, int width, int height) {
     TSessionModel sessionModel;
-    const TSession& session = sessionModel.Session();
     TFormKS form(sessionModel);
     FormKS = &form;
     TImage* image = ShowWithPictureSize(form, width, height);

@@ -38,7 +38,6 @@ const char* const kTerms[] = {
 int main(int argc, char** argv) {
     TBenchApplication app(argc, argv);
     TSessionModel sessionModel;
-    const TSession& session = sessionModel.Session();
     if (!Guarded([&] { OpenProgramWindows(sessionModel); })) return 1;
     FormMain->show();
     QApplication::processEvents();

@@ -52,7 +52,6 @@ int Measure(int argc, char** argv, int width, int height, bool forced) {
     app.setQuitOnLastWindowClosed(false);
     return Guarded([&] {
         TSessionModel sessionModel;
-        const TSession& session = sessionModel.Session();
         TFormKS form(sessionModel);
         FormKS = &form;
         form.show();

@@ -27,7 +27,6 @@ const char* const kTerms[] = {"x^3-x", "2*sin(3*x)", "1/x", "sqrt(x+4)", "(x+1)*
 
 void BenchSize(int width, int height) {
     TSessionModel sessionModel;
-    const TSession& session = sessionModel.Session();
     TFormKS form(sessionModel);
     FormKS = &form;
     form.resize(89 + width, height);

@@ -53,7 +53,6 @@ std::vector<double> Steps(QScrollBar* bar, TImage* image) {
 int main(int argc, char** argv) {
     TBenchApplication app(argc, argv);
     TSessionModel sessionModel;
-    const TSession& session = sessionModel.Session();
     if (!Guarded([&] { OpenProgramWindows(sessionModel); })) return 1;
     FormMain->show();
     QApplication::processEvents();

@@ -89,7 +89,6 @@ int Measure(int argc, char** argv, const TCase& c, const QString& path) {
     double ms = 0, before = 0;
     const bool ok = Guarded([&] {
         TSessionModel sessionModel;
-        const TSession& session = sessionModel.Session();
         OpenProgramWindows(sessionModel);
         FormMain->show();
         QApplication::processEvents();

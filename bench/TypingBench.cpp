@@ -112,7 +112,6 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         TSessionModel sessionModel;
-        const TSession& session = sessionModel.Session();
         if (!Guarded([&] { OpenProgramWindows(sessionModel); })) return 1;
         FormMain->show();
         QApplication::processEvents();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/LogEntry.h"
 
-#include <QHash>
+#include <QSet>
 
 #include "toolkit/Ansi.h"
 
@@ -42,13 +42,12 @@ unsigned char PrevLogLetter(unsigned char letter) {
 }
 
 void RedrawLogGraphs(const TLogRedraw& redraw) {
-    // One redraw asks about every term once: what it was told so far.
-    QHash<QString, bool> readable;
+    // One redraw reports every unreadable term once: the terms refused so far.
+    QSet<QString> refused;
     for (int i = 0; i < redraw.Count(); ++i) {
         const QString term = LogEntryTerm(redraw.Entry(i));
-        auto known = readable.constFind(term);
-        if (known == readable.constEnd()) known = readable.insert(term, redraw.Readable(term));
+        if (!refused.contains(term) && !redraw.Readable(term)) refused.insert(term);
         const TColor color = redraw.NextColor();
-        if (known.value()) redraw.Draw(term, color);
+        if (!refused.contains(term)) redraw.Draw(term, color);
     }
 }

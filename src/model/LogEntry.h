@@ -40,7 +40,8 @@ struct TLogRedraw {
     // The entries as they stand now (read anew for every entry: a box may let the list change).
     std::function<int()> Count;
     std::function<QString(int index)> Entry;
-    // Whether `term` can be drawn; asked once a term and redraw (it reports an unreadable one).
+    // Whether `term` can be drawn (it reports an unreadable one); a term refused is not asked
+    // again in the same redraw.
     std::function<bool(const QString& term)> Readable;
     // The colour of the next graph (the cycle moves on for every entry, drawn or not).
     std::function<TColor()> NextColor;

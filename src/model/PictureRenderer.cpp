@@ -271,12 +271,13 @@ TSampleResult TermValueAt(TTBaum& tree, float x, float& y) {
     return TSampleResult::Valid;
 }
 
-void TPictureRenderer::DrawGraph(const TPictureGraph& graph) {
+bool TPictureRenderer::DrawGraph(const TPictureGraph& graph) {
     TTBaum tree;
     // A number literal beyond the double range: no graph.
-    if (!ReadTerm(tree, graph.Term).Parsed()) return;
+    if (!ReadTerm(tree, graph.Term).Parsed()) return false;
     DrawGraph(graph.Color, graph.Mode, graph.Width,
               [&](float x, float& y) { return TermValueAt(tree, x, y); });
+    return true;
 }
 
 void TPictureRenderer::DrawText(const TPictureText& text) {

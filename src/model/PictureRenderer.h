@@ -144,8 +144,8 @@ public:
         detail_ = std::clamp(samplesPerStep, 1, kMaxGraphDetail);
     }
     // The graph of the list: its term parsed and evaluated without any box; a term that does
-    // not parse draws nothing.
-    void DrawGraph(const TPictureGraph& graph);
+    // not parse draws nothing and gives false.
+    bool DrawGraph(const TPictureGraph& graph);
     void DrawText(const TPictureText& text);
     // The letters of the list's graphs, each where its graph leaves the current frame of a
     // picture of width x height (EdgeLetters), over everything drawn before.

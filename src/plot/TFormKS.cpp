@@ -440,11 +440,7 @@ void TFormKS::DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width)
 }
 
 void TFormKS::DrawGraph(const TPictureGraph& graph) {
-    TTBaum tree;
-    if (!graph.Term.isEmpty() && ReadTerm(tree, graph.Term).Parsed()) {
-        renderer_->DrawGraph(graph);
-        Keep(graph);
-    }
+    if (!graph.Term.isEmpty() && renderer_->DrawGraph(graph)) Keep(graph);
     // The letters stay on top of the new graph.
     DrawLetters();
     UpdatePictureDescription();

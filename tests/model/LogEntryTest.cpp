@@ -93,9 +93,9 @@ TEST(LogEntry, LettersPastCode255NeverBreakTheRules) {
     EXPECT_EQ(NextLogLetter(')'), 'A');
 }
 
-// A redraw asks about each term once, gives every entry its colour (drawn or not) and reads the
+// A redraw asks about a refused term once, gives every entry its colour (drawn or not) and reads the
 // list anew for each entry, so that a list that shrinks while a box is open ends the redraw.
-TEST(LogEntry, RedrawAsksEachTermOnceAndGivesEveryEntryItsColour) {
+TEST(LogEntry, RedrawAsksARefusedTermOnceAndGivesEveryEntryItsColour) {
     QStringList entries{QStringLiteral("a) f(x) = x^2"), QStringLiteral("b) f(x) = 2*"),
                         QStringLiteral("c) f(x) = x^2"), QStringLiteral("d) f(x) = 2*"),
                         QStringLiteral("e) f(x) = x")};
@@ -111,7 +111,8 @@ TEST(LogEntry, RedrawAsksEachTermOnceAndGivesEveryEntryItsColour) {
                             [&] { return next++; },
                             [&](const QString& term, TColor color) { drawn.emplace_back(term, color); }};
     RedrawLogGraphs(redraw);
-    EXPECT_EQ(asked, (QStringList{QStringLiteral(" x^2"), QStringLiteral(" 2*"), QStringLiteral(" x")}));
+    EXPECT_EQ(asked, (QStringList{QStringLiteral(" x^2"), QStringLiteral(" 2*"), QStringLiteral(" x^2"),
+                                  QStringLiteral(" x")}));
     const std::vector<std::pair<QString, TColor>> want{
         {QStringLiteral(" x^2"), 0}, {QStringLiteral(" x^2"), 2}, {QStringLiteral(" x"), 4}};
     EXPECT_EQ(drawn, want);

@@ -29,6 +29,8 @@ constexpr TUsageCall kCalls[] = {
      QT_TRANSLATE_NOOP("Usage", "schreibt die besonderen Punkte von TERM")},
     {QT_TRANSLATE_NOOP("Usage", "kurvilo --runde NUMMER [--niveau GRUPPE,...]"),
      QT_TRANSLATE_NOOP("Usage", "schreibt die zehn Aufgaben der Übungsrunde")},
+    {QT_TRANSLATE_NOOP("Usage", "kurvilo --weg TERM ÄNDERUNG[:BETRAG] ..."),
+     QT_TRANSLATE_NOOP("Usage", "schreibt den Weg der Änderungen von TERM aus")},
     {"kurvilo --help | --version", nullptr},
 };
 
@@ -53,6 +55,13 @@ constexpr TUsageOption kOptions[] = {
      QT_TRANSLATE_NOOP("Usage", "die Gruppen der Änderungen zu --runde, durch Kommas getrennt:\n"
                                 "einfache-aenderung, x-ersetzen, betrag, zwei-funktionen\n"
                                 "(ohne Angabe alle vier)")},
+    {"--weg", QT_TRANSLATE_NOOP("Usage", "TERM ÄNDERUNG[:BETRAG] ..."),
+     QT_TRANSLATE_NOOP("Usage", "die Änderungen nacheinander auf TERM (f₀) angewandt, ein Schritt\n"
+                                "je Zeile: Nummer, Änderung, Betrag, f_k durch f₀ und als Term,\n"
+                                "durch Tabulatoren getrennt; zuletzt der ganze Weg in einer\n"
+                                "Formel. Die Änderungen heißen wie in Sitzungen, zum Beispiel\n"
+                                "nach-rechts:2 y-strecken:3 nach-oben:1 spiegeln-x-achse\n"
+                                "summe:sin(x)")},
     {"--lang", "de|en",
      QT_TRANSLATE_NOOP("Usage", "die Sprache: Deutsch oder Englisch (ohne Angabe die des\n"
                                 "Systems, Englisch nur, wenn es Englisch verlangt)")},

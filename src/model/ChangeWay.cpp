@@ -15,9 +15,9 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ChangeWay", text);
-}
+struct TWayText {
+    Q_DECLARE_TR_FUNCTIONS(ChangeWay)
+};
 
 using K = TChangeKind;
 
@@ -297,16 +297,16 @@ THs SecondFunctions(const std::vector<TWayStep>& steps) {
 // h₂(x) = sin(x)".
 QString Description(const TWayStep& step, const QString& hName) {
     QString text = ChangeItemCaption(step.Change);
-    if (HasAmount(step.Change)) text += Tr(" um %1").arg(AmountText(step.Amount));
+    if (HasAmount(step.Change)) text += TWayText::tr(" um %1").arg(AmountText(step.Amount));
     if (HasSecondFunction(step.Change))
-        text += Tr(" mit %1(x) = %2").arg(hName.isEmpty() ? QStringLiteral("h") : hName, step.H);
+        text += TWayText::tr(" mit %1(x) = %2").arg(hName.isEmpty() ? QStringLiteral("h") : hName, step.H);
     return text;
 }
 
 // "a, b und c"
 QString JoinedWithAnd(const QStringList& parts) {
     if (parts.size() <= 1) return parts.value(0);
-    return parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + Tr(" und ") + parts.last();
+    return parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + TWayText::tr(" und ") + parts.last();
 }
 
 // The words of g(x) = a * f₀(b * (x - c)) + d: the stretches, compressions and mirrorings
@@ -314,30 +314,30 @@ QString JoinedWithAnd(const QStringList& parts) {
 QString FormulaWords(double a, double b, double c, double d) {
     QStringList changes, shifts;
     if (b == 0)
-        changes << Tr("mit %1 in x-Richtung gestreckt").arg(Number(0));
+        changes << TWayText::tr("mit %1 in x-Richtung gestreckt").arg(Number(0));
     else if (std::fabs(b) > 1)
-        changes << Tr("mit %1 in x-Richtung gestaucht").arg(Number(std::fabs(b)));
+        changes << TWayText::tr("mit %1 in x-Richtung gestaucht").arg(Number(std::fabs(b)));
     else if (std::fabs(b) < 1)
-        changes << Tr("mit %1 in x-Richtung gestreckt").arg(Number(std::fabs(b)));
-    if (b < 0) changes << Tr("an der y-Achse gespiegelt");
+        changes << TWayText::tr("mit %1 in x-Richtung gestreckt").arg(Number(std::fabs(b)));
+    if (b < 0) changes << TWayText::tr("an der y-Achse gespiegelt");
     if (std::fabs(a) > 1)
-        changes << Tr("mit %1 in y-Richtung gestreckt").arg(Number(std::fabs(a)));
+        changes << TWayText::tr("mit %1 in y-Richtung gestreckt").arg(Number(std::fabs(a)));
     else if (std::fabs(a) < 1)
-        changes << Tr("mit %1 in y-Richtung gestaucht").arg(Number(std::fabs(a)));
-    if (a < 0) changes << Tr("an der x-Achse gespiegelt");
-    if (b != 0 && c > 0) shifts << Tr("um %1 nach rechts").arg(Number(c));
-    if (b != 0 && c < 0) shifts << Tr("um %1 nach links").arg(Number(-c));
-    if (d > 0) shifts << Tr("um %1 nach oben").arg(Number(d));
-    if (d < 0) shifts << Tr("um %1 nach unten").arg(Number(-d));
-    if (changes.isEmpty() && shifts.isEmpty()) return Tr("Der Graph von f₀ bleibt, wie er ist.");
+        changes << TWayText::tr("mit %1 in y-Richtung gestaucht").arg(Number(std::fabs(a)));
+    if (a < 0) changes << TWayText::tr("an der x-Achse gespiegelt");
+    if (b != 0 && c > 0) shifts << TWayText::tr("um %1 nach rechts").arg(Number(c));
+    if (b != 0 && c < 0) shifts << TWayText::tr("um %1 nach links").arg(Number(-c));
+    if (d > 0) shifts << TWayText::tr("um %1 nach oben").arg(Number(d));
+    if (d < 0) shifts << TWayText::tr("um %1 nach unten").arg(Number(-d));
+    if (changes.isEmpty() && shifts.isEmpty()) return TWayText::tr("Der Graph von f₀ bleibt, wie er ist.");
     QString what;
     if (shifts.isEmpty()) {
         what = JoinedWithAnd(changes);
     } else {
         if (!changes.isEmpty()) what = changes.join(QStringLiteral(", ")) + QStringLiteral(", ");
-        what += Tr("%1 verschoben").arg(shifts.join(Tr(" und ")));
+        what += TWayText::tr("%1 verschoben").arg(shifts.join(TWayText::tr(" und ")));
     }
-    return Tr("Der Graph von f₀ wird %1.").arg(what);
+    return TWayText::tr("Der Graph von f₀ wird %1.").arg(what);
 }
 
 // The term of the tree for the engine.
@@ -481,7 +481,7 @@ TWayFormula TChangeWay::Formula() const {
             const TNodePtr tree = WayTree(steps_, hs);
             f.Text = QStringLiteral("g(x) = ") + NestedText(tree, hs);
             f.Term = EngineTerm(tree, f0_, hs);
-            f.Words = Tr("Nicht in einer Formel a * f₀(b * (x - c)) + d: Schritt %1 (\"%2\") "
+            f.Words = TWayText::tr("Nicht in einer Formel a * f₀(b * (x - c)) + d: Schritt %1 (\"%2\") "
                          "verschiebt, streckt, staucht oder spiegelt den Graphen nicht.")
                           .arg(i + 1)
                           .arg(ChangeItemCaption(s.Change));
@@ -561,10 +561,10 @@ std::optional<TWaySwapVerdict> TChangeWay::SwapVerdict(int index, const TRanges&
     TWaySwapVerdict v;
     v.Same = SameFunctionOnFrame(mine, theirs, ranges);
     if (v.Same) {
-        v.Text = Tr("Gleich: die beiden Schritte dürfen die Reihenfolge tauschen.");
+        v.Text = TWayText::tr("Gleich: die beiden Schritte dürfen die Reihenfolge tauschen.");
     } else {
         const THs hs = SecondFunctions(steps_), otherHs = SecondFunctions(other->steps_);
-        v.Text = Tr("Anders: %1 ist nicht %2.")
+        v.Text = TWayText::tr("Anders: %1 ist nicht %2.")
                      .arg(NestedText(WayTree(steps_, hs), hs),
                           NestedText(WayTree(other->steps_, otherHs), otherHs));
     }
@@ -591,41 +591,41 @@ std::optional<TChangeWay> TChangeWay::FromJson(const QJsonValue& json, QString* 
         if (reason) *reason = why;
         return std::nullopt;
     };
-    const QString way = Tr("der Weg der Änderungen");
-    if (!json.isObject()) return fail(Tr("%1 ist kein Objekt").arg(way));
+    const QString way = TWayText::tr("der Weg der Änderungen");
+    if (!json.isObject()) return fail(TWayText::tr("%1 ist kein Objekt").arg(way));
     const QJsonObject o = json.toObject();
     for (auto it = o.constBegin(); it != o.constEnd(); ++it)
         if (it.key() != QLatin1String("f0") && it.key() != QLatin1String("steps"))
-            return fail(Tr("%1 hat den unbekannten Eintrag %2")
+            return fail(TWayText::tr("%1 hat den unbekannten Eintrag %2")
                             .arg(way, QuoteInput(it.key())));
     const QJsonValue f0 = o.value(QStringLiteral("f0"));
-    if (f0.isUndefined()) return fail(Tr("%1 des Wegs fehlt").arg(Key("f0")));
-    if (!f0.isString()) return fail(Tr("%1 des Wegs ist kein Text").arg(Key("f0")));
+    if (f0.isUndefined()) return fail(TWayText::tr("%1 des Wegs fehlt").arg(Key("f0")));
+    if (!f0.isString()) return fail(TWayText::tr("%1 des Wegs ist kein Text").arg(Key("f0")));
     const QJsonValue stepsValue = o.value(QStringLiteral("steps"));
-    if (stepsValue.isUndefined()) return fail(Tr("%1 des Wegs fehlt").arg(Key("steps")));
-    if (!stepsValue.isArray()) return fail(Tr("%1 des Wegs ist keine Liste").arg(Key("steps")));
+    if (stepsValue.isUndefined()) return fail(TWayText::tr("%1 des Wegs fehlt").arg(Key("steps")));
+    if (!stepsValue.isArray()) return fail(TWayText::tr("%1 des Wegs ist keine Liste").arg(Key("steps")));
     const QJsonArray steps = stepsValue.toArray();
     if (steps.size() > kMaxWaySteps)
-        return fail(Tr("der Weg hat %1 Schritte; erlaubt sind höchstens %2")
+        return fail(TWayText::tr("der Weg hat %1 Schritte; erlaubt sind höchstens %2")
                         .arg(steps.size())
                         .arg(kMaxWaySteps));
     TChangeWay result(f0.toString());
     if (result.f0_.isEmpty() && !steps.isEmpty())
-        return fail(Tr("der Weg hat Schritte, aber kein %1").arg(Key("f0")));
+        return fail(TWayText::tr("der Weg hat Schritte, aber kein %1").arg(Key("f0")));
     if (!result.f0_.isEmpty())
         if (const std::optional<QString> fault = TermFault(result.f0_))
-            return fail(Tr("%1 des Wegs: %2").arg(Key("f0"), OneLine(*fault)));
+            return fail(TWayText::tr("%1 des Wegs: %2").arg(Key("f0"), OneLine(*fault)));
     QString term = result.f0_;
     for (qsizetype i = 0; i < steps.size(); ++i) {
-        const QString head = Tr("Schritt %1 des Wegs: ").arg(i + 1);
-        if (!steps.at(i).isObject()) return fail(head + Tr("er ist kein Objekt"));
+        const QString head = TWayText::tr("Schritt %1 des Wegs: ").arg(i + 1);
+        if (!steps.at(i).isObject()) return fail(head + TWayText::tr("er ist kein Objekt"));
         const QJsonObject s = steps.at(i).toObject();
         const QJsonValue id = s.value(QStringLiteral("change"));
-        if (id.isUndefined()) return fail(head + Tr("%1 fehlt").arg(Key("change")));
-        if (!id.isString()) return fail(head + Tr("%1 ist kein Text").arg(Key("change")));
+        if (id.isUndefined()) return fail(head + TWayText::tr("%1 fehlt").arg(Key("change")));
+        if (!id.isString()) return fail(head + TWayText::tr("%1 ist kein Text").arg(Key("change")));
         const std::optional<TChangeKind> kind = ChangeKindOfId(id.toString());
         if (!kind)
-            return fail(head + Tr("die Änderung %1 gibt es nicht").arg(QuoteInput(id.toString())));
+            return fail(head + TWayText::tr("die Änderung %1 gibt es nicht").arg(QuoteInput(id.toString())));
         TWayStep step;
         step.Change = *kind;
         for (auto it = s.constBegin(); it != s.constEnd(); ++it) {
@@ -633,26 +633,26 @@ std::optional<TChangeWay> TChangeWay::FromJson(const QJsonValue& json, QString* 
                                (it.key() == QLatin1String("amount") && HasAmount(*kind)) ||
                                (it.key() == QLatin1String("h") && HasSecondFunction(*kind));
             if (!known)
-                return fail(head + Tr("die Änderung %1 hat keinen Eintrag %2")
+                return fail(head + TWayText::tr("die Änderung %1 hat keinen Eintrag %2")
                                        .arg(Key(ChangeRow(*kind)->Id), QuoteInput(it.key())));
         }
         if (const auto range = WayAmountRange(*kind)) {
             const QJsonValue amount = s.value(QStringLiteral("amount"));
-            if (amount.isUndefined()) return fail(head + Tr("%1 fehlt").arg(Key("amount")));
-            if (!amount.isDouble()) return fail(head + Tr("%1 ist keine Zahl").arg(Key("amount")));
+            if (amount.isUndefined()) return fail(head + TWayText::tr("%1 fehlt").arg(Key("amount")));
+            if (!amount.isDouble()) return fail(head + TWayText::tr("%1 ist keine Zahl").arg(Key("amount")));
             const double value = amount.toDouble();
             if (!(value >= double(range->first) && value <= double(range->second)))
-                return fail(head + Tr("der Betrag %1 liegt nicht zwischen %2 und %3")
+                return fail(head + TWayText::tr("der Betrag %1 liegt nicht zwischen %2 und %3")
                                        .arg(FormatGeneral(value, 9, 1), AmountText(range->first),
                                             AmountText(range->second)));
             step.Amount = static_cast<float>(value);
         }
         if (HasSecondFunction(*kind)) {
             const QJsonValue h = s.value(QStringLiteral("h"));
-            if (h.isUndefined()) return fail(head + Tr("%1 fehlt").arg(Key("h")));
-            if (!h.isString()) return fail(head + Tr("%1 ist kein Text").arg(Key("h")));
+            if (h.isUndefined()) return fail(head + TWayText::tr("%1 fehlt").arg(Key("h")));
+            if (!h.isString()) return fail(head + TWayText::tr("%1 ist kein Text").arg(Key("h")));
             step.H = h.toString();
-            if (step.H.isEmpty()) return fail(head + Tr("%1 ist leer").arg(Key("h")));
+            if (step.H.isEmpty()) return fail(head + TWayText::tr("%1 ist leer").arg(Key("h")));
             if (const std::optional<QString> fault = TermFault(step.H))
                 return fail(head + OneLine(*fault));
         }

@@ -10,12 +10,12 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("WayCommand", text);
-}
+struct TWayCommandText {
+    Q_DECLARE_TR_FUNCTIONS(WayCommand)
+};
 
 QString Usage() {
-    return Tr("Aufruf: kurvilo --weg TERM ÄNDERUNG[:BETRAG] ...");
+    return TWayCommandText::tr("Aufruf: kurvilo --weg TERM ÄNDERUNG[:BETRAG] ...");
 }
 
 TWayCommandResult Failed(const QString& message) {
@@ -58,7 +58,7 @@ std::optional<TWayStep> ParseWayStep(const QString& argument, QString* reason) {
     const QString id = colon < 0 ? argument : argument.left(colon);
     const std::optional<TChangeKind> kind = ChangeKindOfId(id.trimmed());
     if (!kind)
-        return fail(Tr("Die Änderung %1 gibt es nicht; es gibt: %2.")
+        return fail(TWayCommandText::tr("Die Änderung %1 gibt es nicht; es gibt: %2.")
                         .arg(QuoteInput(id), KnownIds()));
     TWayStep step;
     step.Change = *kind;
@@ -66,29 +66,29 @@ std::optional<TWayStep> ParseWayStep(const QString& argument, QString* reason) {
     const QString name = ChangeId(*kind);
     if (const auto range = WayAmountRange(*kind)) {
         if (colon < 0 || rest.trimmed().isEmpty())
-            return fail(Tr("Zu %1 gehört ein Betrag: %1:BETRAG, zum Beispiel %1:%2.")
+            return fail(TWayCommandText::tr("Zu %1 gehört ein Betrag: %1:BETRAG, zum Beispiel %1:%2.")
                             .arg(name, AmountText(range->second / 2 + range->first / 2)));
         double value = 0;
         bool overflow = false;
-        const QString rangeText = Tr("von %1 bis %2").arg(AmountText(range->first), AmountText(range->second));
+        const QString rangeText = TWayCommandText::tr("von %1 bis %2").arg(AmountText(range->first), AmountText(range->second));
         if (ReadNumberText(rest.trimmed(), value, overflow) != 0 || overflow)
-            return fail(Tr("Der Betrag %1 von %2 ist keine Zahl; erlaubt ist %3.")
+            return fail(TWayCommandText::tr("Der Betrag %1 von %2 ist keine Zahl; erlaubt ist %3.")
                             .arg(QuoteInput(rest), name, rangeText));
         if (!(value >= double(range->first) && value <= double(range->second)))
-            return fail(Tr("Der Betrag %1 von %2 liegt nicht im Bereich %3.")
+            return fail(TWayCommandText::tr("Der Betrag %1 von %2 liegt nicht im Bereich %3.")
                             .arg(QuoteInput(rest), name, rangeText));
         step.Amount = static_cast<float>(value);
         return step;
     }
     if (ChangeInputPanel(*kind) == TInputPanel::SecondFunction) {
         if (colon < 0 || rest.trimmed().isEmpty())
-            return fail(Tr("Zu %1 gehört eine zweite Funktion: %1:TERM, zum Beispiel %1:sin(x).")
+            return fail(TWayCommandText::tr("Zu %1 gehört eine zweite Funktion: %1:TERM, zum Beispiel %1:sin(x).")
                             .arg(name));
         if (const std::optional<QString> fault = TermFault(rest)) return fail(*fault);
         step.H = rest;
         return step;
     }
-    if (colon >= 0) return fail(Tr("Die Änderung %1 hat keinen Betrag: nur %1.").arg(name));
+    if (colon >= 0) return fail(TWayCommandText::tr("Die Änderung %1 hat keinen Betrag: nur %1.").arg(name));
     return step;
 }
 
@@ -113,18 +113,18 @@ QStringList WayCommandLines(const TChangeWay& way) {
 TWayCommandResult WayCommand(const QStringList& arguments) {
     if (arguments.isEmpty()) return Failed(QString());
     const QString f0 = arguments.first();
-    if (f0.trimmed().isEmpty()) return Failed(Tr("Der Term f₀ ist leer."));
+    if (f0.trimmed().isEmpty()) return Failed(TWayCommandText::tr("Der Term f₀ ist leer."));
     if (const std::optional<QString> fault = TermFault(f0)) return Failed(*fault);
     if (arguments.size() - 1 > kMaxWaySteps)
-        return Failed(Tr("Ein Weg hat höchstens %1 Schritte.").arg(kMaxWaySteps));
+        return Failed(TWayCommandText::tr("Ein Weg hat höchstens %1 Schritte.").arg(kMaxWaySteps));
     TChangeWay way(f0);
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         QString reason;
         const std::optional<TWayStep> step = ParseWayStep(arguments.at(i), &reason);
-        if (!step) return Failed(Tr("Schritt %1: ").arg(i) + reason);
+        if (!step) return Failed(TWayCommandText::tr("Schritt %1: ").arg(i) + reason);
         const QString term = way.Append(*step);
         if (term.size() > kMaxTermLength)
-            return Failed(Tr("Schritt %1: ").arg(i) + TermTooLongMessage(term.size()));
+            return Failed(TWayCommandText::tr("Schritt %1: ").arg(i) + TermTooLongMessage(term.size()));
     }
     TWayCommandResult r;
     r.Lines = WayCommandLines(way);

@@ -365,19 +365,6 @@ QString NestedText(const TNodePtr& tree, const THs& hs) {
 
 // ---- Reading ----
 
-std::optional<QString> TermFault(const QString& term) {
-    if (term.size() > kMaxTermLength) return TermTooLongMessage(term.size());
-    TTBaum tree;
-    try {
-        tree.SetTerm(ToAnsi(term));
-    } catch (const EOverflow& e) {
-        return TermErrorMessage(term, EngineMessage(e.what()));
-    }
-    if (tree.Status() == TTermStatus::SyntaxError)
-        return TermErrorMessage(term, EngineMessage(tree.ErrorText()));
-    return std::nullopt;
-}
-
 QString Key(const char* key) {
     return u'"' + QLatin1String(key) + u'"';
 }
@@ -390,6 +377,19 @@ QString OneLine(QString text) {
 }
 
 } // namespace
+
+std::optional<QString> WayTermFault(const QString& term) {
+    if (term.size() > kMaxTermLength) return TermTooLongMessage(term.size());
+    TTBaum tree;
+    try {
+        tree.SetTerm(ToAnsi(term));
+    } catch (const EOverflow& e) {
+        return TermErrorMessage(term, EngineMessage(e.what()));
+    }
+    if (tree.Status() == TTermStatus::SyntaxError)
+        return TermErrorMessage(term, EngineMessage(tree.ErrorText()));
+    return std::nullopt;
+}
 
 double WayAmountValue(float amount) {
     double v = 0;
@@ -613,7 +613,7 @@ std::optional<TChangeWay> TChangeWay::FromJson(const QJsonValue& json, QString* 
     if (result.f0_.isEmpty() && !steps.isEmpty())
         return fail(TWayText::tr("der Weg hat Schritte, aber kein %1").arg(Key("f0")));
     if (!result.f0_.isEmpty())
-        if (const std::optional<QString> fault = TermFault(result.f0_))
+        if (const std::optional<QString> fault = WayTermFault(result.f0_))
             return fail(TWayText::tr("%1 des Wegs: %2").arg(Key("f0"), OneLine(*fault)));
     QString term = result.f0_;
     for (qsizetype i = 0; i < steps.size(); ++i) {
@@ -653,7 +653,7 @@ std::optional<TChangeWay> TChangeWay::FromJson(const QJsonValue& json, QString* 
             if (!h.isString()) return fail(head + TWayText::tr("%1 ist kein Text").arg(Key("h")));
             step.H = h.toString();
             if (step.H.isEmpty()) return fail(head + TWayText::tr("%1 ist leer").arg(Key("h")));
-            if (const std::optional<QString> fault = TermFault(step.H))
+            if (const std::optional<QString> fault = WayTermFault(step.H))
                 return fail(head + OneLine(*fault));
         }
         term = RebuildNewFunctionTexts(step.Change, step.Amount, term, step.H).NewTerm;

@@ -130,6 +130,10 @@ private:
     std::vector<TWayStep> steps_;
 };
 
+// The term field's message when `term` is no term a way can hold (too long, or no valid
+// term for the engine); none for one it can.
+std::optional<QString> WayTermFault(const QString& term);
+
 // The amount of a change as it goes into the terms (AmountText), as a number: 0,05 is 0.05
 // exactly as a double, not the float's 0.0500000007.
 double WayAmountValue(float amount);

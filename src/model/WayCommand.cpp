@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/WayCommand.h"
 
-#include "engine/TTBaum.h"
-#include "toolkit/Ansi.h"
 #include "toolkit/Locale.h"
 #include "toolkit/Quote.h"
 
@@ -25,19 +23,6 @@ TWayCommandResult Failed(const QString& message) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     r.Error = (text.isEmpty() ? QString() : text + u'\n') + Usage() + u'\n';
     return r;
-}
-
-// The term field's message for a text that is no term, none for a term.
-std::optional<QString> TermFault(const QString& term) {
-    if (term.size() > kMaxTermLength) return TermTooLongMessage(term.size());
-    TTBaum tree;
-    try {
-        tree.SetTerm(ToAnsi(term));
-    } catch (const EOverflow& e) {
-        return EngineMessage(e.what());
-    }
-    if (!tree.IsOk()) return TermErrorMessage(term, EngineMessage(tree.ErrorText()));
-    return std::nullopt;
 }
 
 QString KnownIds() {
@@ -84,7 +69,7 @@ std::optional<TWayStep> ParseWayStep(const QString& argument, QString* reason) {
         if (colon < 0 || rest.trimmed().isEmpty())
             return fail(TWayCommandText::tr("Zu %1 gehört eine zweite Funktion: %1:TERM, zum Beispiel %1:sin(x).")
                             .arg(name));
-        if (const std::optional<QString> fault = TermFault(rest)) return fail(*fault);
+        if (const std::optional<QString> fault = WayTermFault(rest)) return fail(*fault);
         step.H = rest;
         return step;
     }
@@ -114,7 +99,7 @@ TWayCommandResult WayCommand(const QStringList& arguments) {
     if (arguments.isEmpty()) return Failed(QString());
     const QString f0 = arguments.first();
     if (f0.trimmed().isEmpty()) return Failed(TWayCommandText::tr("Der Term f₀ ist leer."));
-    if (const std::optional<QString> fault = TermFault(f0)) return Failed(*fault);
+    if (const std::optional<QString> fault = WayTermFault(f0)) return Failed(*fault);
     if (arguments.size() - 1 > kMaxWaySteps)
         return Failed(TWayCommandText::tr("Ein Weg hat höchstens %1 Schritte.").arg(kMaxWaySteps));
     TChangeWay way(f0);

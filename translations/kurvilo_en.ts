@@ -385,15 +385,15 @@
     </message>
     <message>
         <source>%1 des Wegs fehlt</source>
-        <translation>the way's %1 is missing</translation>
+        <translation>the way&apos;s %1 is missing</translation>
     </message>
     <message>
         <source>%1 des Wegs ist kein Text</source>
-        <translation>the way's %1 is not a text</translation>
+        <translation>the way&apos;s %1 is not a text</translation>
     </message>
     <message>
         <source>%1 des Wegs ist keine Liste</source>
-        <translation>the way's %1 is not a list</translation>
+        <translation>the way&apos;s %1 is not a list</translation>
     </message>
     <message>
         <source>der Weg hat %1 Schritte; erlaubt sind höchstens %2</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>%1 des Wegs: %2</source>
-        <translation>the way's %1: %2</translation>
+        <translation>the way&apos;s %1: %2</translation>
     </message>
     <message>
         <source>Schritt %1 des Wegs: </source>

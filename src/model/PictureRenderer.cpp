@@ -7,6 +7,7 @@
 #include "toolkit/Locale.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -87,6 +88,9 @@ QPen VectorPen(const TPen& pen) {
 TPainterSurface::TPainterSurface(QPainter& painter, const TFrame& frame)
     : TPictureSurface(frame), painter_(painter), font_(PictureFont()) {
     pathPen_ = pen_;
+    const QPaintEngine* engine = painter.paintEngine();
+    raster_ = engine && engine->type() == QPaintEngine::Raster &&
+                  painter.deviceTransform().type() <= QTransform::TxScale;
 }
 
 TPainterSurface::~TPainterSurface() {
@@ -99,7 +103,37 @@ QPointF TPainterSurface::Point(float x, float y) const {
 
 void TPainterSurface::Finish() {
     if (path_.isEmpty()) return;
-    painter_.strokePath(path_, VectorPen(pathPen_));
+    const QPen pen = VectorPen(pathPen_);
+    constexpr int kPiece = 32;
+    // Pieces overlap where they meet: not for a line that inverts what it covers.
+    if (!raster_ || path_.elementCount() <= kPiece || pen.style() != Qt::SolidLine ||
+        painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        painter_.strokePath(path_, pen);
+        path_ = QPainterPath();
+        return;
+    }
+    // A smoothed line is rasterized over the area its path spans: a long graph costs far less
+    // in short pieces, each beginning where the one before ended.
+    QPainterPath piece;
+    int lines = 0;
+    for (int i = 0; i < path_.elementCount(); ++i) {
+        const QPainterPath::Element e = path_.elementAt(i);
+        if (e.isMoveTo()) {
+            if (lines > 0) painter_.strokePath(piece, pen);
+            piece = QPainterPath();
+            piece.moveTo(e.x, e.y);
+            lines = 0;
+            continue;
+        }
+        piece.lineTo(e.x, e.y);
+        if (++lines == kPiece) {
+            painter_.strokePath(piece, pen);
+            piece = QPainterPath();
+            piece.moveTo(e.x, e.y);
+            lines = 0;
+        }
+    }
+    if (lines > 0) painter_.strokePath(piece, pen);
     path_ = QPainterPath();
 }
 

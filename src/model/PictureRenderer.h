@@ -115,6 +115,9 @@ private:
     // The lines collected since the pen last changed, drawn with pathPen_.
     QPainterPath path_;
     TPen pathPen_;
+    // The device is a raster image seen without rotation or shear: a long smoothed line is
+    // stroked in pieces.
+    bool raster_ = false;
 };
 
 // A graph's value at x: Valid with the value in y, Invalid where the term is undefined, Stop

@@ -29,8 +29,8 @@ namespace {
 // `count` graphs as a lesson draws them: shifted cubics, sines, roots and hyperbolas, width 3
 // in the colour cycle, every tenth the thin blue f.
 TDisplayList Lesson(int count) {
-    const char* const shapes[] = {"(x-%1)^3-(x-%1)", "2*SIN(x+%1)", "1/(x-%1)",
-                                  "SQRT(x+%1)", "(x+1)*(x-%1)*(x-3)/4", "ABS(x-%1)-2"};
+    const char* const shapes[] = {"(x-%1)^3-(x-%1)", "2*SIN(x+%1)",          "1/(x-%1)",
+                                  "SQRT(x+%1)",      "(x+1)*(x-%1)*(x-3)/4", "ABS(x-%1)-2"};
     const TColor cycle[] = {clRed, clGreen, clFuchsia, clMaroon, clBlack};
     TDisplayList list;
     for (int i = 0; i < count; ++i) {
@@ -115,8 +115,7 @@ void PreviewAfterChange(double ratio, int width, int height) {
             v.push_back(Ms(Clock::now() - t0));
         }
         char what[64];
-        std::snprintf(what, sizeof what, "first preview step after a change, %2d graphs",
-                      before);
+        std::snprintf(what, sizeof what, "first preview step after a change, %2d graphs", before);
         Print(ratio, form.PictureSize(), what, v);
     }
     FormKS = nullptr;

@@ -90,7 +90,7 @@ TPainterSurface::TPainterSurface(QPainter& painter, const TFrame& frame)
     pathPen_ = pen_;
     const QPaintEngine* engine = painter.paintEngine();
     raster_ = engine && engine->type() == QPaintEngine::Raster &&
-                  painter.deviceTransform().type() <= QTransform::TxScale;
+              painter.deviceTransform().type() <= QTransform::TxScale;
 }
 
 TPainterSurface::~TPainterSurface() {

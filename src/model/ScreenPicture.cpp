@@ -96,7 +96,8 @@ void TScreenPicture::DrawAll(const TDisplayList& list) {
     // Into the image kept from before where it fits: a new one of this size costs more to
     // come by than to fill.
     if (graphs_.size() == frame_.size() && graphs_.isDetached() && !frame_.isNull()) {
-        std::memcpy(graphs_.bits(), frame_.constBits(), static_cast<std::size_t>(frame_.sizeInBytes()));
+        std::memcpy(graphs_.bits(), frame_.constBits(),
+                    static_cast<std::size_t>(frame_.sizeInBytes()));
         graphs_.setDevicePixelRatio(ratio_);
     } else {
         graphs_ = frame_.copy();
@@ -112,13 +113,18 @@ void TScreenPicture::DrawAll(const TDisplayList& list) {
 QRect TScreenPicture::TextArea(const TPictureText& text) const {
     const TFrame frame = FrameFor(ranges_, size_);
     const QPointF at(static_cast<double>(text.X) * frame.ScaleX + frame.OffsetX,
-                     static_cast<double>(frame.OffsetY) - static_cast<double>(text.Y) * frame.ScaleY);
+                     static_cast<double>(frame.OffsetY) -
+                         static_cast<double>(text.Y) * frame.ScaleY);
     const QFontMetricsF fm(PictureFont(), &shown_);
     QRectF box(at, QSizeF(fm.horizontalAdvance(text.Text), fm.height()));
     box |= fm.boundingRect(text.Text).translated(at + QPointF(0, fm.ascent()));
     box.adjust(-2, -2, 2, 2);
-    const auto lo = [&](double v) { return static_cast<int>(std::floor(std::max(v, -1e6) * ratio_)); };
-    const auto hi = [&](double v) { return static_cast<int>(std::ceil(std::min(v, 1e6) * ratio_)); };
+    const auto lo = [&](double v) {
+        return static_cast<int>(std::floor(std::max(v, -1e6) * ratio_));
+    };
+    const auto hi = [&](double v) {
+        return static_cast<int>(std::ceil(std::min(v, 1e6) * ratio_));
+    };
     return QRect(QPoint(lo(box.left()), lo(box.top())), QPoint(hi(box.right()), hi(box.bottom())));
 }
 

@@ -135,9 +135,9 @@ const QImage& TImage::SceneImage(qreal ratio) {
         sceneImage_ = sceneSource_(ratio);
         if (sceneImage_.isNull()) {
             // Nothing drawn yet: white.
-            sceneImage_ = QImage(static_cast<int>(std::ceil(bitmap_.width() * ratio)),
-                                 static_cast<int>(std::ceil(bitmap_.height() * ratio)),
-                                 QImage::Format_RGB32);
+            sceneImage_ =
+                QImage(static_cast<int>(std::ceil(bitmap_.width() * ratio)),
+                       static_cast<int>(std::ceil(bitmap_.height() * ratio)), QImage::Format_RGB32);
             sceneImage_.setDevicePixelRatio(ratio);
             sceneImage_.fill(Qt::white);
         }

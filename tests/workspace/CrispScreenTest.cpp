@@ -7,6 +7,7 @@
 #include "WindowsFixture.h"
 #include "model/ChangePictures.h"
 #include "model/PictureRenderer.h"
+#include "model/ScreenPicture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -167,6 +168,32 @@ TEST_F(CrispScreen, CopyGivesTheBitmapAndTheOtherItemTheScreensPicture) {
     const QImage copied = clipboard->image().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(copied.size(), Expected().size());
     EXPECT_EQ(copied, Expected());
+}
+
+TEST_F(CrispScreen, NotXorGraphsAreDrawnAtTheScreensResolutionAndDrawnTwiceDisappear) {
+    // A session file's not-xor graphs: red and wide, then a blue one twice.
+    TDisplayList list;
+    list.Graphs = {{QStringLiteral("x^3-x"), clRed, TPenMode::pmNotXor, 3},
+                   {QStringLiteral("x-1"), clBlue, TPenMode::pmNotXor, 1},
+                   {QStringLiteral("x-1"), clBlue, TPenMode::pmNotXor, 1}};
+    FormKS->ShowDisplayList(list);
+    QApplication::processEvents();
+    ASSERT_EQ(session.Picture.Graphs.size(), 3u);
+    const QImage shown = Shown(Picture());
+    if (Ratio() == 1) {
+        EXPECT_EQ(shown, Picture()->Bitmap());
+        return;
+    }
+    const QSize size = Picture()->Bitmap().size();
+    QImage expected = RenderScreenPicture(session.Picture, size, Ratio());
+    expected.setDevicePixelRatio(1);
+    EXPECT_EQ(shown, expected);
+    EXPECT_GT(SplitShare(shown, Ratio()), 0.25) << "the graph is the bitmap's, scaled up";
+    TDisplayList once = session.Picture;
+    once.Graphs.resize(1);
+    QImage withoutBlue = RenderScreenPicture(once, size, Ratio());
+    withoutBlue.setDevicePixelRatio(1);
+    EXPECT_EQ(shown, withoutBlue);
 }
 
 TEST_F(CrispScreen, ChangePictureIsDrawnAtTheScreensResolution) {

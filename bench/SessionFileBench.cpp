@@ -85,11 +85,26 @@ void BM_RecoveryWrite(benchmark::State& state) {
     for (auto _ : state)
         if (!recovery.Write(Session(), place)) std::abort();
     recovery.Remove();
-    state.SetLabel("goal <= 5 ms");
+    state.SetLabel("the whole write, disk included");
+}
+
+// What the window's thread spends on a recovery write: the copy of the session; the disk is
+// the background thread's.
+void BM_RecoveryWriteInBackground(benchmark::State& state) {
+    TRecovery recovery(Folder().filePath(QStringLiteral("recovery-background")));
+    TSessionPlace place;
+    place.Remember(Folder().filePath(QStringLiteral("stunde.kurvilo")));
+    for (auto _ : state) recovery.WriteInBackground(Session(), place);
+    recovery.WaitForBackground();
+    recovery.Remove();
+    state.SetLabel("on the window's thread; goal <= 5 ms");
 }
 
 } // namespace
 
+BENCHMARK(BM_RecoveryWriteInBackground)
+    ->Name("Recovery/WriteInBackground/300")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecoveryWrite)->Name("Recovery/Write/300")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Open)->Name("SessionFile/Open/300")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Name("SessionFile/Save/300")->Unit(benchmark::kMillisecond);

@@ -367,3 +367,22 @@ std::optional<TPictureText> EdgeLabel(const TPictureGraph& graph, const QString&
         PlaceEdgeLabel(*exit, QSize(fm.horizontalAdvance(label), fm.height()), size, taken);
     return TPictureText{label, f.PixelToWorldX(at.x()), f.PixelToWorldY(at.y())};
 }
+
+std::vector<TPictureText> EdgeLetters(const TDisplayList& list, const TFrame& frame, QSize size,
+                                      const QFont& font) {
+    std::vector<TPictureText> letters;
+    if (std::none_of(list.Graphs.begin(), list.Graphs.end(),
+                     [](const TPictureGraph& g) { return !g.Letter.isEmpty(); }))
+        return letters;
+    // The texts a letter keeps clear of: the list's, then the letters placed so far.
+    TDisplayList taken;
+    taken.Texts = list.Texts;
+    for (const TPictureGraph& g : list.Graphs) {
+        if (g.Letter.isEmpty()) continue;
+        if (auto text = EdgeLabel(g, g.Letter, taken, frame, size, font)) {
+            letters.push_back(*text);
+            taken.Texts.push_back(std::move(*text));
+        }
+    }
+    return letters;
+}

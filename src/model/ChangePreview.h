@@ -121,3 +121,9 @@ QPoint PlaceEdgeLabel(QPoint exit, QSize label, QSize picture, const std::vector
 std::optional<TPictureText> EdgeLabel(const TPictureGraph& graph, const QString& label,
                                       const TDisplayList& list, const TFrame& frame, QSize size,
                                       const QFont& font);
+
+// The letters of the list's graphs on a picture of `size` drawn on `frame`, as texts in the
+// order of the graphs: each where its graph leaves this frame, clear of the list's texts and of
+// the letters before it; a graph that shows nowhere has none.
+std::vector<TPictureText> EdgeLetters(const TDisplayList& list, const TFrame& frame, QSize size,
+                                      const QFont& font);

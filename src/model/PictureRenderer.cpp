@@ -2,6 +2,7 @@
 #include "model/PictureRenderer.h"
 
 #include "engine/TTBaum.h"
+#include "model/ChangePreview.h"
 #include "toolkit/Ansi.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Locale.h"
@@ -324,6 +325,13 @@ void TPictureRenderer::Draw(const TDisplayList& list, int width, int height) {
         DrawGraph(g);
     for (const TPictureText& t : list.Texts)
         DrawText(t);
+    DrawLetters(list, width, height);
+}
+
+void TPictureRenderer::DrawLetters(const TDisplayList& list, int width, int height) {
+    for (const TPictureText& letter :
+         EdgeLetters(list, frame_, QSize(width, height), PictureFont()))
+        DrawText(letter);
 }
 
 // ---- The two renderings of a list -------------------------------------------------------

@@ -144,8 +144,11 @@ public:
     // not parse draws nothing.
     void DrawGraph(const TPictureGraph& graph);
     void DrawText(const TPictureText& text);
+    // The letters of the list's graphs, each where its graph leaves the current frame of a
+    // picture of width x height (EdgeLetters), over everything drawn before.
+    void DrawLetters(const TDisplayList& list, int width, int height);
     // The whole list on a picture of width x height: frame on the list's ranges, the graphs,
-    // then the texts.
+    // the texts, then the graphs' letters.
     void Draw(const TDisplayList& list, int width, int height);
 
     // Visible within the frame enlarged by one step; moves the pen to the point when the

@@ -2,6 +2,7 @@
 #include "model/Recovery.h"
 
 #include "model/SessionFile.h"
+#include "toolkit/Files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QJsonObject>
 #include <QLockFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <utility>
@@ -44,16 +44,6 @@ QByteArray InfoBytes(const TSessionPlace& place) {
     return QJsonDocument(info).toJson(QJsonDocument::Compact);
 }
 
-bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (error) *error = file.errorString();
-    file.cancelWriting();
-    return false;
-}
-
 } // namespace
 
 TRecovery::TRecovery(QString folder) : folder_(std::move(folder)) {
@@ -63,7 +53,14 @@ TRecovery::TRecovery(QString folder) : folder_(std::move(folder)) {
     file_ = QDir(folder_).filePath(kPrefix + id_ + QStringLiteral(".kurvilo"));
 }
 
-TRecovery::~TRecovery() = default;
+TRecovery::~TRecovery() {
+    {
+        const std::lock_guard<std::mutex> guard(queueMutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (writer_.joinable()) writer_.join();
+}
 
 QString TRecovery::DefaultFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -88,19 +85,71 @@ bool TRecovery::Lock(QString* error) {
     return true;
 }
 
-bool TRecovery::Write(const TSession& session, const TSessionPlace& place, QString* error) {
+bool TRecovery::WriteCopy(const TCopy& copy, QString* error) {
     if (!Lock(error)) return false;
     // The session first: a copy without its information still holds the pupil's work.
     QString reason;
-    if (!WriteSessionFile(file_, session, error)) return false;
-    if (!WriteBytes(Sibling(file_, ".info"), InfoBytes(place), &reason)) {
+    if (!WriteFileSafely(file_, copy.Session, &reason) ||
+        !WriteFileSafely(Sibling(file_, ".info"), copy.Info, &reason)) {
         if (error) *error = reason;
         return false;
     }
     return true;
 }
 
+bool TRecovery::Write(const TSession& session, const TSessionPlace& place, QString* error) {
+    const TCopy copy{SessionToJson(session), InfoBytes(place)};
+    const std::lock_guard<std::mutex> guard(fileMutex_);
+    return WriteCopy(copy, error);
+}
+
+void TRecovery::WriteInBackground(const TSession& session, const TSessionPlace& place) {
+    TCopy copy{SessionToJson(session), InfoBytes(place)};
+    {
+        const std::lock_guard<std::mutex> guard(queueMutex_);
+        waiting_ = std::move(copy);
+        if (!writer_.joinable()) writer_ = std::thread([this] { RunWriter(); });
+    }
+    wake_.notify_all();
+}
+
+void TRecovery::RunWriter() {
+    std::unique_lock<std::mutex> guard(queueMutex_);
+    for (;;) {
+        wake_.wait(guard, [this] { return stopping_ || waiting_; });
+        if (!waiting_) return; // stopping with nothing left to write
+        const TCopy copy = std::move(*waiting_);
+        waiting_.reset();
+        writing_ = true;
+        guard.unlock();
+        QString error;
+        bool written;
+        {
+            const std::lock_guard<std::mutex> files(fileMutex_);
+            written = WriteCopy(copy, &error);
+        }
+        guard.lock();
+        writing_ = false;
+        if (!written && !warned_) {
+            // Not the pupil's concern while the session itself can be saved; said once.
+            warned_ = true;
+            qWarning("Kurvilo: recovery file not written: %s", qUtf8Printable(error));
+        }
+        wake_.notify_all();
+    }
+}
+
+void TRecovery::WaitForBackground() {
+    std::unique_lock<std::mutex> guard(queueMutex_);
+    wake_.wait(guard, [this] { return !waiting_ && !writing_; });
+}
+
 void TRecovery::Remove() {
+    // A write under way ends before the file goes (only the caller's thread adds copies).
+    std::unique_lock<std::mutex> queue(queueMutex_);
+    waiting_.reset();
+    wake_.wait(queue, [this] { return !writing_; });
+    const std::lock_guard<std::mutex> files(fileMutex_);
     QFile::remove(file_);
     QFile::remove(Sibling(file_, ".info"));
 }

@@ -11,9 +11,14 @@
 #include "model/Session.h"
 #include "model/SessionPlace.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 class QLockFile;
@@ -30,7 +35,8 @@ class TRecovery {
 public:
     // The recovery files live in `folder` (made when missing).
     explicit TRecovery(QString folder = DefaultFolder());
-    // Lets go of the lock and of every claimed file; the own file stays unless removed.
+    // Finishes a write still under way, then lets go of the lock and of every claimed file;
+    // the own file stays unless removed.
     ~TRecovery();
     TRecovery(const TRecovery&) = delete;
     TRecovery& operator=(const TRecovery&) = delete;
@@ -43,7 +49,14 @@ public:
     // Writes `session` and where it belongs. False (with the reason in `error`) when the
     // folder, the lock or a file cannot be written; an older copy then stays whole.
     bool Write(const TSession& session, const TSessionPlace& place, QString* error = nullptr);
-    // Removes the own file (the session was saved or discarded, or the program ends).
+    // As Write, but only the copy of the session is taken here: a thread of its own writes
+    // it, so that a slow disk or its synchronisation is never felt while the pupil works. A
+    // newer copy replaces one not yet begun. A failure is said once, on stderr.
+    void WriteInBackground(const TSession& session, const TSessionPlace& place);
+    // Returns when no background write is waiting or under way.
+    void WaitForBackground();
+    // Removes the own file (the session was saved or discarded, or the program ends); a copy
+    // not yet written is dropped, a write under way is waited for.
     void Remove();
 
     // The recovery files of programs that no longer run, newest first; unreadable ones are
@@ -59,5 +72,20 @@ private:
     QString file_;
     std::unique_ptr<QLockFile> lock_;
     std::vector<std::unique_ptr<QLockFile>> claimed_;
+
+    // The background writer: the copy waiting for it and whether it is writing, under
+    // queueMutex_ (held only for moments, so the caller never waits for the disk);
+    // fileMutex_ keeps Write, Remove and the lock apart from a write under way.
+    struct TCopy {
+        QByteArray Session, Info;
+    };
+    std::mutex queueMutex_, fileMutex_;
+    std::condition_variable wake_;
+    std::optional<TCopy> waiting_;
+    bool writing_ = false, stopping_ = false, warned_ = false;
+    std::thread writer_;
+
     bool Lock(QString* error);
+    bool WriteCopy(const TCopy& copy, QString* error);
+    void RunWriter();
 };

@@ -21,12 +21,15 @@
 int NextGraphColorIndex(int index);
 TColor GraphColorAt(int index);
 
-// One graph on the picture: the term as it was drawn, with the pen it was drawn with.
+// One graph on the picture: the term as it was drawn, with the pen it was drawn with, and the
+// letter it carries where it leaves the picture (none when empty): the letter has no place of
+// its own, every drawing of the picture puts it at the edge of its frame.
 struct TPictureGraph {
     QString Term;
     TColor Color = clBlack;
     TPenMode Mode = TPenMode::pmCopy;
     int Width = 1;
+    QString Letter = {};
 
     bool operator==(const TPictureGraph&) const = default;
 };
@@ -40,7 +43,7 @@ struct TPictureText {
 };
 
 // What was drawn on the picture since it was last cleared: the frame's ranges and the graphs
-// and texts in drawing order, in world coordinates.
+// and texts in drawing order, in world coordinates. The graphs' letters are drawn after both.
 struct TDisplayList {
     TRanges Ranges;
     std::vector<TPictureGraph> Graphs;

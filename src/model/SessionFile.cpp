@@ -313,7 +313,10 @@ bool TSessionReader::Graph(const QJsonValue& v, int number, TPictureGraph& g) {
                 in("mode") + QStringLiteral(" ") + QuoteInput(text) +
                 QCoreApplication::translate("SessionFile", " ist weder \"copy\" noch \"not-xor\""));
     }
-    return true;
+    // The letter at the edge; files from before it have none.
+    g.Letter.clear();
+    const auto letter = o.constFind(QLatin1String("letter"));
+    return letter == o.constEnd() || As(*letter, in("letter"), g.Letter);
 }
 
 bool TSessionReader::Text(const QJsonValue& v, int number, TPictureText& t) {
@@ -545,6 +548,10 @@ QByteArray SessionToJson(const TSession& s) {
             out += ", \"mode\": \"";
             out += kNotXorMode;
             out += '"';
+        }
+        if (!g.Letter.isEmpty()) {
+            out += ", \"letter\": ";
+            AppendString(out, g.Letter);
         }
         out += " }";
     }

@@ -190,8 +190,11 @@ TDisplayList WorksheetPicture(const TSession& session, bool asTask) {
         const QString label = LogEntryLabel(entry);
         const TPictureGraph* graph = LastGraphOf(list, TermOf(entry));
         if (label.isEmpty() || !graph) continue;
-        const bool labelled = std::any_of(list.Texts.begin(), list.Texts.end(),
-                                          [&](const TPictureText& t) { return t.Text == label; });
+        const bool labelled =
+            std::any_of(list.Texts.begin(), list.Texts.end(),
+                        [&](const TPictureText& t) { return t.Text == label; }) ||
+            std::any_of(list.Graphs.begin(), list.Graphs.end(),
+                        [&](const TPictureGraph& g) { return g.Letter == label; });
         if (labelled) continue;
         TPictureText text{label, 0, 0};
         if (const auto at = FreePlace(label, GraphLines(*graph, frame), all, taken)) {

@@ -555,7 +555,12 @@ void TFormKS::DrawContents(const TDisplayList& list) {
         renderer_->DrawText(t);
         Keep(t);
     }
+    DrawLetters();
     UpdatePictureDescription();
+}
+
+void TFormKS::DrawLetters() {
+    renderer_->DrawLetters(shown_, image1_->BitmapWidth(), image1_->BitmapHeight());
 }
 
 void TFormKS::LayOut() {
@@ -659,6 +664,8 @@ void TFormKS::DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width)
     const TTermStatus status = Edit->Tree().Status();
     if (status != TTermStatus::Empty && status != TTermStatus::SyntaxError)
         Keep({Edit->Text(), Color, Mode, Width});
+    // The letters stay on top of the new graph.
+    DrawLetters();
     UpdatePictureDescription();
 }
 
@@ -775,8 +782,15 @@ void TFormKS::Image1DragDrop(QObject* Source, int X, int Y) {
         selected.append(list->row(item));
     const QString text = DropText(list->Entries(), selected, list->DragLabelOnly());
     if (text.isEmpty()) return;
+    const auto letters = EdgeLetters(shown_, frame_, PictureSize(), PictureFont());
     surface_->TextAtPixel(text, X, Y);
     Keep({text, PixelToWorldX(X), PixelToWorldY(Y)});
+    // The letters keep clear of the texts: where one has to move, the whole picture is drawn
+    // again, so that it leaves its old place.
+    if (EdgeLetters(shown_, frame_, PictureSize(), PictureFont()) == letters)
+        DrawLetters();
+    else
+        ShowDisplayList(session_.Picture);
 }
 
 void TFormKS::ButtonKopierenClick() {
@@ -1104,9 +1118,9 @@ QSize TFormKS::PictureSize() const {
 
 void TFormKS::LabelLastGraph(const QString& label) {
     if (session_.Picture.Graphs.empty() || label.isEmpty()) return;
-    const auto text = EdgeLabel(session_.Picture.Graphs.back(), label, session_.Picture, frame_,
-                                PictureSize(), image1_->Canvas().Font);
-    if (!text) return;
-    renderer_->DrawText(*text);
-    session_.Picture.Texts.push_back(*text);
+    session_.Picture.Graphs.back().Letter = label;
+    // The graph is the last of the shown list too, unless a task's picture is shown.
+    if (!practiceTask_ && !shown_.Graphs.empty()) shown_.Graphs.back().Letter = label;
+    DrawLetters();
+    UpdatePictureDescription();
 }

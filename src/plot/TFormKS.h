@@ -142,8 +142,10 @@ public:
     // "Graphen am Rand beschriften": remembered in the settings, off by default.
     bool EdgeLabels() const { return edgeLabels_; }
     void SetEdgeLabels(bool on);
-    // The graph drawn last gets `label` where it leaves the picture, clear of the texts
-    // already there; as a text of the display list. Nothing when it shows nowhere.
+    // The graph drawn last carries `label` as its letter in the display list: drawn where the
+    // graph leaves the picture, clear of the texts and the letters before it, over everything;
+    // every new drawing of the picture places it anew. Nothing shows when the graph shows
+    // nowhere.
     void LabelLastGraph(const QString& label);
     // The picture's size in pixels (the bitmap's).
     QSize PictureSize() const;
@@ -231,8 +233,10 @@ private:
     // DrawAxes for a new frame; with "Graphen beim Zoomen behalten" on, the graphs and texts
     // drawn before come back in the new frame.
     void RedrawFrame();
-    // The graphs and texts of `list` onto the current frame.
+    // The graphs and texts of `list` onto the current frame, then the graphs' letters.
     void DrawContents(const TDisplayList& list);
+    // The letters of the shown graphs again, over whatever was drawn since.
+    void DrawLetters();
     void CreateMenuBar();
     void CreatePracticeMenu();
     void DrawPracticePicture();

@@ -885,14 +885,8 @@ void TFormMain::WriteRecovery() {
         DropRecovery();
         return;
     }
-    QString error;
-    if (recovery_->Write(session_, place_, &error)) {
-        recoveryWritten_ = true;
-    } else if (!recoveryWarned_) {
-        // Not the pupil's concern while the session itself can be saved; said once.
-        recoveryWarned_ = true;
-        qWarning("Kurvilo: recovery file not written: %s", qUtf8Printable(error));
-    }
+    recovery_->WriteInBackground(session_, place_);
+    recoveryWritten_ = true;
 }
 
 void TFormMain::DropRecovery() {
@@ -917,23 +911,28 @@ void TFormMain::OfferLeftSessions() {
             recovery_->Discard(left);
             continue;
         }
-        if (answer == mrRestore) {
-            RestoreSession(left);
-            recovery_->Discard(left);
-        }
+        // The old copy goes only once this program's own holds the work.
+        if (answer == mrRestore && RestoreSession(left)) recovery_->Discard(left);
         // One session at a time: the others wait for the next start.
         return;
     }
 }
 
-void TFormMain::RestoreSession(const TLeftSession& left) {
+bool TFormMain::RestoreSession(const TLeftSession& left) {
     LoadSession(left.Session);
     savedSession_ = session_;
     place_ = left.Place;
     restoredUnsaved_ = true;
     UpdateTitle();
-    // Kept in this program's own file before the old one goes.
-    WriteRecovery();
+    // Kept in this program's own file at once, not in the background.
+    if (recoveryTimer_) recoveryTimer_->stop();
+    unkeptSince_ = -1;
+    lastSeen_ = session_;
+    recoveryWritten_ = true;
+    QString error;
+    if (recovery_->Write(session_, place_, &error)) return true;
+    qWarning("Kurvilo: recovery file not written: %s", qUtf8Printable(error));
+    return false;
 }
 
 // ---- The rule in words ------------------------------------------------------------------------

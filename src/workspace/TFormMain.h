@@ -228,11 +228,11 @@ private:
     QTimer* recoveryTimer_ = nullptr;
     qint64 unkeptSince_ = -1; // ms of the steady clock; -1: everything is kept
     bool recoveryWritten_ = false;
-    bool recoveryWarned_ = false;
     TSession lastSeen_;
     void WatchForRecovery();
     void DropRecovery();
-    void RestoreSession(const TLeftSession& left);
+    // False when the work could not be kept in this program's own recovery file.
+    bool RestoreSession(const TLeftSession& left);
     // The session as it stands now counts as saved (to `path`).
     void MarkSaved(const QString& path);
     // `path` heads (or, when `remove`, leaves) the recent files; the plot's menu follows.

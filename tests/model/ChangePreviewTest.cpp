@@ -271,4 +271,49 @@ TEST_F(ChangePreview, EdgeLabelOfAGraphGoesIntoTheListClearOfItsTexts) {
                            QStringLiteral("c)"), list, frame, kPictureDesignSize, font));
 }
 
+// The letters belong to the graphs: each frame places them at its own edges, clear of the
+// texts and of each other, and the renderer draws them over every graph, also over one drawn
+// after the lettered graph.
+TEST_F(ChangePreview, GraphLettersArePlacedAtTheEdgesOfEachFrameAndDrawnOverEverything) {
+    TDisplayList list;
+    list.Ranges = TRanges{};
+    list.Graphs = {{QStringLiteral("x/2"), clBlue, TPenMode::pmCopy, 1, QStringLiteral("a)")},
+                   {QStringLiteral("x+100"), clBlue, TPenMode::pmCopy, 1, QStringLiteral("b)")},
+                   {QStringLiteral("x/2"), clRed, TPenMode::pmCopy, 1, QStringLiteral("c)")},
+                   {QStringLiteral("5"), clRed, TPenMode::pmCopy, 3}};
+    const QFont font = PictureFont();
+    const QFontMetrics fm(font);
+    for (const float scale : {1.0f, 2.0f}) {
+        list.Ranges = {-10 * scale, 10 * scale, -10 * scale, 10 * scale};
+        TFrame frame;
+        frame.SetRanges(list.Ranges);
+        frame.UpdateScale(kPictureDesignSize.width(), kPictureDesignSize.height());
+        const auto letters = EdgeLetters(list, frame, kPictureDesignSize, font);
+        // x + 100 shows nowhere; the two x/2 leave at (10 scale | 5 scale).
+        ASSERT_EQ(letters.size(), 2u) << scale;
+        EXPECT_EQ(letters[0].Text, QStringLiteral("a)"));
+        EXPECT_EQ(letters[1].Text, QStringLiteral("c)"));
+        const QPoint exit(kPictureDesignSize.width() - 1, frame.PixelY(5 * scale));
+        QRect r[2];
+        for (int i = 0; i < 2; ++i) {
+            const TPictureText& t = letters[static_cast<std::size_t>(i)];
+            r[i] = QRect(QPoint(frame.PixelX(t.X), frame.PixelY(t.Y)),
+                         QSize(fm.horizontalAdvance(t.Text), fm.height()));
+            EXPECT_LT((r[i].center() - exit).manhattanLength(), 50) << scale << " " << i;
+        }
+        EXPECT_FALSE(r[0].intersects(r[1])) << scale;
+        // The thick y = 5 comes last and crosses the first letter at scale 1: the letter is
+        // drawn over it, as it is over a picture of that graph alone (inside its box: the
+        // box's border pixel may lie either side of a world point's pixel).
+        const QImage image = RenderPictureImage(list, kPictureDesignSize);
+        r[0].adjust(1, 1, -1, -1);
+        TDisplayList alone;
+        alone.Ranges = list.Ranges;
+        alone.Graphs = {{QStringLiteral("x/2"), clBlue, TPenMode::pmCopy, 1,
+                         QStringLiteral("a)")}};
+        EXPECT_EQ(image.copy(r[0]), RenderPictureImage(alone, kPictureDesignSize).copy(r[0]))
+            << scale;
+    }
+}
+
 } // namespace

@@ -239,6 +239,10 @@ TEST(Worksheet, TaskPictureShowsLettersInsteadOfTerms) {
     EXPECT_LT(task.Texts[1].X, 5.f);
     // Beside its graph, clear of the line: TaskLettersOverlapNeitherEachOtherNorTheLines.
     EXPECT_NEAR(task.Texts[1].Y, task.Texts[1].X * task.Texts[1].X * task.Texts[1].X - task.Texts[1].X, 1.0);
+    // A graph that carries its letter at the edge needs no second one.
+    TSession lettered = s;
+    lettered.Picture.Graphs[0].Letter = QStringLiteral("a)");
+    EXPECT_EQ(WorksheetPicture(lettered, true).Texts, std::vector<TPictureText>{task.Texts[0]});
 }
 
 // As a task every graph of the log gets its letter where it overlaps no other letter and no

@@ -102,6 +102,26 @@ TEST(Recovery, RunningProgramsKeepSeparateFilesAndRemoveTheirOwn) {
     EXPECT_TRUE(QFileInfo::exists(b.File()));
 }
 
+// The window's road: the copy is taken at once and written by a thread of its own; the newest
+// copy is the one on disk, and a removal right after a write leaves nothing behind, also when
+// the write was still waiting or under way.
+TEST(Recovery, BackgroundWritesKeepTheNewestCopyAndARemovalWins) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TRecovery recovery(dir.path());
+    for (int entries = 1; entries <= 20; ++entries) recovery.WriteInBackground(Work(entries), {});
+    recovery.WaitForBackground();
+    TSession read;
+    ASSERT_TRUE(ReadSessionFile(recovery.File(), read, nullptr));
+    EXPECT_TRUE(read == Work(20));
+    for (int round = 0; round < 50; ++round) {
+        recovery.WriteInBackground(Work(300), {});
+        recovery.Remove();
+        recovery.WaitForBackground();
+        ASSERT_FALSE(QFileInfo::exists(recovery.File())) << "round " << round;
+    }
+}
+
 TEST(Recovery, NewestFirstAndAnUnreadableFileIsLeftAlone) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -65,7 +65,8 @@ TSession RichSession() {
     s.GraphColorIndex = 3;
     s.Picture.Ranges = {-7.25f, 3.1f, -0.001f, 1.0e6f};
     s.Picture.Graphs = {{QStringLiteral("x^3-x"), clBlue, TPenMode::pmCopy, 1},
-                        {QStringLiteral("2*(x/3,37)"), clFuchsia, TPenMode::pmCopy, 3},
+                        {QStringLiteral("2*(x/3,37)"), clFuchsia, TPenMode::pmCopy, 3,
+                         QStringLiteral("b)")},
                         {QStringLiteral("abs(x)"), 0x123456, TPenMode::pmNotXor, 2}};
     s.Picture.Texts = {{QStringLiteral("a)"), 1.5f, 0.1f},
                        {QStringLiteral("b) f(x) = \"quote\" \\ € ä"), -7.0f, 1e-30f}};
@@ -171,6 +172,7 @@ TEST(SessionFile, ExampleOfTheFormatReads) {
     EXPECT_EQ(s.Picture.Graphs[1].Color, clRed);
     EXPECT_EQ(s.Picture.Graphs[1].Width, 2);
     EXPECT_EQ(s.Picture.Graphs[1].Mode, TPenMode::pmCopy);
+    EXPECT_EQ(s.Picture.Graphs[1].Letter, QString()) << "no letter in a file from before them";
     ASSERT_EQ(s.Picture.Texts.size(), 1u);
     EXPECT_EQ(s.Picture.Texts[0], (TPictureText{QStringLiteral("a)"), 1.5f, 2.0f}));
 }
@@ -388,6 +390,9 @@ TEST(SessionFile, BadFilesAreRefusedWithTheirReasonAndChangeNothing) {
         {"mode a number",
          Replaced("\"#ff0000\", \"width\": 2", "\"#ff0000\", \"width\": 2, \"mode\": 1"),
          "\"mode\" von Graph 2 ist kein Text"},
+        {"letter a number",
+         Replaced("\"#ff0000\", \"width\": 2", "\"#ff0000\", \"width\": 2, \"letter\": 2"),
+         "\"letter\" von Graph 2 ist kein Text"},
         {"graph a text",
          Replaced("{ \"term\": \"x^3-x\", \"color\": \"#0000ff\", \"width\": 2 }", "\"x\""),
          "Graph 1 ist kein Objekt"},

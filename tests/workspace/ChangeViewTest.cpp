@@ -7,6 +7,7 @@
 
 #include "fields/TFloatEdit.h"
 #include "model/ChangePreview.h"
+#include "model/PictureRenderer.h"
 #include "workspace/ChangeView.h"
 
 #include <QClipboard>
@@ -39,6 +40,66 @@ protected:
     }
     static constexpr QRgb kRed = 0xFF0000;
     static constexpr QRgb kNote = 0xFFFFE1;
+
+    // The letters of the picture's graphs where the window draws them now.
+    std::vector<QRect> LetterRects() const {
+        const QFontMetrics fm(PictureFont());
+        std::vector<QRect> rects;
+        for (const TPictureText& t :
+             EdgeLetters(session.Picture, FormKS->Frame(), FormKS->PictureSize(), PictureFont()))
+            rects.emplace_back(QPoint(FormKS->Frame().PixelX(t.X), FormKS->Frame().PixelY(t.Y)),
+                               QSize(fm.horizontalAdvance(t.Text), fm.height()));
+        return rects;
+    }
+    // Where the graph of `term` leaves the picture in the window's frame.
+    static QPoint ExitOf(const QString& term) {
+        TFrame f = FormKS->Frame();
+        TPolylineSurface surface(f);
+        TPictureRenderer(surface, f).DrawGraph(TPictureGraph{term});
+        return GraphExitPoint(surface.Pieces(), FormKS->PictureSize()).value_or(QPoint(-999, 0));
+    }
+    // Every pixel of the shown picture that its graphs and frame alone do not give (the
+    // picture without letters and texts, drawn apart) lies beside the point where one of the
+    // graphs leaves the picture, and each graph has its letter there.
+    void ExpectLettersAtTheEdges(const char* when) const {
+        TDisplayList bare = session.Picture;
+        bare.Texts.clear();
+        for (TPictureGraph& g : bare.Graphs)
+            g.Letter.clear();
+        const QImage plain = RenderPictureImage(bare, FormKS->PictureSize());
+        const QImage shown = Shown();
+        ASSERT_EQ(plain.size(), shown.size()) << when;
+        std::vector<QPoint> exits;
+        for (const TPictureGraph& g : session.Picture.Graphs)
+            exits.push_back(ExitOf(g.Term));
+        std::vector<int> near(exits.size(), 0);
+        int astray = 0;
+        QPoint firstAstray;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) == plain.pixel(x, y)) continue;
+                bool beside = false;
+                for (std::size_t i = 0; i < exits.size(); ++i)
+                    if (std::max(std::abs(x - exits[i].x()), std::abs(y - exits[i].y())) <= 24) {
+                        ++near[i];
+                        beside = true;
+                    }
+                if (!beside && astray++ == 0) firstAstray = QPoint(x, y);
+            }
+        EXPECT_EQ(astray, 0) << when << ": first at " << firstAstray.x() << "," << firstAstray.y();
+        for (std::size_t i = 0; i < exits.size(); ++i)
+            EXPECT_GT(near[i], 5) << when << ": no letter where graph " << i << " leaves, at "
+                                  << exits[i].x() << "," << exits[i].y();
+    }
+    // f = x/2 and one g drawn, each with its letter, and kept on every new frame.
+    static void DrawLetteredGraphs() {
+        Item("GraphenAmRandBeschriften")->trigger();
+        Item("GraphenBeimZoomenBehalten")->trigger();
+        MainField("TermEditOriginal")->SetText(QStringLiteral("x/2"));
+        MainButton("ButtonOriginalfunktionZeichnen")->click();
+        MainBar("SbParameter")->setValue(40);
+        MainButton("ButtonNeueFunktionZeichnen")->click();
+    }
 };
 
 TEST_F(ChangeViewWindows, NewItemsAreOffAtFirstAndRemembered) {
@@ -303,25 +364,124 @@ TEST_F(ChangeViewWindows, GraphsGetTheirLettersAtTheEdgeOnlyWhenAskedFor) {
     MainButton("ButtonNeueFunktionZeichnen")->click();
     MainBar("SbParameter")->setValue(44);
     MainButton("ButtonNeueFunktionZeichnen")->click();
-    ASSERT_EQ(session.Picture.Texts.size(), 2u);
-    EXPECT_EQ(session.Picture.Texts[0].Text, QStringLiteral("b)"));
-    EXPECT_EQ(session.Picture.Texts[1].Text, QStringLiteral("c)"));
+    ASSERT_EQ(session.Picture.Graphs.size(), 3u);
+    EXPECT_TRUE(session.Picture.Texts.empty()) << "the letters belong to their graphs";
+    EXPECT_EQ(session.Picture.Graphs[0].Letter, QString());
+    EXPECT_EQ(session.Picture.Graphs[1].Letter, QStringLiteral("b)"));
+    EXPECT_EQ(session.Picture.Graphs[2].Letter, QStringLiteral("c)"));
     // Both g leave at nearly the same place at the top: the letters stand apart.
-    const TFrame& f = FormKS->Frame();
-    const QFontMetrics fm(PictureFont());
-    QRect r[2];
-    for (int i = 0; i < 2; ++i) {
-        const TPictureText& t = session.Picture.Texts[static_cast<std::size_t>(i)];
-        r[i] = QRect(QPoint(f.PixelX(t.X), f.PixelY(t.Y)),
-                     QSize(fm.horizontalAdvance(t.Text), fm.height()));
-        EXPECT_TRUE(QRect(QPoint(0, 0), FormKS->PictureSize()).contains(r[i]));
-    }
+    const std::vector<QRect> r = LetterRects();
+    ASSERT_EQ(r.size(), 2u);
+    for (const QRect& letter : r)
+        EXPECT_TRUE(QRect(QPoint(0, 0), FormKS->PictureSize()).contains(letter));
     EXPECT_FALSE(r[0].intersects(r[1]));
     // In the display list, so every rendering of it (saved, exported, printed) has them where
     // the bitmap has them: the letter drawn last is the same pixels in both.
     const QImage rendered = RenderPictureImage(session.Picture, FormKS->PictureSize());
     EXPECT_EQ(rendered.copy(r[1]), Bitmap().copy(r[1]));
     EXPECT_GT(Count(Bitmap().copy(r[1]), 0x000000), 5) << "the letter is on the bitmap";
+}
+
+// Every new drawing of the picture puts the letters where the graphs leave the new frame;
+// none stays behind at its old place.
+TEST_F(ChangeViewWindows, LettersFollowTheEdgesWheneverThePictureIsDrawnAgain) {
+    DrawLetteredGraphs();
+    ASSERT_EQ(session.Picture.Graphs.size(), 2u);
+    ExpectLettersAtTheEdges("drawn");
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } redraws[] = {
+        {"Bereich verdoppeln", [] { Item("BereichVerdoppeln")->trigger(); }},
+        {"Standardwerte", [] { Item("Standardwerte1")->trigger(); }},
+        {"zoom",
+         [] {
+             FormKS->Image1MouseDown(Qt::LeftButton, {}, 120, 60);
+             FormKS->Image1MouseMove({}, 380, 300);
+             FormKS->Image1MouseUp(Qt::LeftButton, {}, 380, 300);
+         }},
+        {"Neu zeichnen",
+         [] {
+             Control<TFloatEdit>(FormKS, "FlEdXEnd")->SetText(QStringLiteral("7"));
+             FormKS->BuKSAktualisierenClick();
+         }},
+        {"resize", [] { FormKS->resize(FormKS->width() - 70, FormKS->height() - 50); }},
+    };
+    for (const auto& r : redraws) {
+        const TRanges before = FormKS->Frame().Ranges();
+        const QSize size = FormKS->PictureSize();
+        r.act();
+        QApplication::processEvents();
+        ASSERT_TRUE(ShownDialogs().empty()) << r.name;
+        ASSERT_TRUE(FormKS->Frame().Ranges() != before || FormKS->PictureSize() != size)
+            << r.name;
+        ASSERT_EQ(session.Picture.Graphs.size(), 2u) << r.name;
+        ExpectLettersAtTheEdges(r.name);
+    }
+}
+
+// A graph drawn after a letter goes under it: the letter's pixels stay as they were, and
+// "Kopieren" gives what is seen.
+TEST_F(ChangeViewWindows, GraphDrawnLaterGoesUnderTheLetter) {
+    Item("GraphenAmRandBeschriften")->trigger();
+    MainField("TermEditOriginal")->SetText(QStringLiteral("2*x/5"));
+    MainButton("ButtonOriginalfunktionZeichnen")->click();
+    const std::vector<QRect> letters = LetterRects();
+    ASSERT_EQ(letters.size(), 1u);
+    // Inside the letter's box: its border pixel may lie either side of a world point's pixel.
+    const QRect a = letters[0].adjusted(1, 1, -1, -1);
+    const QImage before = Shown().copy(a);
+    EXPECT_GT(Count(before, 0x000000), 5) << "the letter is shown";
+    // h = 2 runs right through the letter of 2x/5, which leaves the picture at (5|2).
+    ASSERT_GE(FormKS->Frame().PixelY(2), a.top());
+    ASSERT_LE(FormKS->Frame().PixelY(2), a.bottom());
+    MainField("TermEditFktH")->SetText(QStringLiteral("2"));
+    FormMain->ButtonFktHzeichnenClick();
+    ASSERT_EQ(session.Picture.Graphs.size(), 2u);
+    EXPECT_GT(Count(Shown().copy(QRect(0, FormKS->Frame().PixelY(2), a.left(), 1)), 0x808080),
+              a.left() / 2)
+        << "h is drawn up to the letter";
+    ASSERT_EQ(LetterRects().size(), 2u);
+    EXPECT_EQ(LetterRects()[0], letters[0]) << "the first letter stays where it was";
+    EXPECT_EQ(Shown().copy(a), before);
+    ExpectLettersAtTheEdges("a graph over the letter");
+    FormKS->ButtonKopierenClick();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              Shown());
+    // A label dropped onto the letter: the letter moves clear of it and leaves nothing behind,
+    // the picture is what its list gives.
+    auto* log = Control<TLogListBox>(FormProtokoll, "ListBox1");
+    log->item(1)->setSelected(true);
+    log->SetDragLabelOnly(true);
+    FormKS->Image1DragDrop(log, letters[0].left(), letters[0].top());
+    ASSERT_EQ(session.Picture.Texts.size(), 1u);
+    ASSERT_EQ(LetterRects().size(), 2u);
+    EXPECT_NE(LetterRects()[0], letters[0]);
+    EXPECT_EQ(Shown(), RenderPictureImage(session.Picture, FormKS->PictureSize()));
+}
+
+// A saved session keeps its letters with their graphs: opened again, they stand at the edges,
+// and a new frame takes them along.
+TEST_F(ChangeViewWindows, LettersStayWithTheirGraphsInASavedSession) {
+    DrawLetteredGraphs();
+    const QImage drawn = Shown();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("buchstaben.kurvilo"));
+    ASSERT_TRUE(FormMain->SaveSessionAs(path));
+    CloseProgramWindows();
+    session = TSession();
+    OpenProgramWindows(session);
+    FormMain->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(FormMain->OpenSession(path));
+    QApplication::processEvents();
+    ASSERT_TRUE(ShownDialogs().empty());
+    ASSERT_EQ(session.Picture.Graphs.size(), 2u);
+    EXPECT_EQ(Shown(), drawn);
+    ExpectLettersAtTheEdges("opened");
+    Item("BereichVerdoppeln")->trigger();
+    ExpectLettersAtTheEdges("opened, then Bereich verdoppeln");
 }
 
 } // namespace

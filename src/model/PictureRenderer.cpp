@@ -105,6 +105,16 @@ QPointF TPainterSurface::Point(float x, float y) const {
 void TPainterSurface::Finish() {
     if (path_.isEmpty()) return;
     const QPen pen = VectorPen(pathPen_);
+    {
+        const QTransform& t = painter_.deviceTransform();
+        const double reach = pen.widthF() * std::hypot(t.m11(), t.m12()) / 2 + 2;
+        const QRectF r = t.mapRect(path_.controlPointRect()).adjusted(-reach, -reach, reach, reach);
+        const auto clamp = [](double v) {
+            return static_cast<int>(std::clamp(v, -1e6, 1e6));
+        };
+        linesArea_ |= QRect(QPoint(clamp(std::floor(r.left())), clamp(std::floor(r.top()))),
+                            QPoint(clamp(std::ceil(r.right())), clamp(std::ceil(r.bottom()))));
+    }
     constexpr int kPiece = 32;
     // Pieces overlap where they meet: not for a line that inverts what it covers.
     if (!raster_ || path_.elementCount() <= kPiece || pen.style() != Qt::SolidLine ||

@@ -102,6 +102,8 @@ public:
     void TextAt(const QString& text, float x, float y) override;
     void PlacedTextAt(const QString& text, float x, float y) override;
     void Finish() override;
+    // The device pixels the lines stroked so far may touch (smoothing included).
+    QRect LinesArea() const { return linesArea_; }
 
 private:
     QPointF Point(float x, float y) const;
@@ -118,6 +120,7 @@ private:
     // The device is a raster image seen without rotation or shear: a long smoothed line is
     // stroked in pieces.
     bool raster_ = false;
+    QRect linesArea_;
 };
 
 // A graph's value at x: Valid with the value in y, Invalid where the term is undefined, Stop

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/ScreenPicture.h"
 
+#include "model/ChangePreview.h"
 #include "model/Frame.h"
 #include "model/PictureRenderer.h"
 
@@ -34,8 +35,9 @@ TFrame FrameFor(const TRanges& ranges, QSize size) {
     return frame;
 }
 
-void DrawGraphOn(QImage& image, const TPictureGraph& graph, const TRanges& ranges, QSize size) {
-    if (image.isNull()) return;
+// Draws `graph` onto `image`; the device pixels it may have touched.
+QRect DrawGraphOn(QImage& image, const TPictureGraph& graph, const TRanges& ranges, QSize size) {
+    if (image.isNull()) return {};
     QPainter painter(&image);
     Prepare(painter, size);
     if (graph.Mode == TPenMode::pmNotXor) {
@@ -48,16 +50,7 @@ void DrawGraphOn(QImage& image, const TPictureGraph& graph, const TRanges& range
     TPictureRenderer renderer(surface, frame);
     renderer.SetGraphDetail(GraphDetail(size.width() * image.devicePixelRatio()));
     renderer.DrawGraph(graph);
-}
-
-void DrawTextOn(QImage& image, const TPictureText& text, const TRanges& ranges, QSize size) {
-    if (image.isNull()) return;
-    QPainter painter(&image);
-    Prepare(painter, size);
-    TFrame frame = FrameFor(ranges, size);
-    TPainterSurface surface(painter, frame);
-    TPictureRenderer renderer(surface, frame);
-    renderer.DrawText(text);
+    return surface.LinesArea();
 }
 
 // Copies the device pixels `area` of `from` into `to` (both of one size and format).
@@ -69,11 +62,17 @@ void CopyArea(const QImage& from, QImage& to, const QRect& area) {
                     static_cast<std::size_t>(r.width()) * 4);
 }
 
+// Graphs alike but for their letters.
+bool SameLines(const TPictureGraph& a, const TPictureGraph& b) {
+    return a.Term == b.Term && a.Color == b.Color && a.Mode == b.Mode && a.Width == b.Width;
+}
+
 } // namespace
 
 void TScreenPicture::Clear() {
     frame_ = graphs_ = shown_ = QImage();
     drawn_ = TDisplayList();
+    letters_.clear();
     size_ = QSize();
     ratio_ = 0;
 }
@@ -102,12 +101,16 @@ void TScreenPicture::DrawAll(const TDisplayList& list) {
     } else {
         graphs_ = frame_.copy();
     }
-    shown_ = QImage();
-    drawn_.Clear(list.Ranges);
     for (const TPictureGraph& g : list.Graphs)
-        AddGraph(g);
-    for (const TPictureText& t : list.Texts)
-        AddText(t);
+        DrawGraphOn(graphs_, g, ranges_, size_);
+    drawn_ = list;
+    letters_ = Letters(list);
+    shown_ = QImage();
+    ShowTexts(graphs_.rect());
+}
+
+std::vector<TPictureText> TScreenPicture::Letters(const TDisplayList& list) const {
+    return EdgeLetters(list, FrameFor(ranges_, size_), size_, PictureFont());
 }
 
 QRect TScreenPicture::TextArea(const TPictureText& text) const {
@@ -115,7 +118,7 @@ QRect TScreenPicture::TextArea(const TPictureText& text) const {
     const QPointF at(static_cast<double>(text.X) * frame.ScaleX + frame.OffsetX,
                      static_cast<double>(frame.OffsetY) -
                          static_cast<double>(text.Y) * frame.ScaleY);
-    const QFontMetricsF fm(PictureFont(), &shown_);
+    const QFontMetricsF fm(PictureFont(), &graphs_);
     QRectF box(at, QSizeF(fm.horizontalAdvance(text.Text), fm.height()));
     box |= fm.boundingRect(text.Text).translated(at + QPointF(0, fm.ascent()));
     box.adjust(-2, -2, 2, 2);
@@ -128,26 +131,36 @@ QRect TScreenPicture::TextArea(const TPictureText& text) const {
     return QRect(QPoint(lo(box.left()), lo(box.top())), QPoint(hi(box.right()), hi(box.bottom())));
 }
 
-void TScreenPicture::AddGraph(const TPictureGraph& graph) {
-    DrawGraphOn(graphs_, graph, ranges_, size_);
-    drawn_.Graphs.push_back(graph);
-    if (shown_.isNull()) return;
-    // Outside the texts the shown image is the graphs' one: the graph falls there alike. Where
-    // the texts lie, the graphs' pixels come back and the texts are drawn over them again.
-    DrawGraphOn(shown_, graph, ranges_, size_);
-    for (const TPictureText& t : drawn_.Texts)
-        CopyArea(graphs_, shown_, TextArea(t));
-    for (const TPictureText& t : drawn_.Texts)
-        DrawTextOn(shown_, t, ranges_, size_);
-}
-
-void TScreenPicture::AddText(const TPictureText& text) {
-    if (shown_.isNull()) {
-        shown_ = graphs_;
-        shown_.detach();
+void TScreenPicture::ShowTexts(const QRect& area) {
+    const QRect r = area & graphs_.rect();
+    if (drawn_.Texts.empty() && letters_.empty()) {
+        shown_ = QImage();
+        return;
     }
-    DrawTextOn(shown_, text, ranges_, size_);
-    drawn_.Texts.push_back(text);
+    if (r.isEmpty() && !shown_.isNull()) return;
+    // Within `area` the shown image becomes the graphs' one again, and every text and letter
+    // that reaches into it is drawn there anew (texts first, the letters over them): outside
+    // it nothing changes, so each pixel holds what drawing them all at once leaves there.
+    QRect clip = r;
+    if (shown_.isNull() || shown_.size() != graphs_.size()) {
+        shown_ = graphs_.copy();
+        clip = graphs_.rect();
+    } else {
+        CopyArea(graphs_, shown_, clip);
+    }
+    if (shown_.isNull()) return;
+    QPainter painter(&shown_);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    // The clip in device pixels: picture pixels are device pixels over the ratio.
+    const QRectF inPicture(clip.x() / ratio_, clip.y() / ratio_, clip.width() / ratio_,
+                           clip.height() / ratio_);
+    painter.setClipRect(inPicture & QRectF(QPointF(0, 0), QSizeF(size_)));
+    TFrame frame = FrameFor(ranges_, size_);
+    TPainterSurface surface(painter, frame);
+    TPictureRenderer renderer(surface, frame);
+    for (const auto* texts : {&drawn_.Texts, &letters_})
+        for (const TPictureText& t : *texts)
+            if (TextArea(t).intersects(clip)) renderer.DrawText(t);
 }
 
 QImage TScreenPicture::Image(const TDisplayList& list, QSize size, qreal ratio) {
@@ -158,17 +171,31 @@ QImage TScreenPicture::Image(const TDisplayList& list, QSize size, qreal ratio) 
         ranges_ = list.Ranges;
         DrawFrameLayer();
     }
-    const auto prefix = [](const auto& drawn, const auto& now) {
-        return drawn.size() <= now.size() && std::equal(drawn.begin(), drawn.end(), now.begin());
-    };
-    // A graph after a text would have to lie below it: the list draws texts last.
-    if (frameChanged || !prefix(drawn_.Graphs, list.Graphs) || !prefix(drawn_.Texts, list.Texts))
+    // The list grown at its end, the graphs before maybe given letters since.
+    const bool grown =
+        drawn_.Graphs.size() <= list.Graphs.size() && drawn_.Texts.size() <= list.Texts.size() &&
+        std::equal(drawn_.Graphs.begin(), drawn_.Graphs.end(), list.Graphs.begin(), SameLines) &&
+        std::equal(drawn_.Texts.begin(), drawn_.Texts.end(), list.Texts.begin());
+    if (frameChanged || !grown) {
         DrawAll(list);
-    else {
+    } else {
+        QRect changed;
         for (std::size_t i = drawn_.Graphs.size(); i < list.Graphs.size(); ++i)
-            AddGraph(list.Graphs[i]);
+            changed |= DrawGraphOn(graphs_, list.Graphs[i], ranges_, size_);
         for (std::size_t i = drawn_.Texts.size(); i < list.Texts.size(); ++i)
-            AddText(list.Texts[i]);
+            changed |= TextArea(list.Texts[i]);
+        std::vector<TPictureText> letters = Letters(list);
+        if (letters != letters_) {
+            // The letters that moved or came or went, where they were and where they are.
+            for (const auto* ls : {&letters_, &letters})
+                for (const TPictureText& t : *ls)
+                    if (std::find(letters_.begin(), letters_.end(), t) == letters_.end() ||
+                        std::find(letters.begin(), letters.end(), t) == letters.end())
+                        changed |= TextArea(t);
+            letters_ = std::move(letters);
+        }
+        drawn_ = list;
+        ShowTexts(changed);
     }
     return shown_.isNull() ? graphs_ : shown_;
 }

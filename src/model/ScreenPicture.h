@@ -5,6 +5,9 @@
 // drawn onto the kept image alone; the whole list is drawn again only when the list was cleared
 // or changed otherwise, or the size, the ranges or the ratio changed. The frame (border, grid,
 // axes, ticks and numbers) is an image of its own, drawn once per size, ranges and ratio.
+// The texts and the graphs' letters lie over the graphs in an image of their own: where a new
+// graph, text or letter falls, they are drawn there again over the graphs' pixels, so that the
+// letters, placed from the whole list, stay on top of everything.
 //
 // Graphs are drawn with smoothing, as vectors draw them (PaintPicture gives the same pixels for
 // a list without not-xor graphs); a not-xor graph inverts what lies below it without
@@ -14,6 +17,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <vector>
 
 class TScreenPicture {
 public:
@@ -32,8 +36,11 @@ public:
 private:
     void DrawFrameLayer();
     void DrawAll(const TDisplayList& list);
-    void AddGraph(const TPictureGraph& graph);
-    void AddText(const TPictureText& text);
+    // The graphs' letters of `list` on this frame.
+    std::vector<TPictureText> Letters(const TDisplayList& list) const;
+    // shown_ made the graphs' image with the texts and letters over it again within `area`
+    // (device pixels); null when there are neither.
+    void ShowTexts(const QRect& area);
     // The device pixels a text may touch.
     QRect TextArea(const TPictureText& text) const;
 
@@ -42,8 +49,9 @@ private:
     TRanges ranges_;
     QImage frame_;  // the frame alone
     QImage graphs_; // the frame and the graphs
-    QImage shown_;  // graphs_ with the texts over them; null while there is no text
+    QImage shown_;  // graphs_ with the texts and letters over it; null while there are none
     TDisplayList drawn_;
+    std::vector<TPictureText> letters_; // where drawn_'s letters are
     int fullDraws_ = 0, frameDraws_ = 0;
 };
 

@@ -3,10 +3,14 @@
 // picture of the whole list drawn at once, pixel for pixel, at ratios of 1.5 and 2: graphs
 // drawn over texts, texts over texts, not-xor graphs (one drawn twice disappears). Only a list
 // that changed otherwise than by growing, new ranges, a new size or ratio draw it all again.
+// The graphs' letters, placed from the whole list, lie over everything there as in the vector
+// drawing of the list, also over graphs and texts added after them.
 
 #include "model/ScreenPicture.h"
+#include "model/ChangePreview.h"
 #include "model/PictureRenderer.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -20,6 +24,25 @@ TPictureGraph Graph(const char* term, TColor color, int width, TPenMode mode = T
 
 TPictureText Text(const char* text, float x, float y) {
     return {QString::fromLatin1(text), x, y};
+}
+
+// The list drawn as vectors at the ratio, as the picture shows it.
+QImage Vectors(const TDisplayList& list, QSize size, qreal ratio) {
+    QImage vectors(qCeil(size.width() * ratio), qCeil(size.height() * ratio),
+                   QImage::Format_RGB32);
+    vectors.setDevicePixelRatio(ratio);
+    vectors.fill(Qt::white);
+    QPainter p(&vectors);
+    PaintPicture(p, list, size);
+    return vectors;
+}
+
+// Where the letters of `list` lie now, as texts.
+std::vector<TPictureText> LettersOf(const TDisplayList& list, QSize size) {
+    TFrame frame;
+    frame.SetRanges(list.Ranges);
+    frame.UpdateScale(size.width(), size.height());
+    return EdgeLetters(list, frame, size, PictureFont());
 }
 
 // One step of a lesson: a graph or a text added to the list.
@@ -109,6 +132,54 @@ TEST_P(ScreenPictureSteps, OnlyAListChangedOtherwiseThanByGrowingIsDrawnAgain) {
     }
 }
 
+// Letters come with graphs and afterwards (a graph lettered once it was taken over); graphs
+// and texts drawn later cross them; a text laid onto a letter moves it. Each step shows what
+// the vectors of the whole list show, without drawing the whole list again.
+TEST_P(ScreenPictureSteps, LettersStayOverEverythingDrawnAfterThem) {
+    const qreal ratio = GetParam();
+    TScreenPicture picture;
+    TDisplayList list;
+    list.Clear({-5, 5, -5, 5});
+    const auto expectWhole = [&](const char* when) {
+        EXPECT_EQ(picture.Image(list, kSize, ratio), Vectors(list, kSize, ratio)) << when;
+    };
+    list.Graphs.push_back(Graph("x/2", clBlue, 1));
+    list.Graphs.back().Letter = QStringLiteral("a)");
+    expectWhole("a lettered graph");
+    list.Graphs.push_back(Graph("x^3-x", clGreen, 3));
+    expectWhole("a graph without a letter");
+    list.Graphs.back().Letter = QStringLiteral("b)");
+    expectWhole("the last graph lettered afterwards");
+    const std::vector<TPictureText> letters = LettersOf(list, kSize);
+    ASSERT_EQ(letters.size(), 2u);
+
+    // A thick line right through the first letter's middle.
+    const TFrame frame = [&] {
+        TFrame f;
+        f.SetRanges(list.Ranges);
+        f.UpdateScale(kSize.width(), kSize.height());
+        return f;
+    }();
+    const double middle = letters[0].Y - QFontMetricsF(PictureFont()).height() / 2 / frame.ScaleY;
+    list.Graphs.push_back({QString::number(middle), clRed, TPenMode::pmCopy, 3});
+    expectWhole("a graph through a letter");
+    EXPECT_EQ(LettersOf(list, kSize), letters) << "the letters stay where they were";
+
+    // A text where the first letter is: the letter moves clear of it.
+    list.Texts.push_back({QStringLiteral("c) h(x) = ") + QString::number(middle), letters[0].X,
+                          letters[0].Y});
+    ASSERT_NE(LettersOf(list, kSize)[0], letters[0]);
+    expectWhole("a text onto a letter");
+    list.Graphs.push_back(Graph("SIN(x)*3", clFuchsia, 3));
+    list.Graphs.back().Letter = QStringLiteral("d)");
+    expectWhole("another lettered graph");
+    // A not-xor graph inverts what lies below it, which vectors do not have: the whole list
+    // drawn at once here.
+    list.Graphs.push_back(Graph("x/2-0.3", clMaroon, 2, TPenMode::pmNotXor));
+    EXPECT_EQ(picture.Image(list, kSize, ratio), RenderScreenPicture(list, kSize, ratio));
+    EXPECT_EQ(picture.FullDraws(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ratios, ScreenPictureSteps, ::testing::Values(1.5, 2.0),
                          [](const auto& info) {
                              return info.param == 2.0 ? std::string("Ratio2")
@@ -120,17 +191,9 @@ TEST(ScreenPicture, WithoutNotXorGraphsItIsTheVectorDrawingsPicture) {
     list.Graphs = {Graph("x^3-x", clBlue, 1), Graph("(x-2)^3-(x-2)", clRed, 3),
                    Graph("SQRT(x^2-1)", clGreen, 3)};
     list.Texts = {Text("a) f(x) = x^3-x", -4, 4)};
-    for (qreal ratio : {1.5, 2.0}) {
-        QImage vectors(qCeil(kSize.width() * ratio), qCeil(kSize.height() * ratio),
-                       QImage::Format_RGB32);
-        vectors.setDevicePixelRatio(ratio);
-        vectors.fill(Qt::white);
-        {
-            QPainter p(&vectors);
-            PaintPicture(p, list, kSize);
-        }
-        EXPECT_EQ(RenderScreenPicture(list, kSize, ratio), vectors) << ratio;
-    }
+    list.Graphs[1].Letter = QStringLiteral("b)");
+    for (qreal ratio : {1.5, 2.0})
+        EXPECT_EQ(RenderScreenPicture(list, kSize, ratio), Vectors(list, kSize, ratio)) << ratio;
 }
 
 } // namespace

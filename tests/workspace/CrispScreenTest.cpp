@@ -196,6 +196,23 @@ TEST_F(CrispScreen, NotXorGraphsAreDrawnAtTheScreensResolutionAndDrawnTwiceDisap
     EXPECT_EQ(shown, withoutBlue);
 }
 
+// The letters at the edge stay over the graphs drawn after them at the screen's resolution too.
+TEST_F(CrispScreen, LettersAreShownOverTheGraphsDrawnAfterThem) {
+    Control<QAction>(FormKS, "GraphenAmRandBeschriften")->trigger();
+    MainField("TermEditOriginal")->SetText(QStringLiteral("x/2"));
+    MainButton("ButtonOriginalfunktionZeichnen")->click();
+    MainButton("ButtonNeueFunktionZeichnen")->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(session.Picture.Graphs.back().Letter.isEmpty());
+    EXPECT_EQ(Shown(Picture()), Expected()) << "lettered";
+    // h = 2.5 runs along where x/2 and its shifted g leave the picture, under their letters.
+    MainField("TermEditFktH")->SetText(QStringLiteral("2.5"));
+    FormMain->ButtonFktHzeichnenClick();
+    QApplication::processEvents();
+    ASSERT_EQ(session.Picture.Graphs.size(), 3u);
+    EXPECT_EQ(Shown(Picture()), Expected()) << "a graph drawn over the letters";
+}
+
 TEST_F(CrispScreen, ChangePictureIsDrawnAtTheScreensResolution) {
     Choose(PaletteGroup("RadioGroupAenderung"), 1);
     TImage* image = MainImage("Image1");

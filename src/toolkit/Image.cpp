@@ -129,19 +129,21 @@ void TImage::DrawBitmapOnly(const std::function<void()>& draw, const QRegion& fr
     fromBitmap_ = fromBitmap;
 }
 
-const QImage& TImage::SceneImage(qreal ratio) {
+QImage TImage::SceneImage(qreal ratio) {
     if (sceneSource_) {
         canvas_.Flush();
-        sceneImage_ = sceneSource_(ratio);
-        if (sceneImage_.isNull()) {
+        // Not kept here: a second reference to the source's image would make it copy the
+        // whole image when it draws on it next.
+        QImage image = sceneSource_(ratio);
+        if (image.isNull()) {
             // Nothing drawn yet: white.
-            sceneImage_ =
-                QImage(static_cast<int>(std::ceil(bitmap_.width() * ratio)),
-                       static_cast<int>(std::ceil(bitmap_.height() * ratio)), QImage::Format_RGB32);
-            sceneImage_.setDevicePixelRatio(ratio);
-            sceneImage_.fill(Qt::white);
+            image = QImage(static_cast<int>(std::ceil(bitmap_.width() * ratio)),
+                           static_cast<int>(std::ceil(bitmap_.height() * ratio)),
+                           QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
         }
-        return sceneImage_;
+        return image;
     }
     if (sceneStale_ || ratio != sceneRatio_ || sceneImage_.isNull()) {
         canvas_.Flush();

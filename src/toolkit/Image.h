@@ -122,7 +122,7 @@ private:
 
     // The rendering of scene_ is made for the bitmap's size at sceneRatio_; stale after
     // drawing on the canvas.
-    const QImage& SceneImage(qreal ratio);
+    QImage SceneImage(qreal ratio);
     std::function<void(QPainter&)> scene_;
     std::function<QImage(qreal)> sceneSource_;
     QImage sceneImage_;

@@ -8,6 +8,7 @@
 #include "model/ChangePictures.h"
 #include "model/PictureRenderer.h"
 #include "model/ScreenPicture.h"
+#include "toolkit/Image.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -194,6 +195,27 @@ TEST_F(CrispScreen, NotXorGraphsAreDrawnAtTheScreensResolutionAndDrawnTwiceDisap
     QImage withoutBlue = RenderScreenPicture(once, size, Ratio());
     withoutBlue.setDevicePixelRatio(1);
     EXPECT_EQ(shown, withoutBlue);
+}
+
+// The picture shown at the screen's resolution comes from an image its source keeps and draws
+// on: showing it keeps no second reference, which would make the next drawing copy it whole.
+TEST_F(CrispScreen, ShowingThePicturesImageLeavesItToItsSource) {
+    TImage image;
+    image.SetBitmapSize(60, 40);
+    QImage kept(qCeil(60 * Ratio()), qCeil(40 * Ratio()), QImage::Format_RGB32);
+    kept.setDevicePixelRatio(Ratio());
+    kept.fill(Qt::red);
+    int asked = 0;
+    image.SetSceneImage([&](qreal) {
+        ++asked;
+        return kept;
+    });
+    image.show();
+    const QImage shown = Shown(&image);
+    if (Ratio() == 1) return; // the bitmap is shown as it is
+    EXPECT_GT(asked, 0);
+    EXPECT_EQ(shown.pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_TRUE(kept.isDetached());
 }
 
 // The letters at the edge stay over the graphs drawn after them at the screen's resolution too.

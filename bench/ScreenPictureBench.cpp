@@ -5,6 +5,7 @@
 //    already drawn, at the design size 402 x 432 and at 1600 x 900;
 //  - the whole list drawn again: a session of 300 graphs shown (ShowDisplayList and the
 //    repaint) at 1600 x 900;
+//  - the frame drawn anew for other ranges, at both sizes;
 //  - the first live-preview step after a change (a graph drawn, then the preview's dashed g
 //    set and the picture repainted) with 1 and 50 graphs at 1920 x 1080.
 // Prints medians and the spread; no target is asserted.
@@ -14,6 +15,7 @@
 #include "Timing.h"
 #include "fields/TTermEdit.h"
 #include "model/ChangePreview.h"
+#include "model/ScreenPicture.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Image.h"
@@ -89,6 +91,20 @@ void NewGraph(double ratio, int width, int height) {
     FormKS = nullptr;
 }
 
+// The frame drawn anew for other ranges (a zoom), with no graph: the picture alone.
+void FrameChange(double ratio, QSize size) {
+    TScreenPicture picture;
+    TDisplayList list;
+    std::vector<double> v;
+    for (int run = 0; run < 15; ++run) {
+        list.Ranges = run % 2 ? TRanges{-10, 10, -10, 10} : TRanges{-5, 5, -5, 5};
+        const auto t0 = Clock::now();
+        picture.Image(list, size, ratio);
+        v.push_back(Ms(Clock::now() - t0));
+    }
+    Print(ratio, size, "frame drawn anew for other ranges", v);
+}
+
 void PreviewAfterChange(double ratio, int width, int height) {
     TSession session;
     TFormKS form(session);
@@ -128,6 +144,8 @@ int Run(int argc, char** argv, double ratio) {
     return Guarded([&] {
         NewGraph(ratio, 402, 432);
         NewGraph(ratio, 1600, 900);
+        FrameChange(ratio, QSize(402, 432));
+        FrameChange(ratio, QSize(1600, 900));
         PreviewAfterChange(ratio, 1920, 1080);
     })
                ? 0

@@ -107,6 +107,9 @@ public:
 
 private:
     QPointF Point(float x, float y) const;
+    // A dashed line of the path (one straight line, the whole path) whose dashes cover whole
+    // device pixels: drawn as rectangles without smoothing. False (nothing drawn) otherwise.
+    bool DashesOnWholePixels(const QPen& pen);
     void Text(const QString& text, QPointF topLeft);
 
     QPainter& painter_;

@@ -11,7 +11,9 @@
 #include "model/PictureRenderer.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -194,6 +196,112 @@ TEST(ScreenPicture, WithoutNotXorGraphsItIsTheVectorDrawingsPicture) {
     list.Graphs[1].Letter = QStringLiteral("b)");
     for (qreal ratio : {1.5, 2.0})
         EXPECT_EQ(RenderScreenPicture(list, kSize, ratio), Vectors(list, kSize, ratio)) << ratio;
+}
+
+// A line drawn through a surface on an image at `ratio` (the image's device pixels), and the
+// same points stroked as one path with round corners and ends (what vectors draw): `pen`
+// then has that cap and join.
+struct TStrokes {
+    QImage surface, stroked;
+};
+
+TStrokes Strokes(qreal ratio, const std::vector<QPointF>& points, TPen pen) {
+    TFrame frame; // picture pixels as world coordinates: x, -y
+    frame.ScaleX = frame.ScaleY = 1;
+    frame.OffsetX = frame.OffsetY = 0;
+    TStrokes s;
+    for (QImage* image : {&s.surface, &s.stroked}) {
+        *image = QImage(qCeil(kSize.width() * ratio), qCeil(kSize.height() * ratio),
+                        QImage::Format_RGB32);
+        image->setDevicePixelRatio(ratio);
+        image->fill(Qt::white);
+    }
+    {
+        QPainter p(&s.surface);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        TPainterSurface surface(p, frame);
+        surface.Pen() = pen;
+        surface.MoveTo(ToFloat(points[0].x()), ToFloat(-points[0].y()));
+        for (const QPointF& q : points)
+            surface.LineTo(ToFloat(q.x()), ToFloat(-q.y()));
+    }
+    QPainter p(&s.stroked);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath path;
+    path.moveTo(QPointF(ToFloat(points[0].x()), ToFloat(points[0].y())));
+    for (const QPointF& q : points)
+        path.lineTo(QPointF(ToFloat(q.x()), ToFloat(q.y())));
+    QPen stroke(ToQColor(pen.Color), std::max(pen.Width, 1));
+    if (pen.Style == TPenStyle::psDot) {
+        stroke.setCapStyle(Qt::FlatCap);
+        stroke.setDashPattern({3, 3});
+    } else {
+        stroke.setCapStyle(Qt::RoundCap);
+        stroke.setJoinStyle(Qt::RoundJoin);
+    }
+    p.strokePath(path, stroke);
+    return s;
+}
+
+// The grid's dotted lines: where their dots cover whole device pixels they are filled without
+// smoothing, which gives the dashed stroke's pixels exactly; elsewhere they are that stroke.
+TEST(ScreenPicture, DottedLinesOnWholePixelsAreTheDashedStroke) {
+    TPen dotted;
+    dotted.Style = TPenStyle::psDot;
+    dotted.Color = clGray;
+    struct TLine {
+        QPointF from, to;
+    };
+    // At ratio 2 a line through a pixel's centre covers whole device pixels; at 1.5 only some.
+    const TLine lines[] = {{{100.5, 430}, {100.5, 0}},  {{0, 216.5}, {402, 216.5}},
+                           {{7.5, 3}, {7.5, 400}},      {{401, 11.5}, {2, 11.5}},
+                           {{33.25, 430}, {33.25, 1}},  {{10, 20.5}, {300.3, 20.5}},
+                           {{20.5, 20.5}, {300.5, 200.5}}};
+    for (const qreal ratio : {2.0, 1.5, 1.0})
+        for (const TLine& l : lines) {
+            const TStrokes s = Strokes(ratio, {l.from, l.to}, dotted);
+            EXPECT_EQ(s.surface, s.stroked) << ratio << ": " << l.from.x() << "," << l.from.y();
+        }
+}
+
+// A curve sampled finely is drawn with fewer corners, pointed where it turns gently, in
+// pieces: it stays within a shade of the round stroke through all its samples (a line off by
+// half a device pixel would change thousands of pixels by far more).
+TEST(ScreenPicture, CurvesLookAsTheRoundStrokeThroughEverySample) {
+    const auto curve = [](double (*f)(double)) {
+        std::vector<QPointF> points;
+        for (double x = 0; x <= 402; x += 0.25)
+            points.emplace_back(x, 216 - f((x - 201) / 20) * 20);
+        return points;
+    };
+    const std::vector<QPointF> curves[] = {
+        curve([](double x) { return 3 * std::sin(3 * x); }),
+        curve([](double x) { return std::abs(x) * 4 - 5; }), // a sharp corner
+        curve([](double x) { return x * x * x / 20; }),
+    };
+    for (const qreal ratio : {2.0, 1.5})
+        for (const int width : {1, 3, 6})
+            for (std::size_t c = 0; c < std::size(curves); ++c) {
+                TPen pen;
+                pen.Color = clBlue;
+                pen.Width = width;
+                const TStrokes s = Strokes(ratio, curves[c], pen);
+                int line = 0, shaded = 0, worst = 0;
+                for (int y = 0; y < s.surface.height(); ++y)
+                    for (int x = 0; x < s.surface.width(); ++x) {
+                        const QRgb a = s.surface.pixel(x, y), b = s.stroked.pixel(x, y);
+                        if (a != qRgb(255, 255, 255) || b != qRgb(255, 255, 255)) ++line;
+                        const int d = std::abs(qRed(a) - qRed(b));
+                        worst = std::max(worst, d);
+                        if (d > 24) ++shaded;
+                    }
+                ASSERT_GT(line, 1000);
+                const std::string what = std::to_string(ratio) + " width " +
+                                         std::to_string(width) + " curve " + std::to_string(c);
+                // Where pieces meet, their smoothed edges add up: a shade, never a step.
+                EXPECT_LT(shaded, line / 100) << what;
+                EXPECT_LT(worst, 128) << what;
+            }
 }
 
 } // namespace

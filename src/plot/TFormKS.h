@@ -32,6 +32,7 @@ class TFloatEdit;
 class TFormUeben;
 class TImage;
 class TPointsView;
+class TScreenPicture;
 class TTermEdit;
 class TValueTableDialog;
 
@@ -283,8 +284,10 @@ private:
     bool shownFramed_ = false; // a frame has been drawn since the window was made
     void Keep(const TPictureGraph& graph);
     void Keep(const TPictureText& text);
-    // The bitmap's content drawn from shown_ (the picture's scene, in bitmap pixels).
-    void PaintShown(QPainter& painter) const;
+    // What the bitmap shows at the screen's resolution `ratio`, drawn from shown_ (only what
+    // was added since the last paint).
+    QImage ShownImage(qreal ratio);
+    std::unique_ptr<TScreenPicture> screenPicture_;
     QAction* kopierenBildschirm_ = nullptr;
     void CreateScreenCopyItems();
     QMenu* kopierenMenu_ = nullptr; // the button's context menu

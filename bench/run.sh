@@ -4,7 +4,9 @@
 #  - every benchmark program of <build dir>/bench (bench_*): the term engine, the plot, the
 #    plot window resized far beyond the screen (time and memory),
 #    the log window's "Neu zeichnen" with 100 entries (bench_log_redraw, offscreen) and the
-#    display list's redraw of 300 graphs at 1920 x 1080 (bench_picture_redraw), large session
+#    display list's redraw of 300 graphs at 1920 x 1080 (bench_picture_redraw), the picture as
+#    the screen shows it at ratios 1 and 2 (bench_screen_picture: a new graph with 0 to 300
+#    drawn before, 300 graphs drawn again, the first preview step after a change), large session
 #    files opened in the windows (bench_session_open: time and peak memory) and typing into a
 #    term field with a long text (bench_typing);
 #  - `kurvilo --export` of a PNG, an SVG and a PDF as a whole process (bench/export_process.py);

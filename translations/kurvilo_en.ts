@@ -294,6 +294,157 @@
     </message>
 </context>
 <context>
+    <name>ChangeWay</name>
+    <message>
+        <source> um %1</source>
+        <translation> by %1</translation>
+    </message>
+    <message>
+        <source> mit %1(x) = %2</source>
+        <translation> with %1(x) = %2</translation>
+    </message>
+    <message>
+        <source> und </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>mit %1 in x-Richtung gestreckt</source>
+        <translation>stretched by %1 in the x-direction</translation>
+    </message>
+    <message>
+        <source>mit %1 in x-Richtung gestaucht</source>
+        <translation>compressed by %1 in the x-direction</translation>
+    </message>
+    <message>
+        <source>an der y-Achse gespiegelt</source>
+        <translation>mirrored in the y-axis</translation>
+    </message>
+    <message>
+        <source>mit %1 in y-Richtung gestreckt</source>
+        <translation>stretched by %1 in the y-direction</translation>
+    </message>
+    <message>
+        <source>mit %1 in y-Richtung gestaucht</source>
+        <translation>compressed by %1 in the y-direction</translation>
+    </message>
+    <message>
+        <source>an der x-Achse gespiegelt</source>
+        <translation>mirrored in the x-axis</translation>
+    </message>
+    <message>
+        <source>um %1 nach rechts</source>
+        <translation>%1 to the right</translation>
+    </message>
+    <message>
+        <source>um %1 nach links</source>
+        <translation>%1 to the left</translation>
+    </message>
+    <message>
+        <source>um %1 nach oben</source>
+        <translation>%1 up</translation>
+    </message>
+    <message>
+        <source>um %1 nach unten</source>
+        <translation>%1 down</translation>
+    </message>
+    <message>
+        <source>Der Graph von f₀ bleibt, wie er ist.</source>
+        <translation>The graph of f₀ stays as it is.</translation>
+    </message>
+    <message>
+        <source>%1 verschoben</source>
+        <translation>shifted %1</translation>
+    </message>
+    <message>
+        <source>Der Graph von f₀ wird %1.</source>
+        <translation>The graph of f₀ is %1.</translation>
+    </message>
+    <message>
+        <source>Nicht in einer Formel a * f₀(b * (x - c)) + d: Schritt %1 (&quot;%2&quot;) verschiebt, streckt, staucht oder spiegelt den Graphen nicht.</source>
+        <translation>Not one formula a * f₀(b * (x - c)) + d: step %1 (&quot;%2&quot;) does not shift, stretch, compress or mirror the graph.</translation>
+    </message>
+    <message>
+        <source>Gleich: die beiden Schritte dürfen die Reihenfolge tauschen.</source>
+        <translation>Same: the two steps may swap places.</translation>
+    </message>
+    <message>
+        <source>Anders: %1 ist nicht %2.</source>
+        <translation>Different: %1 is not %2.</translation>
+    </message>
+    <message>
+        <source>der Weg der Änderungen</source>
+        <translation>the way of the changes</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Objekt</source>
+        <translation>%1 is not an object</translation>
+    </message>
+    <message>
+        <source>%1 hat den unbekannten Eintrag %2</source>
+        <translation>%1 has the unknown entry %2</translation>
+    </message>
+    <message>
+        <source>%1 des Wegs fehlt</source>
+        <translation>the way&apos;s %1 is missing</translation>
+    </message>
+    <message>
+        <source>%1 des Wegs ist kein Text</source>
+        <translation>the way&apos;s %1 is not a text</translation>
+    </message>
+    <message>
+        <source>%1 des Wegs ist keine Liste</source>
+        <translation>the way&apos;s %1 is not a list</translation>
+    </message>
+    <message>
+        <source>der Weg hat %1 Schritte; erlaubt sind höchstens %2</source>
+        <translation>the way has %1 steps; at most %2 are allowed</translation>
+    </message>
+    <message>
+        <source>der Weg hat Schritte, aber kein %1</source>
+        <translation>the way has steps but no %1</translation>
+    </message>
+    <message>
+        <source>%1 des Wegs: %2</source>
+        <translation>the way&apos;s %1: %2</translation>
+    </message>
+    <message>
+        <source>Schritt %1 des Wegs: </source>
+        <translation>step %1 of the way: </translation>
+    </message>
+    <message>
+        <source>er ist kein Objekt</source>
+        <translation>it is not an object</translation>
+    </message>
+    <message>
+        <source>%1 fehlt</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Text</source>
+        <translation>%1 is not a text</translation>
+    </message>
+    <message>
+        <source>die Änderung %1 gibt es nicht</source>
+        <translation>there is no change %1</translation>
+    </message>
+    <message>
+        <source>die Änderung %1 hat keinen Eintrag %2</source>
+        <translation>the change %1 has no entry %2</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Zahl</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>der Betrag %1 liegt nicht zwischen %2 und %3</source>
+        <translation>the amount %1 is not between %2 and %3</translation>
+    </message>
+    <message>
+        <source>%1 ist leer</source>
+        <translation>%1 is empty</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source> (kurvilo --help zeigt, wie Kurvilo aufgerufen wird)</source>
@@ -1737,6 +1888,32 @@ die Lösungen, beide mit Rundennummer und Gruppen</source>
 PDF file: page 1 the tasks with their pictures, page 2 the
 solutions, both headed with the round number and groups</translation>
     </message>
+    <message>
+        <source>kurvilo --weg TERM ÄNDERUNG[:BETRAG] ...</source>
+        <translation>kurvilo --weg TERM CHANGE[:AMOUNT] ...</translation>
+    </message>
+    <message>
+        <source>schreibt den Weg der Änderungen von TERM aus</source>
+        <translation>writes the way of the changes from TERM</translation>
+    </message>
+    <message>
+        <source>TERM ÄNDERUNG[:BETRAG] ...</source>
+        <translation>TERM CHANGE[:AMOUNT] ...</translation>
+    </message>
+    <message>
+        <source>die Änderungen nacheinander auf TERM (f₀) angewandt, ein Schritt
+je Zeile: Nummer, Änderung, Betrag, f_k durch f₀ und als Term,
+durch Tabulatoren getrennt; zuletzt der ganze Weg in einer
+Formel. Die Änderungen heißen wie in Sitzungen, zum Beispiel
+nach-rechts:2 y-strecken:3 nach-oben:1 spiegeln-x-achse
+summe:sin(x)</source>
+        <translation>the changes applied to TERM (f₀) one after the other, one step
+a line: number, change, amount, f_k in terms of f₀ and as a
+term, separated by tabs; last the whole way in one formula.
+The changes have their names from session files, for example
+nach-rechts:2 y-strecken:3 nach-oben:1 spiegeln-x-achse
+summe:sin(x)</translation>
+    </message>
 </context>
 <context>
     <name>ValueTable</name>
@@ -1774,6 +1951,53 @@ solutions, both headed with the round number and groups</translation>
     <message>
         <source>Schl&amp;ießen</source>
         <translation>C&amp;lose</translation>
+    </message>
+</context>
+<context>
+    <name>WayCommand</name>
+    <message>
+        <source>Aufruf: kurvilo --weg TERM ÄNDERUNG[:BETRAG] ...</source>
+        <translation>Usage: kurvilo --weg TERM CHANGE[:AMOUNT] ...</translation>
+    </message>
+    <message>
+        <source>Die Änderung %1 gibt es nicht; es gibt: %2.</source>
+        <translation>There is no change %1; there are: %2.</translation>
+    </message>
+    <message>
+        <source>Zu %1 gehört ein Betrag: %1:BETRAG, zum Beispiel %1:%2.</source>
+        <translation>%1 needs an amount: %1:AMOUNT, for example %1:%2.</translation>
+    </message>
+    <message>
+        <source>von %1 bis %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Der Betrag %1 von %2 ist keine Zahl; erlaubt ist %3.</source>
+        <translation>The amount %1 of %2 is not a number; allowed is %3.</translation>
+    </message>
+    <message>
+        <source>Der Betrag %1 von %2 liegt nicht im Bereich %3.</source>
+        <translation>The amount %1 of %2 is not in the range %3.</translation>
+    </message>
+    <message>
+        <source>Zu %1 gehört eine zweite Funktion: %1:TERM, zum Beispiel %1:sin(x).</source>
+        <translation>%1 needs a second function: %1:TERM, for example %1:sin(x).</translation>
+    </message>
+    <message>
+        <source>Die Änderung %1 hat keinen Betrag: nur %1.</source>
+        <translation>The change %1 takes no amount: just %1.</translation>
+    </message>
+    <message>
+        <source>Der Term f₀ ist leer.</source>
+        <translation>The term f₀ is empty.</translation>
+    </message>
+    <message>
+        <source>Ein Weg hat höchstens %1 Schritte.</source>
+        <translation>A way has at most %1 steps.</translation>
+    </message>
+    <message>
+        <source>Schritt %1: </source>
+        <translation>Step %1: </translation>
     </message>
 </context>
 <context>

@@ -9,10 +9,14 @@
 #include "toolkit/Locale.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
 
 QFont PictureFont() {
     // The old toolkit's default font of a bitmap canvas.
@@ -65,6 +69,9 @@ void TCanvasSurface::PlacedTextAt(const QString& text, float x, float y) {
 
 namespace {
 
+// How far (device pixels) a line may leave a corner of the path it is drawn for.
+constexpr double kStraightTolerance = 0.05;
+
 double Limited(double p) {
     if (!(p < kPixelLimit)) return kPixelLimit;
     return std::max(p, -kPixelLimit);
@@ -84,11 +91,81 @@ QPen VectorPen(const TPen& pen) {
     return p;
 }
 
+// The lines of `path` (moves and lines only) without the corners that lie within `tolerance`
+// of the line that leaves them out: a curve sampled finely runs nearly straight over many
+// samples, each of which costs the stroker a join. What is left lies within the tolerance of
+// every point of the path.
+QPainterPath Straightened(const QPainterPath& path, double tolerance) {
+    const auto cross = [](QPointF a, QPointF b) { return a.x() * b.y() - a.y() * b.x(); };
+    const double limit = tolerance * tolerance;
+    QPainterPath out;
+    // From the last point kept (anchor), the directions a line may leave in so that it passes
+    // within the tolerance of every point left out since: between `right` and `left` (turning
+    // counter-clockwise), once a point beyond the tolerance narrowed them (`narrowed`).
+    QPointF anchor, last, left, right;
+    bool narrowed = false, pending = false;
+    double reach2 = 0; // the squared distance of the farthest point left out
+    const auto keep = [&](QPointF p) {
+        out.lineTo(p);
+        anchor = p;
+        narrowed = pending = false;
+        reach2 = 0;
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QPointF p(e.x, e.y);
+        if (e.isMoveTo()) {
+            if (pending) out.lineTo(last);
+            out.moveTo(p);
+            anchor = last = p;
+            narrowed = pending = false;
+            reach2 = 0;
+            continue;
+        }
+        if (pending) {
+            // The line from the anchor to p passes all points left out (each within the
+            // tolerance of it, none beyond its end): the last point need not be kept.
+            const QPointF d = p - anchor;
+            const bool fits =
+                QPointF::dotProduct(d, d) >= reach2 &&
+                (!narrowed || (QPointF::dotProduct(d, right) > 0 && cross(right, d) >= 0 &&
+                               cross(d, left) >= 0));
+            if (!fits) keep(last);
+        }
+        // p is left out for now: the directions narrow to those passing near it.
+        const QPointF q = p - anchor;
+        const double q2 = QPointF::dotProduct(q, q);
+        if (q2 > limit) {
+            const double length = std::sqrt(q2);
+            const double sinA = tolerance / length, cosA = std::sqrt(1 - sinA * sinA);
+            const QPointF u = q / length;
+            const QPointF l(u.x() * cosA - u.y() * sinA, u.x() * sinA + u.y() * cosA);
+            const QPointF r(u.x() * cosA + u.y() * sinA, -u.x() * sinA + u.y() * cosA);
+            if (!narrowed) {
+                left = l, right = r, narrowed = true;
+            } else {
+                if (cross(l, left) > 0) left = l;   // l turns less far counter-clockwise
+                if (cross(right, r) > 0) right = r; // r turns less far clockwise
+                // No direction is left: the next point is kept whatever it is.
+                if (cross(right, left) < 0) reach2 = std::numeric_limits<double>::infinity();
+            }
+        }
+        reach2 = std::max(reach2, q2);
+        last = p;
+        pending = true;
+    }
+    if (pending) out.lineTo(last);
+    return out;
+}
+
 } // namespace
 
 TPainterSurface::TPainterSurface(QPainter& painter, const TFrame& frame)
     : TPictureSurface(frame), painter_(painter), font_(PictureFont()) {
     pathPen_ = pen_;
+    const QPaintEngine* engine = painter.paintEngine();
+    raster_ = engine && engine->type() == QPaintEngine::Raster &&
+              painter.deviceTransform().type() <= QTransform::TxScale;
 }
 
 TPainterSurface::~TPainterSurface() {
@@ -101,8 +178,128 @@ QPointF TPainterSurface::Point(float x, float y) const {
 
 void TPainterSurface::Finish() {
     if (path_.isEmpty()) return;
-    painter_.strokePath(path_, VectorPen(pathPen_));
+    const QPen pen = VectorPen(pathPen_);
+    const QTransform& t = painter_.deviceTransform();
+    const double scale = std::hypot(t.m11(), t.m12());
+    // Corners within a hair of a straight line add nothing to the picture.
+    if (scale > 0) path_ = Straightened(path_, kStraightTolerance / scale);
+    {
+        const double reach = pen.widthF() * scale / 2 + 2;
+        const QRectF r = t.mapRect(path_.controlPointRect()).adjusted(-reach, -reach, reach, reach);
+        const auto clamp = [](double v) {
+            return static_cast<int>(std::clamp(v, -1e6, 1e6));
+        };
+        linesArea_ |= QRect(QPoint(clamp(std::floor(r.left())), clamp(std::floor(r.top()))),
+                            QPoint(clamp(std::ceil(r.right())), clamp(std::ceil(r.bottom()))));
+    }
+    if (raster_ && pen.style() == Qt::CustomDashLine && DashesOnWholePixels(pen)) {
+        path_ = QPainterPath();
+        return;
+    }
+    constexpr int kPiece = 32;
+    // Pieces overlap where they meet: not for a line that inverts what it covers.
+    if (!raster_ || path_.elementCount() <= kPiece || pen.style() != Qt::SolidLine ||
+        painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        painter_.strokePath(path_, pen);
+        path_ = QPainterPath();
+        return;
+    }
+    // A smoothed line is rasterized over the area its path spans: a long graph costs far less
+    // in short pieces, each beginning where the one before ended. Where a piece turns gently,
+    // a pointed corner lies within a hair of a round one and costs the stroker far less; a
+    // sharper turn ends the piece, and the round ends of the two pieces meeting there make the
+    // round corner.
+    QPen gentle = pen;
+    gentle.setJoinStyle(Qt::MiterJoin);
+    // A pointed corner of a turn by a reaches h / cos(a / 2) from the point, a round one h
+    // (half the pen's width): the cosine of the sharpest turn whose corner stays within the
+    // tolerance.
+    const double half = pen.widthF() * scale / 2;
+    const double cosHalf = half / (half + kStraightTolerance);
+    const double gentlest = 2 * cosHalf * cosHalf - 1;
+    QPainterPath piece;
+    int lines = 0;
+    QPointF end, direction; // where the piece ends, the direction of its last line
+    const auto stroke = [&] {
+        if (lines > 0) painter_.strokePath(piece, gentle);
+        piece = QPainterPath();
+        piece.moveTo(end);
+        lines = 0;
+    };
+    for (int i = 0; i < path_.elementCount(); ++i) {
+        const QPainterPath::Element e = path_.elementAt(i);
+        const QPointF p(e.x, e.y);
+        if (e.isMoveTo()) {
+            end = p;
+            stroke();
+            continue;
+        }
+        const QPointF d = p - end;
+        const double length = std::hypot(d.x(), d.y());
+        if (!(length > 0)) continue;
+        const QPointF u = d / length;
+        if (lines > 0 && u.x() * direction.x() + u.y() * direction.y() < gentlest) stroke();
+        piece.lineTo(p);
+        end = p;
+        direction = u;
+        if (++lines == kPiece) stroke();
+    }
+    stroke();
     path_ = QPainterPath();
+}
+
+bool TPainterSurface::DashesOnWholePixels(const QPen& pen) {
+    if (path_.elementCount() != 2 || !path_.elementAt(1).isLineTo()) return false;
+    const QTransform& t = painter_.deviceTransform();
+    if (t.type() > QTransform::TxScale || !(t.m11() > 0) || t.m11() != t.m22()) return false;
+    const double scale = t.m11();
+    // A picture coordinate that is a whole device pixel, also on the way back.
+    const auto whole = [](double d) { return std::isfinite(d) && d == std::round(d); };
+    const auto back = [&](double device, double shift) {
+        const double p = (device - shift) / scale;
+        return p * scale + shift == device ? std::optional<double>(p) : std::nullopt;
+    };
+    const QPointF a = t.map(QPointF(path_.elementAt(0).x, path_.elementAt(0).y));
+    const QPointF b = t.map(QPointF(path_.elementAt(1).x, path_.elementAt(1).y));
+    const bool vertical = a.x() == b.x();
+    if (!vertical && a.y() != b.y()) return false;
+    // Along the line (u) and across it (v), in device pixels.
+    const double width = pen.widthF() * scale;
+    const double v = vertical ? a.x() : a.y();
+    const double u0 = vertical ? a.y() : a.x(), u1 = vertical ? b.y() : b.x();
+    if (!whole(v - width / 2) || !whole(v + width / 2) || !whole(u0) || !whole(u1))
+        return false;
+    std::vector<double> dashes;
+    for (const qreal d : pen.dashPattern()) {
+        dashes.push_back(d * width);
+        if (!whole(dashes.back()) || !(dashes.back() > 0)) return false;
+    }
+    if (dashes.empty() || pen.dashOffset() != 0) return false;
+    // The dashes as rectangles in picture coordinates that give these device pixels exactly.
+    const double shiftU = vertical ? t.dy() : t.dx(), shiftV = vertical ? t.dx() : t.dy();
+    const auto v0 = back(v - width / 2, shiftV), v1 = back(v + width / 2, shiftV);
+    if (!v0 || !v1) return false;
+    std::vector<QRectF> rects;
+    const double length = std::fabs(u1 - u0), sign = u1 < u0 ? -1 : 1;
+    double at = 0;
+    for (std::size_t i = 0; at < length; ++i) {
+        const double next = std::min(length, at + dashes[i % dashes.size()]);
+        if (i % 2 == 0) {
+            const auto from = back(u0 + sign * at, shiftU), to = back(u0 + sign * next, shiftU);
+            if (!from || !to) return false;
+            const double lo = std::min(*from, *to), hi = std::max(*from, *to);
+            rects.push_back(vertical ? QRectF(QPointF(*v0, lo), QPointF(*v1, hi))
+                                     : QRectF(QPointF(lo, *v0), QPointF(hi, *v1)));
+        }
+        at = next;
+    }
+    // Every device pixel of a dash lies wholly inside it: smoothing would change nothing.
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    for (const QRectF& r : rects)
+        painter_.fillRect(r, pen.color());
+    painter_.restore();
+    return true;
 }
 
 void TPainterSurface::Rectangle(int l, int t, int r, int b) {

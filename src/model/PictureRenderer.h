@@ -102,9 +102,14 @@ public:
     void TextAt(const QString& text, float x, float y) override;
     void PlacedTextAt(const QString& text, float x, float y) override;
     void Finish() override;
+    // The device pixels the lines stroked so far may touch (smoothing included).
+    QRect LinesArea() const { return linesArea_; }
 
 private:
     QPointF Point(float x, float y) const;
+    // A dashed line of the path (one straight line, the whole path) whose dashes cover whole
+    // device pixels: drawn as rectangles without smoothing. False (nothing drawn) otherwise.
+    bool DashesOnWholePixels(const QPen& pen);
     void Text(const QString& text, QPointF topLeft);
 
     QPainter& painter_;
@@ -115,6 +120,10 @@ private:
     // The lines collected since the pen last changed, drawn with pathPen_.
     QPainterPath path_;
     TPen pathPen_;
+    // The device is a raster image seen without rotation or shear: a long smoothed line is
+    // stroked in pieces.
+    bool raster_ = false;
+    QRect linesArea_;
 };
 
 // A graph's value at x: Valid with the value in y, Invalid where the term is undefined, Stop

@@ -30,6 +30,8 @@ constexpr TUsageCall kCalls[] = {
     {QT_TRANSLATE_NOOP("Usage", "kurvilo --runde NUMMER [--niveau GRUPPE,...] [--pdf DATEI.pdf]"),
      QT_TRANSLATE_NOOP("Usage", "schreibt die zehn Aufgaben der Übungsrunde\n"
                                 "(mit --pdf als Arbeitsblatt: Aufgaben und Lösungen)")},
+    {QT_TRANSLATE_NOOP("Usage", "kurvilo --weg TERM ÄNDERUNG[:BETRAG] ..."),
+     QT_TRANSLATE_NOOP("Usage", "schreibt den Weg der Änderungen von TERM aus")},
     {"kurvilo --help | --version", nullptr},
 };
 
@@ -58,6 +60,13 @@ constexpr TUsageOption kOptions[] = {
      QT_TRANSLATE_NOOP("Usage", "schreibt die Übungsrunde zu --runde als Arbeitsblatt in die\n"
                                 "PDF-Datei: Seite 1 die Aufgaben mit ihren Bildern, Seite 2\n"
                                 "die Lösungen, beide mit Rundennummer und Gruppen")},
+    {"--weg", QT_TRANSLATE_NOOP("Usage", "TERM ÄNDERUNG[:BETRAG] ..."),
+     QT_TRANSLATE_NOOP("Usage", "die Änderungen nacheinander auf TERM (f₀) angewandt, ein Schritt\n"
+                                "je Zeile: Nummer, Änderung, Betrag, f_k durch f₀ und als Term,\n"
+                                "durch Tabulatoren getrennt; zuletzt der ganze Weg in einer\n"
+                                "Formel. Die Änderungen heißen wie in Sitzungen, zum Beispiel\n"
+                                "nach-rechts:2 y-strecken:3 nach-oben:1 spiegeln-x-achse\n"
+                                "summe:sin(x)")},
     {"--lang", "de|en",
      QT_TRANSLATE_NOOP("Usage", "die Sprache: Deutsch oder Englisch (ohne Angabe die des\n"
                                 "Systems, Englisch nur, wenn es Englisch verlangt)")},

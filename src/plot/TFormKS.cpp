@@ -6,6 +6,7 @@
 #include "fields/TTermEdit.h"
 #include "model/ChangePreview.h"
 #include "model/PictureDescription.h"
+#include "model/ScreenPicture.h"
 #include "model/TermReading.h"
 #include "model/Worksheet.h"
 #include "model/Zoom.h"
@@ -146,7 +147,8 @@ TFormKS::TFormKS(TSessionModel& model, QWidget* parent)
     image1_->PopupMenu = popupMenu1_;
     CreateScreenCopyItems();
     // At a device pixel ratio above 1 the picture is shown from what it shows as a list.
-    image1_->SetScene([this](QPainter& p) { PaintShown(p); });
+    screenPicture_ = std::make_unique<TScreenPicture>();
+    image1_->SetSceneImage([this](qreal ratio) { return ShownImage(ratio); });
     // The controls keep their names as object names: that is how tests find them.
     const std::pair<QObject*, const char*> names[] = {
         {panel1_, "Panel1"},
@@ -564,18 +566,9 @@ void TFormKS::Keep(const TPictureText& text) {
     shown_.Texts.push_back(text);
 }
 
-void TFormKS::PaintShown(QPainter& painter) const {
-    // A not-xor graph (from a session file) depends on the pixels below it, which a vector
-    // drawing does not have: then the bitmap stands for the whole picture.
-    const bool vector = std::none_of(shown_.Graphs.begin(), shown_.Graphs.end(),
-                                     [](const TPictureGraph& g) {
-                                         return g.Mode == TPenMode::pmNotXor;
-                                     });
-    if (!shownFramed_) return; // nothing drawn yet: white
-    if (vector)
-        PaintPicture(painter, shown_, PictureSize());
-    else
-        painter.drawImage(0, 0, image1_->Bitmap());
+QImage TFormKS::ShownImage(qreal ratio) {
+    if (!shownFramed_) return {}; // nothing drawn yet: white
+    return screenPicture_->Image(shown_, PictureSize(), ratio);
 }
 
 QImage TFormKS::ScreenPicture(qreal ratio) const {

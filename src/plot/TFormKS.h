@@ -30,6 +30,7 @@ class QPushButton;
 class QScreen;
 class TFloatEdit;
 class TImage;
+class TScreenPicture;
 class TTermEdit;
 
 // The layers painted over the picture, never into its bitmap, in this order.
@@ -199,8 +200,10 @@ private:
     bool shownFramed_ = false; // a frame has been drawn since the window was made
     void Keep(const TPictureGraph& graph);
     void Keep(const TPictureText& text);
-    // The bitmap's content drawn from shown_ (the picture's scene, in bitmap pixels).
-    void PaintShown(QPainter& painter) const;
+    // What the bitmap shows at the screen's resolution `ratio`, drawn from shown_ (only what
+    // was added since the last paint).
+    QImage ShownImage(qreal ratio);
+    std::unique_ptr<TScreenPicture> screenPicture_;
     QAction* kopierenBildschirm_ = nullptr;
     void CreateScreenCopyItems();
     QMenu* kopierenMenu_ = nullptr; // the button's context menu

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -102,10 +103,16 @@ QPoint TImage::Origin() const {
 
 void TImage::SetScene(std::function<void(QPainter&)> paint) {
     scene_ = std::move(paint);
+    sceneSource_ = {};
     sceneImage_ = QImage();
     sceneStale_ = true;
     fromBitmap_ = QRegion();
     update();
+}
+
+void TImage::SetSceneImage(std::function<QImage(qreal ratio)> image) {
+    SetScene({});
+    sceneSource_ = std::move(image);
 }
 
 void TImage::DrawBitmapOnly(const std::function<void()>& draw, const QRegion& fromBitmap) {
@@ -118,11 +125,26 @@ void TImage::DrawBitmapOnly(const std::function<void()>& draw, const QRegion& fr
     }
     drawingBitmapOnly_ = false;
     // The parts that leave the bitmap's view show the scene again.
-    if (scene_) update((fromBitmap_ ^ fromBitmap).translated(Origin()));
+    if (HasScene()) update((fromBitmap_ ^ fromBitmap).translated(Origin()));
     fromBitmap_ = fromBitmap;
 }
 
-const QImage& TImage::SceneImage(qreal ratio) {
+QImage TImage::SceneImage(qreal ratio) {
+    if (sceneSource_) {
+        canvas_.Flush();
+        // Not kept here: a second reference to the source's image would make it copy the
+        // whole image when it draws on it next.
+        QImage image = sceneSource_(ratio);
+        if (image.isNull()) {
+            // Nothing drawn yet: white.
+            image = QImage(static_cast<int>(std::ceil(bitmap_.width() * ratio)),
+                           static_cast<int>(std::ceil(bitmap_.height() * ratio)),
+                           QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+        }
+        return image;
+    }
     if (sceneStale_ || ratio != sceneRatio_ || sceneImage_.isNull()) {
         canvas_.Flush();
         const QSize size(static_cast<int>(std::ceil(bitmap_.width() * ratio)),
@@ -142,24 +164,24 @@ const QImage& TImage::SceneImage(qreal ratio) {
 }
 
 QImage TImage::ScreenImage(qreal ratio) {
-    if (ratio <= 1 || !scene_ || bitmap_.isNull()) return Bitmap();
+    if (ratio <= 1 || !HasScene() || bitmap_.isNull()) return Bitmap();
     return SceneImage(ratio);
 }
 
-void TImage::paintEvent(QPaintEvent*) {
+void TImage::paintEvent(QPaintEvent* event) {
     canvas_.Flush();
     if (bitmap_.isNull()) return;
     // The painter is clipped to the region that needs the repaint.
     QPainter p(this);
     const qreal ratio = devicePixelRatioF();
-    if (ratio > 1 && scene_) {
+    if (ratio > 1 && HasScene()) {
         p.drawImage(Origin(), SceneImage(ratio));
-        if (!fromBitmap_.isEmpty()) {
-            p.save();
-            p.setClipRegion(fromBitmap_.translated(Origin()), Qt::IntersectClip);
-            p.drawImage(Origin(), bitmap_);
-            p.restore();
-        }
+        // The parts shown from the bitmap (a zoom band's outline: a few thin rectangles), each
+        // scaled up alone.
+        const QRect repaint = event->rect().translated(-Origin());
+        for (const QRect& r : fromBitmap_)
+            if (const QRect part = r & repaint; !part.isEmpty())
+                p.drawImage(QRectF(part.translated(Origin())), bitmap_, QRectF(part));
     } else {
         p.drawImage(Origin(), bitmap_);
     }

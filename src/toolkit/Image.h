@@ -81,7 +81,11 @@ public:
     // ratio changes. An empty function (also what SetBitmap leaves): the bitmap at any ratio.
     // At a ratio of 1 the bitmap is shown as it is, whatever the scene.
     void SetScene(std::function<void(QPainter&)> paint);
-    bool HasScene() const { return static_cast<bool>(scene_); }
+    // The same from a source that keeps its rendering itself and draws only what changed:
+    // `image(ratio)` gives the picture in device pixels with that ratio, asked at every paint.
+    // Replaces the scene (and SetScene replaces the source).
+    void SetSceneImage(std::function<QImage(qreal ratio)> image);
+    bool HasScene() const { return scene_ || sceneSource_; }
     // Runs `draw` on the canvas as a drawing that the scene does not hold (the zoom band): it
     // does not make the rendering stale; afterwards `fromBitmap` (bitmap pixels) is shown
     // from the bitmap over the rendering, until the next call.
@@ -118,8 +122,9 @@ private:
 
     // The rendering of scene_ is made for the bitmap's size at sceneRatio_; stale after
     // drawing on the canvas.
-    const QImage& SceneImage(qreal ratio);
+    QImage SceneImage(qreal ratio);
     std::function<void(QPainter&)> scene_;
+    std::function<QImage(qreal)> sceneSource_;
     QImage sceneImage_;
     qreal sceneRatio_ = 0;
     bool sceneStale_ = true;

@@ -7,6 +7,7 @@
 #include "model/RoundCommand.h"
 #include "model/SessionFile.h"
 #include "model/Usage.h"
+#include "model/WayCommand.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Files.h"
 #include "toolkit/Language.h"
@@ -33,6 +34,7 @@ const QString kExport = QStringLiteral("export");
 const QString kSize = QStringLiteral("size");
 const QString kPoints = QStringLiteral("--punkte");
 const QString kRound = QStringLiteral("--runde");
+const QString kWay = QStringLiteral("--weg");
 const QString kLang = QStringLiteral("--lang");
 
 void Print(std::FILE* stream, const QString& text) {
@@ -101,10 +103,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     const QString hint =
         TCommandLineText::tr(" (kurvilo --help zeigt, wie Kurvilo aufgerufen wird)");
     QStringList own = WithoutQtOptions(arguments);
-    // "--lang de|en" anywhere before "--punkte" or "--runde", taken out before the rest is read.
+    // "--lang de|en" anywhere before "--punkte", "--runde" or "--weg", taken out before the rest
+    // is read.
+    const auto ownsTheRest = [](const QString& a) { return a == kPoints || a == kRound || a == kWay; };
     std::optional<TLanguage> language;
-    for (int i = 1; i < own.size() && own.at(i) != QLatin1String("--") && own.at(i) != kPoints &&
-                    own.at(i) != kRound;
+    for (int i = 1; i < own.size() && own.at(i) != QLatin1String("--") && !ownsTheRest(own.at(i));
          ++i) {
         const QString& a = own.at(i);
         if (a != kLang && !a.startsWith(kLang + QLatin1Char('='))) continue;
@@ -128,16 +131,19 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         line.Language = language;
         return line;
     };
-    // "--punkte" and "--runde" own everything after them: their values may start with a dash.
+    // "--punkte", "--runde" and "--weg" own everything after them: their values may start with
+    // a dash.
     for (int i = 1; i < own.size() && own.at(i) != QLatin1String("--"); ++i) {
         const QString& a = own.at(i);
-        if (a != kPoints && a != kRound) continue;
+        if (!ownsTheRest(a)) continue;
         if (i != 1)
             return fail(TCommandLineText::tr("%1 steht als erste Angabe: kurvilo %1 ...").arg(a) +
                         hint);
         TCommandLine line;
         line.Language = language;
-        line.Mode = a == kPoints ? TCommandLineMode::Points : TCommandLineMode::Round;
+        line.Mode = a == kPoints ? TCommandLineMode::Points
+                    : a == kRound ? TCommandLineMode::Round
+                                  : TCommandLineMode::Way;
         line.CommandArguments = own.mid(2);
         return line;
     }
@@ -275,10 +281,13 @@ bool HandleCommandLine(int argc, char** argv, QString* sessionPath, TLanguage* l
         }
         [[fallthrough]];
     }
-    case TCommandLineMode::Points: {
+    case TCommandLineMode::Points:
+    case TCommandLineMode::Way: {
         const TPointsCommandResult result = line.Mode == TCommandLineMode::Points
                                                 ? PointsCommand(line.CommandArguments)
-                                                : RoundCommand(line.CommandArguments);
+                                            : line.Mode == TCommandLineMode::Round
+                                                ? RoundCommand(line.CommandArguments)
+                                                : WayCommand(line.CommandArguments);
         for (const QString& text : result.Lines)
             Print(stdout, text + QLatin1Char('\n'));
         if (!result.Error.isEmpty()) Print(stderr, result.Error);

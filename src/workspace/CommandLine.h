@@ -7,10 +7,12 @@
 //           [--size BREITExHÖHE]               (.png, .svg: the picture; .pdf: the worksheet)
 //   kurvilo --punkte TERM [--x VON BIS]        the special points of TERM, one a line
 //   kurvilo --runde NUMMER [--niveau ...]      the ten tasks of a practice round, one a line
+//   kurvilo --weg TERM ÄNDERUNG[:BETRAG] ...   a way of changes from TERM, one step a line
 //   kurvilo --help | --version
-//   --lang de|en (anywhere before "--punkte", "--runde"): the language, else the system's
+//   --lang de|en (anywhere before "--punkte", "--runde", "--weg"): the language, else the
+//   system's
 //
-// "--punkte" and "--runde" come first and take every argument after them as theirs (so that
+// "--punkte", "--runde" and "--weg" come first and take every argument after them as theirs (so that
 // "--x -3 3" is no option of the program); they need neither a window nor a display.
 // An export runs on a QGuiApplication alone (the offscreen platform unless another is set),
 // so it works without a display. Failures print the reason to stderr and end with 1.
@@ -26,7 +28,7 @@
 // The program's version, from the project's version in CMake.
 QString ProgramVersion();
 
-enum class TCommandLineMode { Run, Export, Points, Round, Help, Version, Error };
+enum class TCommandLineMode { Run, Export, Points, Round, Way, Help, Version, Error };
 
 struct TCommandLine {
     TCommandLineMode Mode = TCommandLineMode::Run;
@@ -34,7 +36,7 @@ struct TCommandLine {
     QString OutputPath;  // Export
     QSize Size;          // Export: the picture's size
     QString Error;       // Error: the German reason
-    QStringList CommandArguments; // Points, Round: the arguments after "--punkte", "--runde"
+    QStringList CommandArguments; // Points, Round, Way: the arguments after "--punkte", ...
     std::optional<TLanguage> Language; // --lang, when given
 };
 

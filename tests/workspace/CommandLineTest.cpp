@@ -95,8 +95,8 @@ TEST(CommandLine, RefusalsSayWhyInGerman) {
     }
 }
 
-// "--punkte" and "--runde" take every argument after them, dashes included; anywhere but first
-// they are refused.
+// "--punkte", "--runde" and "--weg" take every argument after them, dashes included; anywhere
+// but first they are refused.
 TEST(CommandLine, PointsAndRoundTakeTheRest) {
     TCommandLine line = Parse({"--punkte", "x^2", "--x", "-3", "3"});
     EXPECT_EQ(line.Mode, TCommandLineMode::Points);
@@ -104,10 +104,16 @@ TEST(CommandLine, PointsAndRoundTakeTheRest) {
     line = Parse({"-platform", "offscreen", "--runde", "4711", "--niveau", "betrag"});
     EXPECT_EQ(line.Mode, TCommandLineMode::Round);
     EXPECT_EQ(line.CommandArguments, QStringList({u"4711"_qs, u"--niveau"_qs, u"betrag"_qs}));
+    line = Parse({"--lang", "en", "--weg", "-x", "nach-rechts:2", "--lang", "de"});
+    EXPECT_EQ(line.Mode, TCommandLineMode::Way);
+    EXPECT_EQ(line.Language, TLanguage::English);
+    EXPECT_EQ(line.CommandArguments,
+              QStringList({u"-x"_qs, u"nach-rechts:2"_qs, u"--lang"_qs, u"de"_qs}));
     EXPECT_EQ(Parse({"--runde"}).Mode, TCommandLineMode::Round);
     EXPECT_TRUE(Parse({"--runde"}).CommandArguments.isEmpty());
     for (const auto& args : {std::initializer_list<const char*>{"a.kurvilo", "--punkte", "x"},
-                             {"--export", "b.png", "--runde", "3"}}) {
+                             {"--export", "b.png", "--runde", "3"},
+                             {"a.kurvilo", "--weg", "x"}}) {
         line = Parse(args);
         EXPECT_EQ(line.Mode, TCommandLineMode::Error);
         EXPECT_TRUE(line.Error.contains(u"steht als erste Angabe"_qs)) << line.Error.toStdString();
@@ -117,7 +123,8 @@ TEST(CommandLine, PointsAndRoundTakeTheRest) {
     EXPECT_EQ(line.Mode, TCommandLineMode::Run);
     EXPECT_EQ(line.SessionPath, QStringLiteral("--punkte"));
     const QString help = CommandLineHelp();
-    for (const char* want : {"kurvilo --punkte TERM [--x VON BIS]", "kurvilo --runde NUMMER"})
+    for (const char* want : {"kurvilo --punkte TERM [--x VON BIS]", "kurvilo --runde NUMMER",
+                             "kurvilo --weg TERM ÄNDERUNG[:BETRAG] ..."})
         EXPECT_TRUE(help.contains(QString::fromUtf8(want))) << want;
 }
 

@@ -7,6 +7,8 @@
 #include "WindowsFixture.h"
 #include "model/ChangePictures.h"
 #include "model/PictureRenderer.h"
+#include "model/ScreenPicture.h"
+#include "toolkit/Image.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -167,6 +169,70 @@ TEST_F(CrispScreen, CopyGivesTheBitmapAndTheOtherItemTheScreensPicture) {
     const QImage copied = clipboard->image().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(copied.size(), Expected().size());
     EXPECT_EQ(copied, Expected());
+}
+
+TEST_F(CrispScreen, NotXorGraphsAreDrawnAtTheScreensResolutionAndDrawnTwiceDisappear) {
+    // A session file's not-xor graphs: red and wide, then a blue one twice.
+    TDisplayList list;
+    list.Graphs = {{QStringLiteral("x^3-x"), clRed, TPenMode::pmNotXor, 3},
+                   {QStringLiteral("x-1"), clBlue, TPenMode::pmNotXor, 1},
+                   {QStringLiteral("x-1"), clBlue, TPenMode::pmNotXor, 1}};
+    FormKS->ShowDisplayList(list);
+    QApplication::processEvents();
+    ASSERT_EQ(session.Picture.Graphs.size(), 3u);
+    const QImage shown = Shown(Picture());
+    if (Ratio() == 1) {
+        EXPECT_EQ(shown, Picture()->Bitmap());
+        return;
+    }
+    const QSize size = Picture()->Bitmap().size();
+    QImage expected = RenderScreenPicture(session.Picture, size, Ratio());
+    expected.setDevicePixelRatio(1);
+    EXPECT_EQ(shown, expected);
+    EXPECT_GT(SplitShare(shown, Ratio()), 0.25) << "the graph is the bitmap's, scaled up";
+    TDisplayList once = session.Picture;
+    once.Graphs.resize(1);
+    QImage withoutBlue = RenderScreenPicture(once, size, Ratio());
+    withoutBlue.setDevicePixelRatio(1);
+    EXPECT_EQ(shown, withoutBlue);
+}
+
+// The picture shown at the screen's resolution comes from an image its source keeps and draws
+// on: showing it keeps no second reference, which would make the next drawing copy it whole.
+TEST_F(CrispScreen, ShowingThePicturesImageLeavesItToItsSource) {
+    TImage image;
+    image.SetBitmapSize(60, 40);
+    QImage kept(qCeil(60 * Ratio()), qCeil(40 * Ratio()), QImage::Format_RGB32);
+    kept.setDevicePixelRatio(Ratio());
+    kept.fill(Qt::red);
+    int asked = 0;
+    image.SetSceneImage([&](qreal) {
+        ++asked;
+        return kept;
+    });
+    image.show();
+    const QImage shown = Shown(&image);
+    if (Ratio() == 1) return; // the bitmap is shown as it is
+    EXPECT_GT(asked, 0);
+    EXPECT_EQ(shown.pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_TRUE(kept.isDetached());
+}
+
+// The letters at the edge stay over the graphs drawn after them at the screen's resolution too.
+TEST_F(CrispScreen, LettersAreShownOverTheGraphsDrawnAfterThem) {
+    Control<QAction>(FormKS, "GraphenAmRandBeschriften")->trigger();
+    MainField("TermEditOriginal")->SetText(QStringLiteral("x/2"));
+    MainButton("ButtonOriginalfunktionZeichnen")->click();
+    MainButton("ButtonNeueFunktionZeichnen")->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(session.Picture.Graphs.back().Letter.isEmpty());
+    EXPECT_EQ(Shown(Picture()), Expected()) << "lettered";
+    // h = 2.5 runs along where x/2 and its shifted g leave the picture, under their letters.
+    MainField("TermEditFktH")->SetText(QStringLiteral("2.5"));
+    FormMain->ButtonFktHzeichnenClick();
+    QApplication::processEvents();
+    ASSERT_EQ(session.Picture.Graphs.size(), 3u);
+    EXPECT_EQ(Shown(Picture()), Expected()) << "a graph drawn over the letters";
 }
 
 TEST_F(CrispScreen, ChangePictureIsDrawnAtTheScreensResolution) {

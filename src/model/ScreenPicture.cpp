@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/ScreenPicture.h"
+
+#include "model/ChangePreview.h"
+#include "model/Frame.h"
+#include "model/PictureRenderer.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+QImage NewImage(QSize size, qreal ratio) {
+    QImage image(static_cast<int>(std::ceil(size.width() * ratio)),
+                 static_cast<int>(std::ceil(size.height() * ratio)), QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    return image;
+}
+
+// A painter on the image in picture pixels, clipped to the picture, smoothing on.
+void Prepare(QPainter& painter, QSize size) {
+    painter.setClipRect(QRect(QPoint(0, 0), size));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+}
+
+TFrame FrameFor(const TRanges& ranges, QSize size) {
+    TFrame frame;
+    frame.SetRanges(ranges);
+    frame.UpdateScale(size.width(), size.height());
+    return frame;
+}
+
+// Draws `graph` onto `image`; the device pixels it may have touched.
+QRect DrawGraphOn(QImage& image, const TPictureGraph& graph, const TRanges& ranges, QSize size) {
+    if (image.isNull()) return {};
+    QPainter painter(&image);
+    Prepare(painter, size);
+    if (graph.Mode == TPenMode::pmNotXor) {
+        // Raster operations work on whole pixels: each pixel the line covers is inverted once.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    }
+    TFrame frame = FrameFor(ranges, size);
+    TPainterSurface surface(painter, frame);
+    TPictureRenderer renderer(surface, frame);
+    renderer.SetGraphDetail(GraphDetail(size.width() * image.devicePixelRatio()));
+    renderer.DrawGraph(graph);
+    return surface.LinesArea();
+}
+
+// Copies the device pixels `area` of `from` into `to` (both of one size and format).
+void CopyArea(const QImage& from, QImage& to, const QRect& area) {
+    const QRect r = area & to.rect();
+    if (r.isEmpty()) return;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(to.scanLine(y) + r.left() * 4, from.constScanLine(y) + r.left() * 4,
+                    static_cast<std::size_t>(r.width()) * 4);
+}
+
+// Graphs alike but for their letters.
+bool SameLines(const TPictureGraph& a, const TPictureGraph& b) {
+    return a.Term == b.Term && a.Color == b.Color && a.Mode == b.Mode && a.Width == b.Width;
+}
+
+} // namespace
+
+void TScreenPicture::Clear() {
+    frame_ = graphs_ = shown_ = QImage();
+    drawn_ = TDisplayList();
+    letters_.clear();
+    size_ = QSize();
+    ratio_ = 0;
+}
+
+void TScreenPicture::DrawFrameLayer() {
+    ++frameDraws_;
+    frame_ = NewImage(size_, ratio_);
+    if (frame_.isNull()) return;
+    QPainter painter(&frame_);
+    Prepare(painter, size_);
+    TFrame frame;
+    frame.SetRanges(ranges_);
+    TPainterSurface surface(painter, frame);
+    TPictureRenderer renderer(surface, frame);
+    renderer.DrawFrame(size_.width(), size_.height());
+}
+
+void TScreenPicture::DrawAll(const TDisplayList& list) {
+    ++fullDraws_;
+    // Into the image kept from before where it fits: a new one of this size costs more to
+    // come by than to fill.
+    if (graphs_.size() == frame_.size() && graphs_.isDetached() && !frame_.isNull()) {
+        std::memcpy(graphs_.bits(), frame_.constBits(),
+                    static_cast<std::size_t>(frame_.sizeInBytes()));
+        graphs_.setDevicePixelRatio(ratio_);
+    } else {
+        graphs_ = frame_.copy();
+    }
+    for (const TPictureGraph& g : list.Graphs)
+        DrawGraphOn(graphs_, g, ranges_, size_);
+    drawn_ = list;
+    letters_ = Letters(list);
+    shown_ = QImage();
+    ShowTexts(graphs_.rect());
+}
+
+std::vector<TPictureText> TScreenPicture::Letters(const TDisplayList& list) const {
+    return EdgeLetters(list, FrameFor(ranges_, size_), size_, PictureFont());
+}
+
+QRect TScreenPicture::TextArea(const TPictureText& text) const {
+    const TFrame frame = FrameFor(ranges_, size_);
+    const QPointF at(static_cast<double>(text.X) * frame.ScaleX + frame.OffsetX,
+                     static_cast<double>(frame.OffsetY) -
+                         static_cast<double>(text.Y) * frame.ScaleY);
+    const QFontMetricsF fm(PictureFont(), &graphs_);
+    QRectF box(at, QSizeF(fm.horizontalAdvance(text.Text), fm.height()));
+    box |= fm.boundingRect(text.Text).translated(at + QPointF(0, fm.ascent()));
+    box.adjust(-2, -2, 2, 2);
+    const auto lo = [&](double v) {
+        return static_cast<int>(std::floor(std::max(v, -1e6) * ratio_));
+    };
+    const auto hi = [&](double v) {
+        return static_cast<int>(std::ceil(std::min(v, 1e6) * ratio_));
+    };
+    return QRect(QPoint(lo(box.left()), lo(box.top())), QPoint(hi(box.right()), hi(box.bottom())));
+}
+
+void TScreenPicture::ShowTexts(const QRect& area) {
+    const QRect r = area & graphs_.rect();
+    if (drawn_.Texts.empty() && letters_.empty()) {
+        shown_ = QImage();
+        return;
+    }
+    if (r.isEmpty() && !shown_.isNull()) return;
+    // Within `area` the shown image becomes the graphs' one again, and every text and letter
+    // that reaches into it is drawn there anew (texts first, the letters over them): outside
+    // it nothing changes, so each pixel holds what drawing them all at once leaves there.
+    QRect clip = r;
+    if (shown_.isNull() || shown_.size() != graphs_.size()) {
+        shown_ = graphs_.copy();
+        clip = graphs_.rect();
+    } else {
+        CopyArea(graphs_, shown_, clip);
+    }
+    if (shown_.isNull()) return;
+    QPainter painter(&shown_);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    // The clip in device pixels: picture pixels are device pixels over the ratio.
+    const QRectF inPicture(clip.x() / ratio_, clip.y() / ratio_, clip.width() / ratio_,
+                           clip.height() / ratio_);
+    painter.setClipRect(inPicture & QRectF(QPointF(0, 0), QSizeF(size_)));
+    TFrame frame = FrameFor(ranges_, size_);
+    TPainterSurface surface(painter, frame);
+    TPictureRenderer renderer(surface, frame);
+    for (const auto* texts : {&drawn_.Texts, &letters_})
+        for (const TPictureText& t : *texts)
+            if (TextArea(t).intersects(clip)) renderer.DrawText(t);
+}
+
+QImage TScreenPicture::Image(const TDisplayList& list, QSize size, qreal ratio) {
+    const bool frameChanged = size != size_ || ratio != ratio_ || !(list.Ranges == ranges_);
+    if (frameChanged) {
+        size_ = size;
+        ratio_ = ratio;
+        ranges_ = list.Ranges;
+        DrawFrameLayer();
+    }
+    // The list grown at its end, the graphs before maybe given letters since.
+    const bool grown =
+        drawn_.Graphs.size() <= list.Graphs.size() && drawn_.Texts.size() <= list.Texts.size() &&
+        std::equal(drawn_.Graphs.begin(), drawn_.Graphs.end(), list.Graphs.begin(), SameLines) &&
+        std::equal(drawn_.Texts.begin(), drawn_.Texts.end(), list.Texts.begin());
+    if (frameChanged || !grown) {
+        DrawAll(list);
+    } else {
+        QRect changed;
+        for (std::size_t i = drawn_.Graphs.size(); i < list.Graphs.size(); ++i)
+            changed |= DrawGraphOn(graphs_, list.Graphs[i], ranges_, size_);
+        for (std::size_t i = drawn_.Texts.size(); i < list.Texts.size(); ++i)
+            changed |= TextArea(list.Texts[i]);
+        std::vector<TPictureText> letters = Letters(list);
+        if (letters != letters_) {
+            // The letters that moved or came or went, where they were and where they are.
+            for (const auto* ls : {&letters_, &letters})
+                for (const TPictureText& t : *ls)
+                    if (std::find(letters_.begin(), letters_.end(), t) == letters_.end() ||
+                        std::find(letters.begin(), letters.end(), t) == letters.end())
+                        changed |= TextArea(t);
+            letters_ = std::move(letters);
+        }
+        drawn_ = list;
+        ShowTexts(changed);
+    }
+    return shown_.isNull() ? graphs_ : shown_;
+}
+
+QImage RenderScreenPicture(const TDisplayList& list, QSize size, qreal ratio) {
+    TScreenPicture picture;
+    return picture.Image(list, size, ratio);
+}

@@ -16,7 +16,9 @@
 #include "fields/TTermEdit.h"
 #include "model/ChangePreview.h"
 #include "model/ScreenPicture.h"
+#include "model/SessionModel.h"
 #include "plot/TFormKS.h"
+#include "program/ProgramWindows.h"
 #include "toolkit/Errors.h"
 #include "toolkit/Image.h"
 
@@ -51,7 +53,7 @@ void Print(double ratio, QSize size, const char* what, const std::vector<double>
 }
 
 void NewGraph(double ratio, int width, int height) {
-    TSession session;
+    TSessionModel session;
     TFormKS form(session);
     FormKS = &form;
     TImage* image = ShowWithPictureSize(form, width, height);
@@ -106,7 +108,7 @@ void FrameChange(double ratio, QSize size) {
 }
 
 void PreviewAfterChange(double ratio, int width, int height) {
-    TSession session;
+    TSessionModel session;
     TFormKS form(session);
     FormKS = &form;
     TImage* image = ShowWithPictureSize(form, width, height);

@@ -44,10 +44,10 @@ unsigned char PrevLogLetter(unsigned char letter) {
 void RedrawLogGraphs(const TLogRedraw& redraw) {
     // One redraw reports every unreadable term once: the terms refused so far.
     QSet<QString> refused;
-    for (int i = 0; i < redraw.Count(); ++i) {
-        const QString term = LogEntryTerm(redraw.Entry(i));
-        if (!refused.contains(term) && !redraw.Readable(term)) refused.insert(term);
-        const TColor color = redraw.NextColor();
-        if (!refused.contains(term)) redraw.Draw(term, color);
+    for (int i = 0; i < redraw.EntryCount(); ++i) {
+        const QString term = LogEntryTerm(redraw.EntryText(i));
+        if (!refused.contains(term) && !redraw.TermReadable(term)) refused.insert(term);
+        const TColor color = redraw.ColorOfNext();
+        if (!refused.contains(term)) redraw.DrawTerm(term, color);
     }
 }

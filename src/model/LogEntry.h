@@ -38,14 +38,14 @@ unsigned char NextLogLetter(unsigned char letter);
 // What a redraw of the log's graphs asks of the windows.
 struct TLogRedraw {
     // The entries as they stand now (read anew for every entry: a box may let the list change).
-    std::function<int()> Count;
-    std::function<QString(int index)> Entry;
+    std::function<int()> EntryCount;
+    std::function<QString(int index)> EntryText;
     // Whether `term` can be drawn (it reports an unreadable one); a term refused is not asked
     // again in the same redraw.
-    std::function<bool(const QString& term)> Readable;
+    std::function<bool(const QString& term)> TermReadable;
     // The colour of the next graph (the cycle moves on for every entry, drawn or not).
-    std::function<TColor()> NextColor;
-    std::function<void(const QString& term, TColor color)> Draw;
+    std::function<TColor()> ColorOfNext;
+    std::function<void(const QString& term, TColor color)> DrawTerm;
 };
 // Draws the graphs of the log's entries in order, each readable term in the colour it takes
 // from the cycle.

@@ -121,13 +121,13 @@ TEST(LogEntry, RedrawAsksARefusedTermOnceAndGivesEveryEntryItsColour) {
     asked.clear();
     drawn.clear();
     next = 0;
-    const TLogRedraw shrinking{redraw.Count, redraw.Entry,
+    const TLogRedraw shrinking{redraw.EntryCount, redraw.EntryText,
                                [&](const QString& term) {
                                    asked << term;
                                    if (term == QStringLiteral(" 2*")) entries = entries.mid(0, 2);
                                    return !term.endsWith(QLatin1Char('*'));
                                },
-                               redraw.NextColor, redraw.Draw};
+                               redraw.ColorOfNext, redraw.DrawTerm};
     RedrawLogGraphs(shrinking);
     EXPECT_EQ(asked.size(), 2);
     ASSERT_EQ(drawn.size(), 1u);

@@ -182,7 +182,8 @@ TEST_F(TermEdit, ContextMenuPasteInTheFocusedFieldDoesNotCheck) {
     EXPECT_EQ(edit->Text(), QStringLiteral("x)"));
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(ShownDialogs().empty()) << "the menu did not take the field's focus";
-    EXPECT_TRUE(edit->hasFocus());
+    // The focus comes back once the closed menu's events have run (later on a busy machine).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 2000));
     QTest::keyClick(edit, Qt::Key_Tab);
     EXPECT_EQ(ShownDialogs().size(), 1u);
 }
@@ -501,7 +502,8 @@ TEST_F(TermEdit, TooLongAPasteOrKeyLeavesTheTextAsItWasAndSaysSo) {
         ClearTestRecords();
         changes = 0;
         c.edit(edit);
-        QApplication::processEvents();
+        // The context menu's box comes on a later pass of the event loop.
+        (void)QTest::qWaitFor([] { return !ShownDialogs().empty(); }, 2000);
         EXPECT_TRUE(edit->Text() == c.before) << "the field keeps its text";
         EXPECT_EQ(changes, 0);
         ASSERT_EQ(ShownDialogs().size(), 1u);
@@ -509,7 +511,7 @@ TEST_F(TermEdit, TooLongAPasteOrKeyLeavesTheTextAsItWasAndSaysSo) {
             ShownDialogs()[0].text,
             QStringLiteral("Der Text ist mit %1 Zeichen zu lang: höchstens 32767.").arg(c.length));
         EXPECT_EQ(ShownDialogs()[0].type, TMsgDlgType::mtError);
-        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 2000));
         // Leaving the field afterwards checks the kept text only.
         ClearTestRecords();
         QTest::keyClick(edit, Qt::Key_Tab);

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
@@ -175,12 +176,19 @@ bool ChooseContextMenuAction(QWidget* w, const QString& action) {
         menu->close();
     });
     timer.start();
+    QPointer<QWidget> focused = QApplication::focusWidget();
     const QPoint at(2, 2);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
     QApplication::sendEvent(w, &event);
     // A line edit pops its menu up and returns; other widgets may run it modally, in which
     // case the timer has done its work by now.
     (void)QTest::qWaitFor([&] { return !timer.isActive(); }, 3000);
+    // The closed menu gives the focus back a few events later (later still on a busy
+    // machine): the caller goes on as a user would, once the field has it again.
+    if (chosen && focused)
+        (void)QTest::qWaitFor(
+            [&] { return !QApplication::activePopupWidget() && (!focused || focused->hasFocus()); },
+            1000);
     return chosen;
 }
 

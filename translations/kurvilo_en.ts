@@ -701,6 +701,26 @@
         <source>Aufgabe: %1.</source>
         <translation>Task: %1.</translation>
     </message>
+    <message>
+        <source>dunkelgrau</source>
+        <translation>dark grey</translation>
+    </message>
+    <message>
+        <source>zinnoberrot</source>
+        <translation>vermilion</translation>
+    </message>
+    <message>
+        <source>blaugrün</source>
+        <translation>bluish green</translation>
+    </message>
+    <message>
+        <source>rotviolett</source>
+        <translation>reddish purple</translation>
+    </message>
+    <message>
+        <source>himmelblau</source>
+        <translation>sky blue</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>

@@ -701,6 +701,26 @@
         <source>Aufgabe: %1.</source>
         <translation>Task: %1.</translation>
     </message>
+    <message>
+        <source>dunkelgrau</source>
+        <translation>dark grey</translation>
+    </message>
+    <message>
+        <source>zinnoberrot</source>
+        <translation>vermilion</translation>
+    </message>
+    <message>
+        <source>blaugrün</source>
+        <translation>bluish green</translation>
+    </message>
+    <message>
+        <source>rotviolett</source>
+        <translation>reddish purple</translation>
+    </message>
+    <message>
+        <source>himmelblau</source>
+        <translation>sky blue</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
@@ -1118,6 +1138,10 @@
         <source> ist mit %1 Zeichen zu lang: höchstens %2</source>
         <translation> is too long: %1 characters, at most %2 are allowed</translation>
     </message>
+    <message>
+        <source> hat %1 Längen; erlaubt sind 2, 4 oder 6</source>
+        <translation> has %1 lengths; allowed are 2, 4 or 6</translation>
+    </message>
 </context>
 <context>
     <name>SpecialPoints</name>
@@ -1395,6 +1419,38 @@
     <message>
         <source>Arbeitsblatt</source>
         <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>&amp;Farben für Farbenschwache</source>
+        <translation>Colours for the colour-&amp;blind</translation>
+    </message>
+    <message>
+        <source>&amp;Schar zeichnen…</source>
+        <translation>&amp;Draw family…</translation>
+    </message>
+    <message>
+        <source>Schar zeichnen</source>
+        <translation>Draw family</translation>
+    </message>
+    <message>
+        <source>Beträge, durch Semikolon getrennt (höchstens %1):</source>
+        <translation>Amounts, separated by semicolons (at most %1):</translation>
+    </message>
+    <message>
+        <source>Runde als &amp;Arbeitsblatt…</source>
+        <translation>&amp;Round as worksheet…</translation>
+    </message>
+    <message>
+        <source>Runde als Arbeitsblatt</source>
+        <translation>Round as worksheet</translation>
+    </message>
+    <message>
+        <source>Nummer der Runde (1 bis %1):</source>
+        <translation>Number of the round (1 to %1):</translation>
+    </message>
+    <message>
+        <source>Runde-%1.pdf</source>
+        <translation>Round-%1.pdf</translation>
     </message>
 </context>
 <context>

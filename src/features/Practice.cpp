@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "features/Practice.h"
 
+#include "model/PictureExport.h"
 #include "model/WindowPlaces.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/Errors.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -21,6 +24,36 @@ TPracticeFeature::TPracticeFeature(const TSessionModel& model, QMenuBar* menuBar
     welcheAenderung_->setObjectName(QStringLiteral("WelcheAenderung"));
     connect(welcheAenderung_, &QAction::triggered, this,
             [this] { Guarded([&] { WelcheAenderungClick(); }); });
+    rundeAlsArbeitsblatt_ = menuUeben_->addAction(
+        QCoreApplication::translate("TFormKS", "Runde als &Arbeitsblatt…"));
+    rundeAlsArbeitsblatt_->setObjectName(QStringLiteral("RundeAlsArbeitsblatt"));
+    connect(rundeAlsArbeitsblatt_, &QAction::triggered, this,
+            [this] { Guarded([&] { RundeAlsArbeitsblattClick(); }); });
+}
+
+void TPracticeFeature::RundeAlsArbeitsblattClick() {
+    QString text = lastRoundText_;
+    if (!TextDialog(QCoreApplication::translate("TFormKS", "Runde als Arbeitsblatt"),
+                    QCoreApplication::translate("TFormKS", "Nummer der Runde (1 bis %1):")
+                        .arg(kMaxRoundNumber),
+                    &text))
+        return;
+    const std::optional<std::uint32_t> number = ParseRoundNumber(text);
+    if (!number) {
+        MessageDlg(RoundNumberMessage(), TMsgDlgType::mtError, mbOK);
+        return;
+    }
+    lastRoundText_ = text.trimmed();
+    // The round of the groups the palette shows, as the practice dialog starts with them.
+    const TRoundId id{*number, RoundGroups(session_.ShownGroups)};
+    QString path = FileDialog(
+        true, QCoreApplication::translate("TFormKS", "Runde als Arbeitsblatt"),
+        QCoreApplication::translate("TFormKS", "Runde-%1.pdf").arg(*number),
+        QCoreApplication::translate("TFormKS", "PDF-Dokument (*.pdf)"));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+    QString error;
+    if (!WriteRoundWorksheetPdf(path, id, &error)) MessageDlg(error, TMsgDlgType::mtError, mbOK);
 }
 
 QRect TPracticeFeature::PracticeDialogPlace() const {

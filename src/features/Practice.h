@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Practice, the plot's menu "Üben": "Welche Änderung war es?…" opens the practice dialog.
+// Practice, the plot's menu "Üben": "Welche Änderung war es?…" opens the practice dialog,
+// "Runde als Arbeitsblatt…" writes a round's two-page worksheet (for the palette's shown
+// groups) as a PDF file.
 
 #include "features/TFormUeben.h"
 #include "model/SessionModel.h"
@@ -24,6 +26,8 @@ public:
     // "Welche Änderung war es?…": shows the practice dialog (created when first used), not
     // modal, so that the palette and the amount panel answer its tasks.
     void WelcheAenderungClick();
+    // "Runde als Arbeitsblatt…": asks for the round's number, then for the file.
+    void RundeAlsArbeitsblattClick();
     // The practice dialog; null until it was first opened.
     TFormUeben* PracticeDialog() const { return formUeben_; }
     // Where the practice dialog goes when it is first opened: beside the picture, on the side
@@ -36,5 +40,7 @@ private:
     TPracticePicture picture_;
     QMenu* menuUeben_ = nullptr;
     QAction* welcheAenderung_ = nullptr;
+    QAction* rundeAlsArbeitsblatt_ = nullptr;
+    QString lastRoundText_ = QStringLiteral("1");
     QPointer<TFormUeben> formUeben_;
 };

@@ -3,6 +3,7 @@
 
 #include "fields/TTermEdit.h"
 #include "model/LogEntry.h"
+#include "model/Worksheet.h"
 #include "toolkit/Beep.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Errors.h"
@@ -197,9 +198,21 @@ TFormProtokoll::TFormProtokoll(TSessionModel& model, QWidget* parent)
     resize(kOuterWidth - kFrameWidth, kOuterHeight - kFrameHeight);
     CreateControls();
     ConnectHandlers();
+    // Each entry in the colour its graph has on the picture.
+    connect(&model_, &TSessionModel::PictureChanged, this, [this] { ColorEntries(); });
+    connect(&model_, &TSessionModel::LogChanged, this, [this] { ColorEntries(); });
 }
 
 TFormProtokoll::~TFormProtokoll() = default;
+
+void TFormProtokoll::ColorEntries() {
+    if (!listBox1_) return;
+    for (int i = 0; i < listBox1_->count(); ++i) {
+        QListWidgetItem* item = listBox1_->item(i);
+        const QColor color = ToQColor(LogEntryColor(session_.Picture, item->text()));
+        if (item->foreground().color() != color) item->setForeground(color);
+    }
+}
 
 void TFormProtokoll::CreateControls() {
     auto* layout = new QVBoxLayout(this);
@@ -319,12 +332,14 @@ void TFormProtokoll::ButtonAuswahlLoeschenClick() {
 
 void TFormProtokoll::AppendLogEntry(const QString& term) {
     listBox1_->addItem(model_.AppendLogEntry(term));
+    ColorEntries();
 }
 
 void TFormProtokoll::SetEntries(const QStringList& entries) {
     model_.SetLog(entries);
     listBox1_->clear();
     listBox1_->addItems(entries);
+    ColorEntries();
 }
 
 QStringList TFormProtokoll::LogEntries() const {

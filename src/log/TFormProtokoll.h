@@ -125,6 +125,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The entries' text colours from the picture's graphs (LogEntryColor).
+    void ColorEntries();
+
     TSessionModel& model_;
     const TSession& session_;
 

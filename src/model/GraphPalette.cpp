@@ -50,6 +50,14 @@ TGraphLook CycleLook(TGraphPalette palette, int index) {
     return GraphLook(palette, static_cast<TGraphRole>(static_cast<int>(TGraphRole::Cycle1) + index - 1));
 }
 
+TDashPattern DashOfColor(TGraphPalette palette, TColor color) {
+    for (const TPaletteRow& row : kPalette) {
+        const TGraphLook look = GraphLook(palette, row.Role);
+        if (look.Color == color) return look.Dash;
+    }
+    return kSolid;
+}
+
 std::vector<TGraphLook> PaletteLooks(TGraphPalette palette) {
     std::vector<TGraphLook> looks;
     for (const TPaletteRow& row : kPalette)

@@ -41,6 +41,9 @@ TGraphLook GraphLook(TGraphPalette palette, TGraphRole role);
 // The look of cycle position `index` (1..5, as GraphColorAt counts); any other position black
 // and solid, as GraphColorAt gives it.
 TGraphLook CycleLook(TGraphPalette palette, int index);
+// The dash pattern of the graph that has `color` in `palette` (solid for any other colour):
+// the seven colours of a view are distinct, so a graph drawn in one of them takes its dash.
+TDashPattern DashOfColor(TGraphPalette palette, TColor color);
 // The looks of all seven graphs, f and h first.
 std::vector<TGraphLook> PaletteLooks(TGraphPalette palette);
 

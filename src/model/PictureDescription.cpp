@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/PictureDescription.h"
 
+#include "model/GraphPalette.h"
 #include "model/LogEntry.h"
 #include "toolkit/Locale.h"
 
@@ -27,8 +28,22 @@ QString ColorName(TColor color) {
     case clBlack:
         return QCoreApplication::translate("PictureDescription", "schwarz");
     default:
-        return {};
+        break;
     }
+    // The colours of the view for the colour-blind (its black is named above).
+    const struct {
+        TGraphRole role;
+        const char* name;
+    } colorBlind[] = {{TGraphRole::F, QT_TRANSLATE_NOOP("PictureDescription", "blau")},
+                      {TGraphRole::H, QT_TRANSLATE_NOOP("PictureDescription", "dunkelgrau")},
+                      {TGraphRole::Cycle1, QT_TRANSLATE_NOOP("PictureDescription", "zinnoberrot")},
+                      {TGraphRole::Cycle2, QT_TRANSLATE_NOOP("PictureDescription", "blaugrün")},
+                      {TGraphRole::Cycle3, QT_TRANSLATE_NOOP("PictureDescription", "rotviolett")},
+                      {TGraphRole::Cycle4, QT_TRANSLATE_NOOP("PictureDescription", "himmelblau")}};
+    for (const auto& c : colorBlind)
+        if (GraphLook(TGraphPalette::ColorBlind, c.role).Color == color)
+            return QCoreApplication::translate("PictureDescription", c.name);
+    return {};
 }
 
 QString RangeText(float value) {

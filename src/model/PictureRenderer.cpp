@@ -388,6 +388,7 @@ void TPictureRenderer::SetAxisPen() {
 
 void TPictureRenderer::DrawFrame(int width, int height) {
     frame_.UpdateScale(width, height);
+    dashScale_ = std::max(1.0, static_cast<double>(width) / kPictureDesignSize.width());
     surface_.Brush().Color = clWhite;
     surface_.Pen().Style = TPenStyle::psSolid;
     surface_.Pen().Mode = TPenMode::pmCopy;
@@ -426,11 +427,67 @@ void TPictureRenderer::DrawFrame(int width, int height) {
     surface_.Finish();
 }
 
-void TPictureRenderer::DrawGraph(TColor color, TPenMode mode, int width, const TGraphValue& value) {
+void TPictureRenderer::DashedLineToWorld(float x, float y) {
+    if (!frame_.InsideMargin(x, y)) {
+        lastPointVisible_ = false;
+        return;
+    }
+    if (!lastPointVisible_) {
+        // A new piece starts where the pattern stands.
+        lastPointVisible_ = true;
+        surface_.MoveTo(x, y);
+        dashX_ = x, dashY_ = y;
+        return;
+    }
+    const double fromX = dashX_, fromY = dashY_;
+    const double dx = (static_cast<double>(x) - fromX) * frame_.ScaleX;
+    const double dy = (static_cast<double>(y) - fromY) * frame_.ScaleY;
+    const double length = std::hypot(dx, dy);
+    double at = 0;
+    const double widen = std::max(0, surface_.Pen().Width - 1);
+    // Never more pieces than a segment across the picture needs (a dash is at least a pixel).
+    for (int pieces = 0; at < length && pieces < 100000; ++pieces) {
+        // A wide pen's round ends reach into the gaps: the dashes are shorter and the gaps
+        // longer by the pen's width beyond one pixel, so that the pattern looks the same.
+        const double length0 = dash_.Lengths[static_cast<std::size_t>(dashIndex_)] * dashScale_;
+        const double piece = dashIndex_ % 2 == 0 ? std::max(0.5, length0 - widen)
+                                                 : length0 + widen;
+        const double step = std::min(piece - dashDone_, length - at);
+        at += step;
+        dashDone_ += step;
+        const double t = at / length;
+        const float px = ToFloat(fromX + (x - fromX) * t), py = ToFloat(fromY + (y - fromY) * t);
+        if (dashIndex_ % 2 == 0)
+            surface_.LineTo(px, py);
+        else
+            surface_.MoveTo(px, py);
+        if (dashDone_ >= piece) {
+            dashDone_ = 0;
+            dashIndex_ = (dashIndex_ + 1) % dash_.Count;
+        }
+    }
+    dashX_ = x, dashY_ = y;
+}
+
+void TPictureRenderer::DrawGraph(TColor color, TPenMode mode, int width, const TGraphValue& value,
+                                 const TDashPattern& dash) {
     TPen& pen = surface_.Pen();
     pen.Color = color;
     pen.Mode = mode;
     pen.Width = width;
+    dash_ = dash;
+    dashIndex_ = 0;
+    dashDone_ = 0;
+    const auto lineTo = [&](float x, float y) {
+        if (dash_.Solid())
+            LineToWorld(x, y);
+        else
+            DashedLineToWorld(x, y);
+    };
+    const auto moveTo = [&](float x, float y) {
+        MoveToWorld(x, y);
+        dashX_ = x, dashY_ = y;
+    };
     bool started = false;
     float previous = 0;
     WalkGraphSamples(frame_.XAnf, frame_.XEnd, [&](float x, bool firstPhase) {
@@ -442,16 +499,16 @@ void TPictureRenderer::DrawGraph(TColor color, TPenMode mode, int width, const T
                     ToFloat(previous + (static_cast<double>(x) - previous) * k / detail_);
                 const TSampleResult r = value(xk, y);
                 if (r == TSampleResult::Stop) return r;
-                if (r == TSampleResult::Valid) LineToWorld(xk, y);
+                if (r == TSampleResult::Valid) lineTo(xk, y);
             }
         }
         previous = x;
         const TSampleResult r = value(x, y);
         if (r != TSampleResult::Valid) return r;
         if (firstPhase)
-            MoveToWorld(x, y);
+            moveTo(x, y);
         else
-            LineToWorld(x, y);
+            lineTo(x, y);
         started = true;
         return TSampleResult::Valid;
     });
@@ -473,7 +530,7 @@ bool TPictureRenderer::DrawGraph(const TPictureGraph& graph) {
     // A number literal beyond the double range: no graph.
     if (!ReadTerm(tree, graph.Term).Parsed()) return false;
     DrawGraph(graph.Color, graph.Mode, graph.Width,
-              [&](float x, float& y) { return TermValueAt(tree, x, y); });
+              [&](float x, float& y) { return TermValueAt(tree, x, y); }, graph.Dash);
     return true;
 }
 

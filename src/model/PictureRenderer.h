@@ -146,7 +146,10 @@ public:
     void DrawFrame(int width, int height);
     // The graph as a polyline through its samples over the x range (about 200, times the
     // graph detail).
-    void DrawGraph(TColor color, TPenMode mode, int width, const TGraphValue& value);
+    // A dash pattern other than solid breaks the line into its dashes, in pixels of the
+    // picture's design width (longer on a wider picture), running on along the whole graph.
+    void DrawGraph(TColor color, TPenMode mode, int width, const TGraphValue& value,
+                   const TDashPattern& dash = {});
     // Samples per step of the graphs' walk: 1 (the window's bitmap), more for a larger output
     // so that its curves stay smooth (GraphDetail).
     void SetGraphDetail(int samplesPerStep) {
@@ -172,9 +175,18 @@ public:
     void SetAxisPen();
 
 private:
+    // LineToWorld with the dash pattern dash_: the dashes as lines, the gaps as moves.
+    void DashedLineToWorld(float x, float y);
+
     TPictureSurface& surface_;
     TFrame& frame_;
     int detail_ = 1;
+    // The graph's dash pattern, where the last point drawn lies in it, and that point.
+    TDashPattern dash_;
+    double dashScale_ = 1;
+    int dashIndex_ = 0;
+    double dashDone_ = 0;
+    float dashX_ = 0, dashY_ = 0;
     // The last point given to PointVisible was visible: the next visible one continues the
     // line.
     bool lastPointVisible_ = false;

@@ -12,9 +12,8 @@ int NextGraphColorIndex(int index) {
     return index;
 }
 
-TColor GraphColorAt(int index) {
-    constexpr TColor cycle[] = {clRed, clGreen, clFuchsia, clMaroon, clBlack};
-    return index >= 1 && index <= 5 ? cycle[index - 1] : clBlack;
+TColor GraphColorAt(int index, TGraphPalette palette) {
+    return CycleLook(palette, index).Color;
 }
 
 void TDisplayList::Clear(const TRanges& ranges) {

@@ -8,6 +8,7 @@
 
 #include "model/Catalogue.h"
 #include "model/Frame.h"
+#include "model/GraphPalette.h"
 #include "toolkit/PaintTypes.h"
 
 #include <QString>
@@ -17,19 +18,22 @@
 
 // The colour cycle of drawn new functions without a window: the position after `index`
 // (1..5; after 5 comes 1 again; any other position starts the cycle) and the colour of a
-// position: 1 red, 2 green, 3 fuchsia, 4 maroon, 5 black.
+// position in the palette's view (GraphPalette: normally 1 red, 2 green, 3 fuchsia, 4 maroon,
+// 5 black).
 int NextGraphColorIndex(int index);
-TColor GraphColorAt(int index);
+TColor GraphColorAt(int index, TGraphPalette palette = TGraphPalette::Normal);
 
 // One graph on the picture: the term as it was drawn, with the pen it was drawn with, and the
 // letter it carries where it leaves the picture (none when empty): the letter has no place of
-// its own, every drawing of the picture puts it at the edge of its frame.
+// its own, every drawing of the picture puts it at the edge of its frame. The dash pattern is
+// solid but in the view for the colour-blind.
 struct TPictureGraph {
     QString Term;
     TColor Color = clBlack;
     TPenMode Mode = TPenMode::pmCopy;
     int Width = 1;
     QString Letter = {};
+    TDashPattern Dash = {};
 
     bool operator==(const TPictureGraph&) const = default;
 };

@@ -307,6 +307,29 @@ bool TSessionReader::Graph(const QJsonValue& v, int number, TPictureGraph& g) {
                 in("mode") + QStringLiteral(" ") + QuoteInput(text) +
                 QCoreApplication::translate("SessionFile", " ist weder \"copy\" noch \"not-xor\""));
     }
+    // The dash pattern: on and off lengths, two to six of them; files from before it draw
+    // every graph solid.
+    g.Dash = {};
+    const auto dash = o.constFind(QLatin1String("dash"));
+    if (dash != o.constEnd()) {
+        QJsonArray lengths;
+        if (!As(*dash, in("dash"), lengths)) return false;
+        const int count = static_cast<int>(lengths.size());
+        if (count < 2 || count > static_cast<int>(g.Dash.Lengths.size()) || count % 2 != 0)
+            return Fail(in("dash") +
+                        QCoreApplication::translate(
+                            "SessionFile", " hat %1 Längen; erlaubt sind 2, 4 oder 6")
+                            .arg(count));
+        for (int i = 0; i < count; ++i) {
+            double v = 0;
+            int length = 0;
+            if (!As(lengths.at(i), in("dash"), v) ||
+                !Integer(v, in("dash"), 1, 255, length))
+                return false;
+            g.Dash.Lengths[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(length);
+        }
+        g.Dash.Count = count;
+    }
     // The letter at the edge; files from before it have none.
     g.Letter.clear();
     const auto letter = o.constFind(QLatin1String("letter"));
@@ -546,6 +569,14 @@ QByteArray SessionToJson(const TSession& s) {
         if (!g.Letter.isEmpty()) {
             out += ", \"letter\": ";
             AppendString(out, g.Letter);
+        }
+        if (!g.Dash.Solid()) {
+            out += ", \"dash\": [";
+            for (int k = 0; k < g.Dash.Count; ++k) {
+                if (k) out += ", ";
+                out += QByteArray::number(g.Dash.Lengths[static_cast<std::size_t>(k)]);
+            }
+            out += ']';
         }
         out += " }";
     }

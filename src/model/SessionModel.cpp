@@ -84,10 +84,17 @@ void TSessionModel::SetLogLetter(unsigned char letter) {
 }
 
 TColor TSessionModel::NextGraphColor() {
-    const TColor color = session_.NextGraphColor();
+    session_.NextGraphColor();
+    const TColor color = GraphColorAt(session_.GraphColorIndex, palette_);
     emit ColorCycleChanged();
     Touched();
     return color;
+}
+
+void TSessionModel::SetPalette(TGraphPalette palette) {
+    if (palette_ == palette) return;
+    palette_ = palette;
+    emit PaletteChanged();
 }
 
 void TSessionModel::SetGraphColorIndex(int index) {

@@ -31,7 +31,7 @@ public:
     void RemoveLogEntries(const std::vector<int>& indexes);
     void SetLog(const QStringList& entries);
     void SetLogLetter(unsigned char letter);
-    // The colour cycle of new functions.
+    // The colour cycle of new functions, in the colours of the palette's view.
     TColor NextGraphColor();
     void SetGraphColorIndex(int index);
     // The picture's display list.
@@ -40,6 +40,11 @@ public:
     void AddText(const TPictureText& text);
     // The letter at the edge of the graph drawn last (nothing without a graph).
     void SetLastGraphLetter(const QString& letter);
+    // The view the graphs' looks come from ("Farben für Farbenschwache"): a setting of the
+    // program, not part of the session, so it stays through Reset and Load.
+    TGraphPalette Palette() const { return palette_; }
+    void SetPalette(TGraphPalette palette);
+    TGraphLook Look(TGraphRole role) const { return GraphLook(palette_, role); }
     // Everything back to the start values (the saved state too).
     void Reset();
     // A session read from a file or a recovery file: every part is announced, then Loaded.
@@ -61,6 +66,7 @@ signals:
     void LogChanged();
     void PictureChanged();
     void ColorCycleChanged();
+    void PaletteChanged();
     // A whole session was loaded (after the signals of its parts).
     void Loaded();
     // Any change of the session's content.
@@ -76,4 +82,5 @@ private:
     bool unsaved_ = false;
     bool modified_ = false;
     bool loading_ = false;
+    TGraphPalette palette_ = TGraphPalette::Normal;
 };

@@ -442,7 +442,10 @@ void TFormKS::DrawGraph(TTermEdit* Edit, TColor Color, TPenMode Mode, int Width)
 }
 
 void TFormKS::DrawGraph(const TPictureGraph& graph) {
-    if (!graph.Term.isEmpty() && renderer_->DrawGraph(graph)) Keep(graph);
+    TPictureGraph drawn = graph;
+    // In the view for the colour-blind a graph in one of its colours takes that colour's dash.
+    if (drawn.Dash.Solid()) drawn.Dash = DashOfColor(model_.Palette(), drawn.Color);
+    if (!drawn.Term.isEmpty() && renderer_->DrawGraph(drawn)) Keep(drawn);
     // The letters stay on top of the new graph.
     DrawLetters();
     UpdatePictureDescription();

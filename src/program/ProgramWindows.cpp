@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/ProgramWindows.h"
 
+#include "features/ColorBlindView.h"
 #include "features/Export.h"
+#include "features/Family.h"
 #include "features/LiveChange.h"
 #include "features/Points.h"
 #include "features/Practice.h"
@@ -278,6 +280,12 @@ void CreateFeatures(TSessionModel& session) {
         {{overlay(TOverlayLayer::Preview), frame, {}},
          [plot](const QString& label) { plot->LabelLastGraph(label); },
          [plot](bool on) { plot->SetTaskLetters(on); }});
+    new TColorBlindFeature(session, plot->ViewMenu());
+    new TFamilyFeature(session, plot->ViewMenu(),
+                       {[plot](const TPictureGraph& graph) { plot->DrawGraph(graph); },
+                        [](const QString& term) {
+                            if (FormProtokoll) FormProtokoll->AppendLogEntry(term);
+                        }});
     practice = new TPracticeFeature(
         session, plot->MenuBar(), plot,
         {[plot] { return plot->Frame().Ranges(); },

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDrag>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -91,6 +92,11 @@ int RealMessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons
 
 TFileDialogHook& FileHook() {
     static TFileDialogHook hook;
+    return hook;
+}
+
+TTextDialogHook& TextHook() {
+    static TTextDialogHook hook;
     return hook;
 }
 
@@ -194,6 +200,25 @@ bool CheckBoxDialog(const QString& caption, const QString& text, const QString& 
 
 void SetCheckBoxDialogHook(TCheckBoxDialogHook hook) {
     CheckBoxHook() = std::move(hook);
+}
+
+bool TextDialog(const QString& caption, const QString& label, QString* text) {
+    if (ApplicationEnding()) return false;
+    EndMousePress();
+    if (TextHook()) return TextHook()(caption, label, text);
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(label);
+    dialog.setTextValue(*text);
+    dialog.setOkButtonText(QCoreApplication::translate("Dialogs", "OK"));
+    dialog.setCancelButtonText(QCoreApplication::translate("Dialogs", "Abbrechen"));
+    if (dialog.exec() != QDialog::Accepted) return false;
+    *text = dialog.textValue();
+    return true;
+}
+
+void SetTextDialogHook(TTextDialogHook hook) {
+    TextHook() = std::move(hook);
 }
 
 bool PrintDialog(QPrinter& printer, const QString& caption, const QString& tabTitle,

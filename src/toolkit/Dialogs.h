@@ -61,6 +61,17 @@ using TCheckBoxDialogHook = std::function<bool(const QString& caption, const QSt
                                                const QString& checkText, bool* checked)>;
 void SetCheckBoxDialogHook(TCheckBoxDialogHook hook);
 
+// A question with one line of text: the caption, the label and the field, starting with
+// *text, with "OK" and "Abbrechen". True when accepted, with the field's text in *text;
+// *text is left alone when cancelled.
+bool TextDialog(const QString& caption, const QString& label, QString* text);
+
+// Replaces the real dialog (tests answer it without waiting). An empty hook restores the real
+// one.
+using TTextDialogHook =
+    std::function<bool(const QString& caption, const QString& label, QString* text)>;
+void SetTextDialogHook(TTextDialogHook hook);
+
 // The system's print dialog for `printer`, with a tab `tabTitle` among its options (beside Qt's
 // own) that holds one check box `checkText` (starting as *checked). True when the pupil chose
 // "Drucken", with the printer set up and the check box's state in *checked.

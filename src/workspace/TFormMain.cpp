@@ -394,14 +394,14 @@ void TFormMain::CloseWhenLoopsEnded() {
 
 void TFormMain::ButtonOriginalfunktionZeichnenClick() {
     const std::size_t before = session_.Picture.Graphs.size();
-    Call(Links.DrawGraph, termEditOriginal_, clBlue, 1);
+    Call(Links.DrawGraph, termEditOriginal_, model_.Look(TGraphRole::F).Color, 1);
     AppendLogEntry(termEditOriginal_);
     Call(Links.GraphDrawn, before);
 }
 
 void TFormMain::ButtonFktHzeichnenClick() {
     const std::size_t before = session_.Picture.Graphs.size();
-    Call(Links.DrawGraph, termEditFktH_, clGray, 1);
+    Call(Links.DrawGraph, termEditFktH_, model_.Look(TGraphRole::H).Color, 1);
     AppendLogEntry(termEditFktH_);
     Call(Links.GraphDrawn, before);
 }

@@ -42,6 +42,13 @@ TEST(PictureDescription, NamesEveryGraphByItsLogEntry) {
          Picture({{"x-1", clGray}, {"sin(x)", 0x123456}}),
          {},
          "Graphen: y = x-1 (grau); y = sin(x). Bereich: x von -5 bis 5, y von -5 bis 5."},
+        {"the colours of the view for the colour-blind",
+         Picture({{"x", GraphLook(TGraphPalette::ColorBlind, TGraphRole::F).Color},
+                  {"x+1", CycleLook(TGraphPalette::ColorBlind, 1).Color},
+                  {"x+2", CycleLook(TGraphPalette::ColorBlind, 2).Color}}),
+         {"a) f(x) = x", "b) f(x) = x+1", "c) f(x) = x+2"},
+         "Graphen: a) f(x) = x (blau); b) f(x) = x+1 (zinnoberrot); c) f(x) = x+2 (blaugrün). "
+         "Bereich: x von -5 bis 5, y von -5 bis 5."},
         {"zoomed ranges as the range fields show them",
          Picture({{"x", clFuchsia}}, {-0.5f, 2.25f, -100, 1000}),
          {"A) f(x) = x"},

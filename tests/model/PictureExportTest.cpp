@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineF>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -513,3 +514,71 @@ TEST(TermValueAt, GivesTheValueTheGapOrTheEnd) {
 }
 
 } // namespace
+
+namespace {
+
+// The share of the row's pixels from x = -4 to 4 at y = 2 close to `color`, and whether the
+// row has a gap between two of them.
+struct TRowCover {
+    double Share = 0;
+    int Gaps = 0;
+};
+TRowCover CoverOfRow(const QImage& image, const TRanges& ranges, TColor color) {
+    TFrame frame;
+    frame.SetRanges(ranges);
+    frame.UpdateScale(image.width(), image.height());
+    const QColor want = ToQColor(color);
+    const int row = frame.PixelY(2);
+    int on = 0, all = 0, gaps = 0;
+    bool last = true;
+    for (int x = frame.PixelX(-4); x <= frame.PixelX(4); ++x) {
+        const QColor c = image.pixelColor(x, row);
+        const bool hit = std::abs(c.red() - want.red()) + std::abs(c.green() - want.green()) +
+                             std::abs(c.blue() - want.blue()) <
+                         60;
+        on += hit;
+        ++all;
+        gaps += last && !hit;
+        last = hit;
+    }
+    return {static_cast<double>(on) / all, gaps};
+}
+
+} // namespace
+
+// A dashed graph has gaps on the bitmap and on a vector device, for the thin and the wide pen
+// and for every pattern of the view for the colour-blind; a solid one has none.
+TEST(DashedGraphs, DashesLeaveGapsAlongTheGraph) {
+    for (int index = 1; index <= 5; ++index) {
+        const TGraphLook look = CycleLook(TGraphPalette::ColorBlind, index);
+        double on = 0, period = 0;
+        for (int k = 0; k < look.Dash.Count; ++k)
+            (k % 2 ? period : on) += look.Dash.Lengths[static_cast<std::size_t>(k)];
+        period += on;
+        for (int width : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << "cycle " << index << ", width " << width);
+            TDisplayList list;
+            list.Clear(TRanges{});
+            list.Graphs.push_back({QStringLiteral("2"), look.Color, TPenMode::pmCopy, width, {},
+                                   look.Dash});
+            const QImage bitmap = RenderPictureImage(list, kPictureDesignSize);
+            QImage vector(kPictureDesignSize, QImage::Format_RGB32);
+            vector.fill(Qt::white);
+            {
+                QPainter painter(&vector);
+                PaintPicture(painter, list, kPictureDesignSize);
+            }
+            // About 320 pixels: many periods, each with its gaps, on the bitmap in the
+            // pattern's proportion.
+            const TRowCover cover = CoverOfRow(bitmap, list.Ranges, look.Color);
+            EXPECT_GE(cover.Gaps, 5);
+            EXPECT_NEAR(cover.Share, on / period, 0.2);
+            EXPECT_GE(CoverOfRow(vector, list.Ranges, look.Color).Gaps, 5);
+            list.Graphs.back().Dash = {};
+            const TRowCover solid =
+                CoverOfRow(RenderPictureImage(list, kPictureDesignSize), list.Ranges, look.Color);
+            EXPECT_EQ(solid.Gaps, 0);
+            EXPECT_EQ(solid.Share, 1.0);
+        }
+    }
+}

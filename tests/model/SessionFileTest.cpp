@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -66,7 +67,7 @@ TSession RichSession() {
     s.Picture.Ranges = {-7.25f, 3.1f, -0.001f, 1.0e6f};
     s.Picture.Graphs = {{QStringLiteral("x^3-x"), clBlue, TPenMode::pmCopy, 1},
                         {QStringLiteral("2*(x/3,37)"), clFuchsia, TPenMode::pmCopy, 3,
-                         QStringLiteral("b)")},
+                         QStringLiteral("b)"), TDashPattern{{12, 4, 2, 4}, 4}},
                         {QStringLiteral("abs(x)"), 0x123456, TPenMode::pmNotXor, 2}};
     s.Picture.Texts = {{QStringLiteral("a)"), 1.5f, 0.1f},
                        {QStringLiteral("b) f(x) = \"quote\" \\ € ä"), -7.0f, 1e-30f}};
@@ -113,6 +114,12 @@ TEST(SessionFile, WrittenSessionReadsBackTheSame) {
     EXPECT_EQ(o.value(QStringLiteral("format")).toString(), QStringLiteral("kurvilo-sitzung"));
     EXPECT_EQ(o.value(QStringLiteral("f")).toString(), original.F);
     EXPECT_EQ(o.value(QStringLiteral("change")).toString(), QStringLiteral("y-strecken"));
+    // Only a dashed graph has the key.
+    const QJsonArray graphs = o.value(QStringLiteral("picture")).toObject().value(QStringLiteral("graphs")).toArray();
+    ASSERT_EQ(graphs.size(), 3);
+    EXPECT_FALSE(graphs.at(0).toObject().contains(QStringLiteral("dash")));
+    EXPECT_EQ(graphs.at(1).toObject().value(QStringLiteral("dash")).toVariant().toList(),
+              QVariantList({12, 4, 2, 4}));
     EXPECT_EQ(o.value(QStringLiteral("levels")).toVariant().toStringList(),
               QStringList({QStringLiteral("einfache-aenderung"), QStringLiteral("x-ersetzen"),
                            QStringLiteral("zwei-funktionen")}));
@@ -173,6 +180,7 @@ TEST(SessionFile, ExampleOfTheFormatReads) {
     EXPECT_EQ(s.Picture.Graphs[1].Width, 2);
     EXPECT_EQ(s.Picture.Graphs[1].Mode, TPenMode::pmCopy);
     EXPECT_EQ(s.Picture.Graphs[1].Letter, QString()) << "no letter in a file from before them";
+    EXPECT_TRUE(s.Picture.Graphs[1].Dash.Solid()) << "solid in a file from before dashes";
     ASSERT_EQ(s.Picture.Texts.size(), 1u);
     EXPECT_EQ(s.Picture.Texts[0], (TPictureText{QStringLiteral("a)"), 1.5f, 2.0f}));
 }
@@ -380,6 +388,21 @@ TEST(SessionFile, BadFilesAreRefusedWithTheirReasonAndChangeNothing) {
          "\"width\" von Graph 2 ist 0; erlaubt sind 1 bis 3"},
         {"width 4", Replaced("\"#ff0000\", \"width\": 2", "\"#ff0000\", \"width\": 4"),
          "\"width\" von Graph 2 ist 4; erlaubt sind 1 bis 3"},
+        {"dash not a list", Replaced("\"#ff0000\", \"width\": 2", "\"#ff0000\", \"width\": 2, \"dash\": 4"),
+         "\"dash\" von Graph 2 ist keine Liste"},
+        {"dash odd", Replaced("\"#ff0000\", \"width\": 2", "\"#ff0000\", \"width\": 2, \"dash\": [4, 2, 1]"),
+         "\"dash\" von Graph 2 hat 3 Längen; erlaubt sind 2, 4 oder 6"},
+        {"dash too long", Replaced("\"#ff0000\", \"width\": 2",
+                                   "\"#ff0000\", \"width\": 2, \"dash\": [1, 1, 1, 1, 1, 1, 1, 1]"),
+         "\"dash\" von Graph 2 hat 8 Längen"},
+        {"dash empty", Replaced("\"#ff0000\", \"width\": 2", "\"#ff0000\", \"width\": 2, \"dash\": []"),
+         "\"dash\" von Graph 2 hat 0 Längen"},
+        {"dash length 0", Replaced("\"#ff0000\", \"width\": 2", "\"#ff0000\", \"width\": 2, \"dash\": [4, 0]"),
+         "\"dash\" von Graph 2 ist 0; erlaubt sind 1 bis 255"},
+        {"dash length 1.5", Replaced("\"#ff0000\", \"width\": 2", "\"#ff0000\", \"width\": 2, \"dash\": [4, 1.5]"),
+         "\"dash\" von Graph 2 ist keine ganze Zahl"},
+        {"dash length text", Replaced("\"#ff0000\", \"width\": 2", "\"#ff0000\", \"width\": 2, \"dash\": [\"4\", 2]"),
+         "\"dash\" von Graph 2 ist keine Zahl"},
         {"width 1.5", Replaced("\"#ff0000\", \"width\": 2", "\"#ff0000\", \"width\": 1.5"),
          "\"width\" von Graph 2 ist keine ganze Zahl"},
         {"width text", Replaced("\"#ff0000\", \"width\": 2", "\"#ff0000\", \"width\": \"2\""),

@@ -95,6 +95,7 @@ void InstallTestDialogHook() {
     SetCheckBoxDialogHook(
         [](const QString&, const QString&, const QString&, bool*) { return false; });
     SetPrintDialogHook([](QPrinter&, bool*) { return false; });
+    SetTextDialogHook([](const QString&, const QString&, QString*) { return false; });
 }
 
 void ClearTestRecords() {

@@ -6,6 +6,7 @@
 #include "features/Points.h"
 #include "features/Practice.h"
 #include "features/SessionFiles.h"
+#include "features/Way.h"
 #include "log/TFormProtokoll.h"
 #include "model/SessionModel.h"
 #include "model/WindowPlaces.h"
@@ -40,6 +41,7 @@ QPointer<TSessionFilesFeature> sessionFiles;
 QPointer<TPointsFeature> points;
 QPointer<TLiveChangeFeature> liveChange;
 QPointer<TPracticeFeature> practice;
+QPointer<TWayFeature> way;
 
 template <class T> void Destroy(T*& window) {
     T* w = window;
@@ -220,6 +222,9 @@ TLiveChangeFeature* LiveChange() {
 TPracticeFeature* Practice() {
     return practice;
 }
+TWayFeature* WayFeature() {
+    return way;
+}
 
 void LinkLogAndPlot(TFormProtokoll& log, TFormKS& plot) {
     log.OnRedrawFrame = [&plot] { plot.BuKSAktualisierenClick(); };
@@ -278,6 +283,10 @@ void CreateFeatures(TSessionModel& session) {
         {{overlay(TOverlayLayer::Preview), frame, {}},
          [plot](const QString& label) { plot->LabelLastGraph(label); },
          [plot](bool on) { plot->SetTaskLetters(on); }});
+    way = new TWayFeature(session, plot->ViewMenu(),
+                          {overlay(TOverlayLayer::Way), frame,
+                           [](const QString& term) { FormMain->SetOriginalTerm(term); },
+                           [] { FormMain->ButtonOriginalfunktionZeichnenClick(); }, plot});
     practice = new TPracticeFeature(
         session, plot->MenuBar(), plot,
         {[plot] { return plot->Frame().Ranges(); },

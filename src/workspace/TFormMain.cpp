@@ -416,7 +416,14 @@ void TFormMain::ButtonNeueFunktionZeichnenClick() {
 }
 
 void TFormMain::ButtonAenderungUebernehmenClick() {
+    // The way of the changes takes the step before f follows it.
+    model_.AppendWayStep(termEditNeu_->Text());
     termEditOriginal_->SetText(termEditNeu_->Text());
+}
+
+void TFormMain::SetOriginalTerm(const QString& term) {
+    termEditOriginal_->SetText(term);
+    RebuildNewFunction();
 }
 
 void TFormMain::ButtonZeichnenUndUebernehmenClick() {

@@ -593,6 +593,8 @@ void TFormMain::LoadSession(const TSession& session) {
     }
     model_.SetF(in.F);
     model_.SetH(in.H);
+    // The way as it was kept (a new f above started one from f).
+    model_.SetWay(in.Way);
     // The change, then its amount: the scroll bar at the position, the amount as it was kept
     // (a typed one may lie between two positions).
     Call(Links.SelectChange, in.Change);

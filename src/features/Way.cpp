@@ -23,10 +23,6 @@ QSettings Settings() {
     return QSettings(QStringLiteral("Kurvilo"), QStringLiteral("Kurvilo"));
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TWayFeature", text);
-}
-
 // The swapped way is drawn in grey, apart from the graphs' colours.
 constexpr TColor kSwappedColor = clGray;
 
@@ -66,7 +62,7 @@ TWayFeature::~TWayFeature() {
 void TWayFeature::CreateWindow() {
     window_ = new QWidget(windows_.Parent, Qt::Window);
     window_->setObjectName(QStringLiteral("WegFenster"));
-    window_->setWindowTitle(Tr("Weg der Änderungen"));
+    window_->setWindowTitle(QCoreApplication::translate("TWayFeature", "Weg der Änderungen"));
     window_->resize(520, 420);
     auto* layout = new QVBoxLayout(window_);
     steps_ = new QListWidget(window_);
@@ -77,11 +73,11 @@ void TWayFeature::CreateWindow() {
     formula_->setWordWrap(true);
     formula_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* buttons = new QHBoxLayout;
-    undo_ = new QPushButton(Tr("letzten Schritt &zurücknehmen"), window_);
+    undo_ = new QPushButton(QCoreApplication::translate("TWayFeature", "letzten Schritt &zurücknehmen"), window_);
     undo_->setObjectName(QStringLiteral("WegZuruecknehmen"));
-    swap_ = new QPushButton(Tr("Reihenfolge &tauschen"), window_);
+    swap_ = new QPushButton(QCoreApplication::translate("TWayFeature", "Reihenfolge &tauschen"), window_);
     swap_->setObjectName(QStringLiteral("WegTauschen"));
-    swap_->setToolTip(Tr("tauscht den gewählten Schritt mit dem nächsten"));
+    swap_->setToolTip(QCoreApplication::translate("TWayFeature", "tauscht den gewählten Schritt mit dem nächsten"));
     buttons->addWidget(undo_);
     buttons->addWidget(swap_);
     buttons->addStretch();
@@ -138,7 +134,7 @@ void TWayFeature::Refresh() {
                         QStringLiteral("(x) = ") + step.Term + QStringLiteral("\n      ") +
                         step.Rule);
     if (way.IsEmpty()) {
-        formula_->setText(Tr("Noch keine Änderung übernommen."));
+        formula_->setText(QCoreApplication::translate("TWayFeature", "Noch keine Änderung übernommen."));
     } else {
         const TWayFormula formula = way.Formula();
         formula_->setText(formula.Text + QLatin1Char('\n') + formula.Words);

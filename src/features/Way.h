@@ -11,6 +11,7 @@
 #include "model/SessionModel.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -68,7 +69,7 @@ private:
     QAction* item_ = nullptr;
     bool shown_ = false;
     bool swapShown_ = false;
-    QWidget* window_ = nullptr;
+    QPointer<QWidget> window_;
     QListWidget* steps_ = nullptr;
     QLabel* formula_ = nullptr;
     QLabel* verdict_ = nullptr;

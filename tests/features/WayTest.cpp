@@ -69,6 +69,13 @@ TEST_F(WayWindows, ItemIsOffAtStartRememberedAndHasAMnemonicOfItsOwn) {
     EXPECT_TRUE(QSettings(QStringLiteral("Kurvilo"), QStringLiteral("Kurvilo"))
                     .value(QStringLiteral("Ansicht/WegDerAenderungen"))
                     .toBool());
+    // Remembered on: shown again at the next start.
+    OpenProgramWindows(sessionModel, OtherWindows());
+    FormMain->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(Item()->isChecked());
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_TRUE(Window()->isVisible());
     // Closing the window takes the check mark away.
     Window()->close();
     EXPECT_FALSE(Item()->isChecked());

@@ -46,8 +46,7 @@ private:
 
 TWayFeature::TWayFeature(TSessionModel& model, QMenu* viewMenu, TWayWindows windows)
     : QObject(viewMenu), model_(model), windows_(std::move(windows)) {
-    item_ = viewMenu->addAction(
-        QCoreApplication::translate("TFormKS", "We&g der Änderungen"));
+    item_ = viewMenu->addAction(QCoreApplication::translate("TFormKS", "We&g der Änderungen"));
     item_->setCheckable(true);
     item_->setObjectName(QStringLiteral("WegDerAenderungen"));
     connect(item_, &QAction::toggled, this, [this](bool on) { Guarded([&] { ShowWindow(on); }); });
@@ -73,11 +72,14 @@ void TWayFeature::CreateWindow() {
     formula_->setWordWrap(true);
     formula_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* buttons = new QHBoxLayout;
-    undo_ = new QPushButton(QCoreApplication::translate("TWayFeature", "letzten Schritt &zurücknehmen"), window_);
+    undo_ = new QPushButton(
+        QCoreApplication::translate("TWayFeature", "letzten Schritt &zurücknehmen"), window_);
     undo_->setObjectName(QStringLiteral("WegZuruecknehmen"));
-    swap_ = new QPushButton(QCoreApplication::translate("TWayFeature", "Reihenfolge &tauschen"), window_);
+    swap_ = new QPushButton(QCoreApplication::translate("TWayFeature", "Reihenfolge &tauschen"),
+                            window_);
     swap_->setObjectName(QStringLiteral("WegTauschen"));
-    swap_->setToolTip(QCoreApplication::translate("TWayFeature", "tauscht den gewählten Schritt mit dem nächsten"));
+    swap_->setToolTip(QCoreApplication::translate(
+        "TWayFeature", "tauscht den gewählten Schritt mit dem nächsten"));
     buttons->addWidget(undo_);
     buttons->addWidget(swap_);
     buttons->addStretch();
@@ -92,18 +94,9 @@ void TWayFeature::CreateWindow() {
     connect(swap_, &QPushButton::clicked, this,
             [this] { Guarded([&] { SwapSteps(steps_->currentRow() - 1); }); });
     connect(steps_, &QListWidget::currentRowChanged, this, [this](int row) {
-        Guarded([&] {
-            swap_->setEnabled(row >= 1 && row < model_.Session().Way.StepCount());
-        });
+        Guarded([&] { swap_->setEnabled(row >= 1 && row < model_.Session().Way.StepCount()); });
     });
-    window_->installEventFilter(new TCloseWatcher(window_, [this] {
-        if (shown_) {
-            shown_ = false;
-            item_->setChecked(false);
-            Settings().setValue(kWayKey, false);
-            HideSwap();
-        }
-    }));
+    window_->installEventFilter(new TCloseWatcher(window_, [this] { ShowWindow(false); }));
 }
 
 void TWayFeature::ShowWindow(bool on) {
@@ -134,7 +127,8 @@ void TWayFeature::Refresh() {
                         QStringLiteral("(x) = ") + step.Term + QStringLiteral("\n      ") +
                         step.Rule);
     if (way.IsEmpty()) {
-        formula_->setText(QCoreApplication::translate("TWayFeature", "Noch keine Änderung übernommen."));
+        formula_->setText(
+            QCoreApplication::translate("TWayFeature", "Noch keine Änderung übernommen."));
     } else {
         const TWayFormula formula = way.Formula();
         formula_->setText(formula.Text + QLatin1Char('\n') + formula.Words);

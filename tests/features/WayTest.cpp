@@ -62,7 +62,8 @@ TEST_F(WayWindows, ItemIsOffAtStartRememberedAndHasAMnemonicOfItsOwn) {
     EXPECT_FALSE(mine.isNull());
     for (QAction* other : items)
         if (other != Item() && !other->isSeparator())
-            EXPECT_NE(MnemonicOf(other->text()).toLower(), mine.toLower()) << other->text().toStdString();
+            EXPECT_NE(MnemonicOf(other->text()).toLower(), mine.toLower())
+                << other->text().toStdString();
     Item()->trigger();
     ASSERT_NE(Window(), nullptr);
     EXPECT_TRUE(Window()->isVisible());
@@ -148,8 +149,11 @@ TEST_F(WayWindows, SwapShowsTheVerdictAndAnOverlayButLeavesThePicture) {
     QApplication::processEvents();
     EXPECT_TRUE(Verdict().startsWith(QStringLiteral("Anders: "))) << Verdict().toStdString();
     EXPECT_TRUE(WayFeature()->SwapShown());
-    const QImage shown = Control<TImage>(FormKS, "Image1")->grab().toImage().convertToFormat(
-        QImage::Format_RGB32).copy(QRect(QPoint(0, 0), bitmap.size()));
+    const QImage shown = Control<TImage>(FormKS, "Image1")
+                             ->grab()
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32)
+                             .copy(QRect(QPoint(0, 0), bitmap.size()));
     int grey = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
@@ -161,7 +165,8 @@ TEST_F(WayWindows, SwapShowsTheVerdictAndAnOverlayButLeavesThePicture) {
     // Step 1 (right by 2) with step 2 (stretch in y): the same.
     Steps()->setCurrentRow(1);
     Button("WegTauschen")->click();
-    EXPECT_EQ(Verdict(), QStringLiteral("Gleich: die beiden Schritte dürfen die Reihenfolge tauschen."));
+    EXPECT_EQ(Verdict(),
+              QStringLiteral("Gleich: die beiden Schritte dürfen die Reihenfolge tauschen."));
     // A new step takes the overlay and the verdict away.
     TakeOver(K::NachOben, 1);
     EXPECT_FALSE(WayFeature()->SwapShown());
@@ -203,7 +208,8 @@ TEST_F(WayWindows, SessionFileKeepsTheWayAndABadWayLeavesTheSessionAsItWas) {
     EXPECT_FALSE(SessionFiles()->OpenSession(path));
     ASSERT_EQ(ShownDialogs().size(), 1u);
     const QString text = ShownDialogs()[0].text;
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Die Datei \"weg.kurvilo\" ist keine Kurvilo-Sitzung: \"way\"")))
+    EXPECT_TRUE(text.startsWith(
+        QStringLiteral("Die Datei \"weg.kurvilo\" ist keine Kurvilo-Sitzung: \"way\"")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("nach-hinten"))) << text.toStdString();
     EXPECT_TRUE(session == kept);

@@ -10,8 +10,10 @@
 #include "model/Mnemonics.h"
 #include "model/SessionFile.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -178,6 +180,15 @@ TEST_F(WayWindows, SessionFileKeepsTheWayAndABadWayLeavesTheSessionAsItWas) {
     const TChangeWay way = session.Way;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("weg.kurvilo"));
+    // The recovery file keeps it too.
+    SessionFiles()->StartRecovery(dir.filePath(QStringLiteral("daten")));
+    SessionFiles()->WriteRecovery();
+    const QString recovery = SessionFiles()->RecoveryFile();
+    for (int i = 0; i < 60 && !QFileInfo::exists(recovery); ++i)
+        QTest::qWait(100);
+    TSession kept;
+    ASSERT_TRUE(ReadSessionFile(recovery, kept, nullptr));
+    EXPECT_EQ(kept.Way, way);
     ASSERT_TRUE(SessionFiles()->SaveSessionAs(path)) << ShownDialogs().size();
     TypeF(QStringLiteral("x"));
     EXPECT_TRUE(session.Way.IsEmpty());
@@ -203,7 +214,7 @@ TEST_F(WayWindows, SessionFileKeepsTheWayAndABadWayLeavesTheSessionAsItWas) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
     f.close();
-    const TSession kept = session;
+    const TSession before = session;
     ClearTestRecords();
     EXPECT_FALSE(SessionFiles()->OpenSession(path));
     ASSERT_EQ(ShownDialogs().size(), 1u);
@@ -212,7 +223,7 @@ TEST_F(WayWindows, SessionFileKeepsTheWayAndABadWayLeavesTheSessionAsItWas) {
         QStringLiteral("Die Datei \"weg.kurvilo\" ist keine Kurvilo-Sitzung: \"way\"")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("nach-hinten"))) << text.toStdString();
-    EXPECT_TRUE(session == kept);
+    EXPECT_TRUE(session == before);
     EXPECT_EQ(Steps()->count(), 5);
 }
 

@@ -1452,6 +1452,10 @@
         <source>Runde-%1.pdf</source>
         <translation>Round-%1.pdf</translation>
     </message>
+    <message>
+        <source>We&amp;g der Änderungen</source>
+        <translation>&amp;Way of the changes</translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>
@@ -1747,6 +1751,29 @@ Version </translation>
     <message>
         <source>Wertetabelle</source>
         <translation>Value table</translation>
+    </message>
+</context>
+<context>
+    <name>TWayFeature</name>
+    <message>
+        <source>Weg der Änderungen</source>
+        <translation>Way of the changes</translation>
+    </message>
+    <message>
+        <source>letzten Schritt &amp;zurücknehmen</source>
+        <translation>&amp;Undo last step</translation>
+    </message>
+    <message>
+        <source>Reihenfolge &amp;tauschen</source>
+        <translation>S&amp;wap order</translation>
+    </message>
+    <message>
+        <source>tauscht den gewählten Schritt mit dem nächsten</source>
+        <translation>Swaps the selected step with the next one</translation>
+    </message>
+    <message>
+        <source>Noch keine Änderung übernommen.</source>
+        <translation>No change taken over yet.</translation>
     </message>
 </context>
 <context>
@@ -2089,6 +2116,10 @@ summe:sin(x)</translation>
     <message>
         <source>Kurvilo – Lösungen</source>
         <translation>Kurvilo – Solutions</translation>
+    </message>
+    <message>
+        <source>Weg der Änderungen</source>
+        <translation>Way of the changes</translation>
     </message>
 </context>
 <context>

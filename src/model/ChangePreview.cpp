@@ -246,6 +246,15 @@ TPreviewCurve PlayedCurve(const TPreviewTerms& terms, float amount, double t, co
     });
 }
 
+TPreviewCurve TermCurve(const QString& term, const TFrame& frame) {
+    TPreviewCurve curve;
+    TTBaum tree;
+    const TRead r = Read(tree, term);
+    if (r == TRead::Unreadable) curve.Note = UnreadableNote(u'g');
+    if (r != TRead::Ok) return curve;
+    return Trace(frame, ValuesOf(tree));
+}
+
 void PaintPreviewCurve(QPainter& painter, const TPreviewCurve& curve, TColor color) {
     if (!curve.Note.isEmpty()) {
         painter.setFont(PictureFont());

@@ -102,6 +102,9 @@ TPreviewCurve ChangePreviewCurve(const TPreviewTerms& terms, float amount, const
 // (1 - t) f(x) + t g(x).
 TPreviewCurve PlayedCurve(const TPreviewTerms& terms, float amount, double t,
                           const TFrame& frame);
+// The graph of `term` where "zeichnen" would draw it on `frame`, or the note when it cannot be
+// read; never a box.
+TPreviewCurve TermCurve(const QString& term, const TFrame& frame);
 // The curve dashed in `color` (as thick as g is drawn), or its note in the top-left corner.
 void PaintPreviewCurve(QPainter& painter, const TPreviewCurve& curve, TColor color);
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the pupil's work is: the terms f and h, the chosen change with its amount, the shown
-// groups of the palette, the log with its next letter, the colour cycle of new functions and
-// the picture as a display list. The windows show it and write every change into it; code
+// groups of the palette, the log with its next letter, the colour cycle of new functions, the
+// picture as a display list and the way of the changes taken over since f was typed. The windows show it and write every change into it; code
 // outside the windows (tests, saving and restoring a session) reads it here. A fresh session,
 // or Reset(), is the state of a program that has just started.
 
 #include "model/Catalogue.h"
+#include "model/ChangeWay.h"
 #include "model/Frame.h"
 #include "model/GraphPalette.h"
 #include "toolkit/PaintTypes.h"
@@ -75,6 +76,8 @@ public:
     unsigned char LogLetter = 'a';
     int GraphColorIndex = 0; // 0 at start: the first new function is red
     TDisplayList Picture;
+    // The changes taken over one after the other since f was last typed or opened.
+    TChangeWay Way{QString::fromUtf16(StartF)};
 
     // Everything back to the start values.
     void Reset();

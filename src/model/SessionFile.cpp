@@ -460,6 +460,16 @@ bool TSessionReader::Read(const QJsonObject& root, TSession& s) {
             !Integer(c, Key("color-cycle"), 0, kMaxColorCycle, s.GraphColorIndex))
             return false;
     }
+
+    // The way of the changes; without it, a way from f with no step.
+    s.Way = TChangeWay(s.F);
+    const auto way = root.constFind(QLatin1String("way"));
+    if (way != root.constEnd()) {
+        QString why;
+        std::optional<TChangeWay> read = TChangeWay::FromJson(*way, &why);
+        if (!read) return Fail(Key("way") + QStringLiteral(": ") + why);
+        s.Way = std::move(*read);
+    }
     return true;
 }
 
@@ -595,7 +605,14 @@ QByteArray SessionToJson(const TSession& s) {
     out += s.Picture.Texts.empty() ? "]\n" : "\n    ]\n";
     out += "  },\n";
     key("color-cycle");
-    out += QByteArray::number(s.GraphColorIndex) + "\n}\n";
+    out += QByteArray::number(s.GraphColorIndex);
+    // The way only where it holds more than a new way from f.
+    if (!(s.Way == TChangeWay(s.F))) {
+        out += ",\n";
+        key("way");
+        out += QJsonDocument(s.Way.ToJson().toObject()).toJson(QJsonDocument::Compact);
+    }
+    out += "\n}\n";
     return out;
 }
 

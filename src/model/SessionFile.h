@@ -12,7 +12,8 @@
 //                  "texts":  [ { "text": "a)", "x": 1.5, "y": 2.0 } ] } }
 //
 // Beside these the writer adds "color-cycle" (where the colour cycle of new functions
-// stands, 0..5) and, for a graph drawn in not-xor mode, "mode": "not-xor"; both may be
+// stands, 0..5), for a graph drawn in not-xor mode, "mode": "not-xor", and "way", the way of
+// the changes taken over (TChangeWay::ToJson), where it holds more than f alone; all may be
 // missing. Unknown keys are ignored. Reading is strict about everything the program could not
 // have written: such a file is refused with one reason and the session stays as it was.
 

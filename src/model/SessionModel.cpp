@@ -15,8 +15,38 @@ void TSessionModel::Touched() {
 void TSessionModel::SetF(const QString& f) {
     if (session_.F == f) return;
     session_.F = f;
+    // A typed f that the way does not end in starts a new way from it.
+    const bool newWay = !session_.Way.Follows(f);
+    if (newWay) session_.Way.Start(f);
     emit TermsChanged();
+    if (newWay) emit WayChanged();
     Touched();
+}
+
+void TSessionModel::SetWay(const TChangeWay& way) {
+    if (session_.Way == way) return;
+    session_.Way = way;
+    emit WayChanged();
+    Touched();
+}
+
+void TSessionModel::AppendWayStep(const QString& newF) {
+    if (newF.isEmpty()) return;
+    TChangeWay way = session_.Way;
+    if (!way.Follows(session_.F)) way.Start(session_.F);
+    TWayStep step{session_.Change, 0, {}};
+    const TChangeRow* row = ChangeRow(session_.Change);
+    if (row && row->Amount != TAmountRule::None) step.Amount = session_.Amount;
+    if (ChangeInputPanel(session_.Change) == TInputPanel::SecondFunction) step.H = session_.H;
+    if (way.StepCount() >= kMaxWaySteps || way.Append(step) != newF) way.Start(newF);
+    SetWay(way);
+}
+
+std::optional<QString> TSessionModel::UndoWayStep() {
+    TChangeWay way = session_.Way;
+    std::optional<QString> back = way.UndoLast();
+    if (back) SetWay(way);
+    return back;
 }
 
 void TSessionModel::SetH(const QString& h) {
@@ -145,6 +175,7 @@ void TSessionModel::Load(const TSession& session) {
     emit LogChanged();
     emit ColorCycleChanged();
     emit PictureChanged();
+    emit WayChanged();
     emit Loaded();
     Touched();
 }

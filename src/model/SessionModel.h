@@ -8,6 +8,7 @@
 #include "model/Session.h"
 
 #include <QObject>
+#include <optional>
 
 class TSessionModel : public QObject {
     Q_OBJECT
@@ -45,6 +46,16 @@ public:
     TGraphPalette Palette() const { return palette_; }
     void SetPalette(TGraphPalette palette);
     TGraphLook Look(TGraphRole role) const { return GraphLook(palette_, role); }
+    // The way of the changes (f typed anew starts a new one, see SetF).
+    void SetWay(const TChangeWay& way);
+    // "Änderung übernehmen": the selected change with its amount (or h) becomes the way's
+    // next step, `newF` being the g it gave; a way that f no longer follows starts from f
+    // first. Call before f takes `newF`. A g that the way would not build starts a new way
+    // from it.
+    void AppendWayStep(const QString& newF);
+    // Takes the way's last step back; the term f goes back to (none without a step). f itself
+    // is the caller's to set.
+    std::optional<QString> UndoWayStep();
     // Everything back to the start values (the saved state too).
     void Reset();
     // A session read from a file or a recovery file: every part is announced, then Loaded.
@@ -67,6 +78,7 @@ signals:
     void PictureChanged();
     void ColorCycleChanged();
     void PaletteChanged();
+    void WayChanged();
     // A whole session was loaded (after the signals of its parts).
     void Loaded();
     // Any change of the session's content.

@@ -319,8 +319,36 @@ bool WriteWorksheet(QPagedPaintDevice& device, const TSession& session, bool asT
         p.drawText(
             QPointF(0, y + bodyMetrics.ascent()),
             QCoreApplication::translate("Worksheet", "… und %1 weitere Einträge").arg(n - shown));
+        y += lineHeight;
+    }
+
+    // The way of the changes, as far as the page holds it.
+    const QStringList way = WorksheetWay(session, asTask);
+    p.setPen(Qt::black);
+    for (qsizetype i = 0; i < way.size(); ++i) {
+        if (y + bodyMetrics.height() > pageHeight) break;
+        if (i == 0) {
+            y += bodyMetrics.height() * 0.65;
+            p.setFont(PageFont(11, true));
+        }
+        p.drawText(QPointF(0, y + bodyMetrics.ascent()),
+                   bodyMetrics.elidedText(way.at(i), Qt::ElideRight, pageWidth));
+        if (i == 0) p.setFont(body);
+        y += bodyMetrics.height() * (i == 0 ? 1.3 : 1.35);
     }
     return p.end();
+}
+
+QStringList WorksheetWay(const TSession& session, bool asTask) {
+    const TChangeWay& way = session.Way;
+    if (asTask || way.IsEmpty()) return {};
+    QStringList lines{QCoreApplication::translate("Worksheet", "Weg der Änderungen"),
+                      way.F0Line()};
+    for (const TWayStepView& step : way.StepViews())
+        lines << step.Line;
+    const TWayFormula formula = way.Formula();
+    lines << formula.Text << formula.Words;
+    return lines;
 }
 
 namespace {

@@ -25,6 +25,10 @@ class QPagedPaintDevice;
 // P(x | y) von f wird P'(x + 2 | y).").
 QStringList WorksheetRule(const TSession& session);
 
+// The way of the changes under the log: f₀, each step's line and the way's formula with its
+// words; nothing without a step, and nothing as a task (the way is the answer).
+QStringList WorksheetWay(const TSession& session, bool asTask);
+
 // The colour a log entry is drawn in on the worksheet: the colour of the picture's last graph
 // of the entry's term; black when the picture has none.
 TColor LogEntryColor(const TDisplayList& picture, const QString& entry);

@@ -34,7 +34,7 @@ class TScreenPicture;
 class TTermEdit;
 
 // The layers painted over the picture, never into its bitmap, in this order.
-enum class TOverlayLayer { Preview, Points, Arrows, Trace };
+enum class TOverlayLayer { Preview, Way, Points, Arrows, Trace };
 
 class TFormKS : public QWidget {
     Q_OBJECT
@@ -160,7 +160,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::function<void(QPainter&)> overlays_[4];
+    std::function<void(QPainter&)> overlays_[5];
     TSessionModel& model_;
     const TSession& session_;
 

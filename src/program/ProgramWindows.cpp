@@ -8,6 +8,7 @@
 #include "features/Points.h"
 #include "features/Practice.h"
 #include "features/SessionFiles.h"
+#include "features/Way.h"
 #include "log/TFormProtokoll.h"
 #include "model/SessionModel.h"
 #include "model/WindowPlaces.h"
@@ -42,6 +43,7 @@ QPointer<TSessionFilesFeature> sessionFiles;
 QPointer<TPointsFeature> points;
 QPointer<TLiveChangeFeature> liveChange;
 QPointer<TPracticeFeature> practice;
+QPointer<TWayFeature> way;
 
 template <class T> void Destroy(T*& window) {
     T* w = window;
@@ -222,6 +224,9 @@ TLiveChangeFeature* LiveChange() {
 TPracticeFeature* Practice() {
     return practice;
 }
+TWayFeature* WayFeature() {
+    return way;
+}
 
 void LinkLogAndPlot(TFormProtokoll& log, TFormKS& plot) {
     log.OnRedrawFrame = [&plot] { plot.BuKSAktualisierenClick(); };
@@ -286,6 +291,10 @@ void CreateFeatures(TSessionModel& session) {
                         [](const QString& term) {
                             if (FormProtokoll) FormProtokoll->AppendLogEntry(term);
                         }});
+    way = new TWayFeature(session, plot->ViewMenu(),
+                          {overlay(TOverlayLayer::Way), frame,
+                           [](const QString& term) { FormMain->SetOriginalTerm(term); },
+                           [] { FormMain->ButtonOriginalfunktionZeichnenClick(); }, plot});
     practice = new TPracticeFeature(
         session, plot->MenuBar(), plot,
         {[plot] { return plot->Frame().Ranges(); },

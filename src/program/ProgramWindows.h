@@ -13,6 +13,7 @@ class TPointsFeature;
 class TPracticeFeature;
 class TSessionFilesFeature;
 class TSessionModel;
+class TWayFeature;
 
 // The windows while they exist (null before OpenProgramWindows and after CloseProgramWindows).
 extern TFormMain* FormMain;
@@ -26,6 +27,7 @@ TSessionFilesFeature* SessionFiles();
 TPointsFeature* Points();
 TLiveChangeFeature* LiveChange();
 TPracticeFeature* Practice();
+TWayFeature* WayFeature();
 
 // Puts `session` back to its start values and creates a fresh set of the five windows on it
 // (destroying an earlier set first). The session must outlive the windows. The palette

@@ -416,7 +416,14 @@ void TFormMain::ButtonNeueFunktionZeichnenClick() {
 }
 
 void TFormMain::ButtonAenderungUebernehmenClick() {
+    // The way of the changes takes the step before f follows it.
+    model_.AppendWayStep(termEditNeu_->Text());
     termEditOriginal_->SetText(termEditNeu_->Text());
+}
+
+void TFormMain::SetOriginalTerm(const QString& term) {
+    termEditOriginal_->SetText(term);
+    RebuildNewFunction();
 }
 
 void TFormMain::ButtonZeichnenUndUebernehmenClick() {
@@ -586,6 +593,8 @@ void TFormMain::LoadSession(const TSession& session) {
     }
     model_.SetF(in.F);
     model_.SetH(in.H);
+    // The way as it was kept (a new f above started one from f).
+    model_.SetWay(in.Way);
     // The change, then its amount: the scroll bar at the position, the amount as it was kept
     // (a typed one may lie between two positions).
     Call(Links.SelectChange, in.Change);

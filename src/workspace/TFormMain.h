@@ -47,6 +47,8 @@ public:
     void ButtonAenderungUebernehmenClick();
     void ButtonZeichnenUndUebernehmenClick();
     void TermEditOriginalExit();
+    // f takes `term` as "Änderung übernehmen" gives it, and g is built anew.
+    void SetOriginalTerm(const QString& term);
     void TermEditFktHExit();
 
     // The amount step: scroll-bar position -> ChangeAmount -> LabelParaInfo -> rebuild of g.

@@ -229,6 +229,22 @@ TEST(Worksheet, RuleAndColoursOfTheLog) {
     EXPECT_EQ(LogEntryColor(s.Picture, s.Log.at(0)), clGreen);
 }
 
+// The way of the changes stands under the log on the worksheet, never on the task's.
+TEST(Worksheet, WayOfTheChangesUnderTheLogButNotOnTheTask) {
+    TSession s = ExampleSession();
+    EXPECT_TRUE(WorksheetWay(s, false).isEmpty());
+    s.Way.Start(QStringLiteral("x^2"));
+    s.Way.Append({TChangeKind::NachRechts, 2, {}});
+    s.Way.Append({TChangeKind::YStrecken, 3, {}});
+    const QStringList lines = WorksheetWay(s, false);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines.at(0), QStringLiteral("Weg der Änderungen"));
+    EXPECT_EQ(lines.at(1), s.Way.F0Line());
+    EXPECT_EQ(lines.at(3), s.Way.StepViews().at(1).Line);
+    EXPECT_EQ(lines.at(4), s.Way.Formula().Text);
+    EXPECT_TRUE(WorksheetWay(s, true).isEmpty());
+}
+
 TEST(Worksheet, TaskPictureShowsLettersInsteadOfTerms) {
     const TSession s = ExampleSession();
     EXPECT_EQ(WorksheetPicture(s, false), s.Picture);

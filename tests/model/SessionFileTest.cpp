@@ -674,3 +674,60 @@ TEST(SessionFile, NoShownGroupsIsWrittenAsTheFirstGroup) {
 }
 
 } // namespace
+
+// The way of the changes goes into the file and comes back; a file without it gives a way
+// from f, and a way that cannot be read refuses the file with its reason, naming the file,
+// the session kept as it was.
+TEST(SessionFile, WayOfTheChangesReadsBackAndABadOneIsRefused) {
+    using K = TChangeKind;
+    TempDir tmp;
+    TSession original = RichSession();
+    original.Way.Start(QStringLiteral("x^2"));
+    original.Way.Append({K::NachRechts, 2, {}});
+    original.Way.Append({K::YStrecken, 3, {}});
+    original.Way.Append({K::Summe, 0, QStringLiteral("sin(x)")});
+    original.F = original.Way.LastTerm();
+    const QString path = tmp.File("weg.kurvilo");
+    QString error;
+    ASSERT_TRUE(WriteSessionFile(path, original, &error)) << error.toStdString();
+    TSession read = Sentinel();
+    ASSERT_TRUE(ReadSessionFile(path, read, &error)) << error.toStdString();
+    EXPECT_EQ(read.Way, original.Way);
+    EXPECT_TRUE(read == original);
+
+    // Without a step the file holds no way, and reads back a way from f.
+    TSession plain = RichSession();
+    plain.Way = TChangeWay(plain.F);
+    EXPECT_FALSE(SessionToJson(plain).contains("\"way\""));
+    ASSERT_TRUE(ParseSession(SessionToJson(plain), read, &error));
+    EXPECT_EQ(read.Way, TChangeWay(plain.F));
+
+    QJsonObject o = QJsonDocument::fromJson(SessionToJson(original)).object();
+    const struct {
+        const char* why;
+        QJsonValue way;
+        const char* reason;
+    } bad[] = {
+        {"unknown change", QJsonDocument::fromJson(R"({"f0": "x^2", "steps": [{"change":
+            "nach-rechts", "amount": 2}, {"change": "nach-hinten"}]})").object(),
+         "Schritt 2"},
+        {"not an object", QJsonValue(QStringLiteral("weg")), ""},
+        {"amount out of range", QJsonDocument::fromJson(R"({"f0": "x^2", "steps": [{"change":
+            "nach-rechts", "amount": 99}]})").object(), "Schritt 1"},
+    };
+    for (const auto& b : bad) {
+        o.insert(QStringLiteral("way"), b.way);
+        const QString badPath = tmp.File("kaputt.kurvilo");
+        QFile f(badPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QJsonDocument(o).toJson());
+        f.close();
+        TSession kept = Sentinel();
+        EXPECT_FALSE(ReadSessionFile(badPath, kept, &error)) << b.why;
+        EXPECT_TRUE(kept == Sentinel()) << b.why;
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Die Datei \"kaputt.kurvilo\" ist keine "
+                                                    "Kurvilo-Sitzung: \"way\"")))
+            << b.why << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(b.reason))) << error.toStdString();
+    }
+}

@@ -78,3 +78,53 @@ TEST(SessionModel, LoadAnnouncesEveryPartThenLoadedAndResetForgetsTheSavedState)
 }
 
 } // namespace
+
+namespace {
+
+// "Änderung übernehmen" adds the selected change as the way's step (the amount only for a
+// change with one, h only for one with two functions); a typed f that the way does not end in
+// starts a new way, and a g the way would not build starts one from g.
+TEST(SessionModel, WayFollowsTakenOverChangesAndATypedFStartsANewOne) {
+    TSessionModel model;
+    QSignalSpy way(&model, &TSessionModel::WayChanged);
+    const TSession& s = model.Session();
+    model.SetF(QStringLiteral("x^2"));
+    EXPECT_EQ(s.Way, TChangeWay(QStringLiteral("x^2")));
+    EXPECT_EQ(way.count(), 1);
+    const auto takeOver = [&](TChangeKind kind, float amount) {
+        model.SetChange(kind);
+        model.SetAmount(0, amount);
+        const QString g = RebuildNewFunctionTexts(kind, amount, s.F, s.H).NewTerm;
+        model.AppendWayStep(g);
+        model.SetF(g);
+    };
+    model.SetH(QStringLiteral("sin(x)"));
+    takeOver(TChangeKind::NachRechts, 2);
+    takeOver(TChangeKind::Summe, 7);
+    takeOver(TChangeKind::Betrag, 3);
+    ASSERT_EQ(s.Way.StepCount(), 3);
+    EXPECT_EQ(s.Way.Steps()[0], (TWayStep{TChangeKind::NachRechts, 2, {}}));
+    EXPECT_EQ(s.Way.Steps()[1], (TWayStep{TChangeKind::Summe, 0, QStringLiteral("sin(x)")}));
+    EXPECT_EQ(s.Way.Steps()[2], (TWayStep{TChangeKind::Betrag, 0, {}}));
+    EXPECT_TRUE(s.Way.Follows(s.F));
+    // Taken back: the term before, f itself stays the caller's.
+    const QString before = s.Way.TermAt(2);
+    EXPECT_EQ(model.UndoWayStep(), before);
+    EXPECT_EQ(s.Way.StepCount(), 2);
+    model.SetF(before);
+    EXPECT_EQ(s.Way.StepCount(), 2);
+    // A g the way would not build, and a typed f: a new way each.
+    model.AppendWayStep(QStringLiteral("x+1"));
+    EXPECT_EQ(s.Way, TChangeWay(QStringLiteral("x+1")));
+    model.SetF(QStringLiteral("x+1"));
+    takeOver(TChangeKind::NachOben, 1);
+    model.SetF(QStringLiteral("cos(x)"));
+    EXPECT_EQ(s.Way, TChangeWay(QStringLiteral("cos(x)")));
+    // An empty g (f could not be read) adds nothing.
+    model.SetF(QStringLiteral("sin(x"));
+    model.AppendWayStep(QString());
+    EXPECT_TRUE(s.Way.IsEmpty());
+    EXPECT_FALSE(model.UndoWayStep());
+}
+
+} // namespace

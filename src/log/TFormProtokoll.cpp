@@ -198,17 +198,25 @@ TFormProtokoll::TFormProtokoll(TSessionModel& model, QWidget* parent)
     resize(kOuterWidth - kFrameWidth, kOuterHeight - kFrameHeight);
     CreateControls();
     ConnectHandlers();
-    // Each entry in the colour its graph has on the picture.
+    // In the view for the colour-blind each entry has the colour its graph has on the picture.
     connect(&model_, &TSessionModel::PictureChanged, this, [this] { ColorEntries(); });
     connect(&model_, &TSessionModel::LogChanged, this, [this] { ColorEntries(); });
+    connect(&model_, &TSessionModel::PaletteChanged, this, [this] { ColorEntries(); });
 }
 
 TFormProtokoll::~TFormProtokoll() = default;
 
 void TFormProtokoll::ColorEntries() {
     if (!listBox1_) return;
+    // The ordinary view keeps the log's plain text.
+    const bool colored = model_.Palette() == TGraphPalette::ColorBlind;
     for (int i = 0; i < listBox1_->count(); ++i) {
         QListWidgetItem* item = listBox1_->item(i);
+        if (!colored) {
+            if (item->data(Qt::ForegroundRole).isValid())
+                item->setData(Qt::ForegroundRole, QVariant());
+            continue;
+        }
         const QColor color = ToQColor(LogEntryColor(session_.Picture, item->text()));
         if (item->foreground().color() != color) item->setForeground(color);
     }

@@ -54,6 +54,11 @@ protected:
         auto* list = Control<QListWidget>(FormProtokoll, "ListBox1");
         return ToTColor(list->item(i)->foreground().color().rgb());
     }
+    // Whether entry `i` has the list's own text colour (the ordinary view's log).
+    static bool LogPlain(int i) {
+        auto* list = Control<QListWidget>(FormProtokoll, "ListBox1");
+        return !list->item(i)->data(Qt::ForegroundRole).isValid();
+    }
 
     std::vector<QString> captions, offered;
 
@@ -96,6 +101,7 @@ TEST_F(Classroom, NormalViewDrawsTheColoursAsBeforeAllSolid) {
         EXPECT_EQ(graphs[i].Color, expected[i]) << i;
         EXPECT_TRUE(graphs[i].Dash.Solid()) << i;
     }
+    for (int i = 0; i < LogEntries().size(); ++i) EXPECT_TRUE(LogPlain(i)) << i;
 }
 
 TEST_F(Classroom, ColorBlindViewDrawsItsColoursAndDashesAndTheLogFollows) {
@@ -151,7 +157,8 @@ TEST_F(Classroom, FamilyIsDrawnLabelledAndLoggedAndUndoneOneByOne) {
         EXPECT_EQ(g.Color, members[i].Color);
         EXPECT_EQ(g.Letter, members[i].Label);
         EXPECT_EQ(LogEntryTerm(LogEntries()[static_cast<int>(i)]).trimmed(), members[i].Term);
-        EXPECT_EQ(LogColor(static_cast<int>(i)), members[i].Color);
+        // The ordinary view's log stays plain text.
+        EXPECT_TRUE(LogPlain(static_cast<int>(i))) << i;
     }
     EXPECT_EQ(graphs[before + 1].Letter, u"a = 1"_qs);
     // The members' colours are on the bitmap.

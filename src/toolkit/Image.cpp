@@ -34,6 +34,10 @@ QSize MaxBitmapSize() {
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
     setAcceptDrops(true);
+    // The control paints all of its pixels itself: what the bitmap does not cover it fills
+    // with the background (so that Qt need not paint the parent's background first, under
+    // the whole picture).
+    setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.SetImage(&bitmap_);
     // Changes are collected and repainted together once the drawing has finished (at the
     // next turn of the event loop), as one rect: a region of many small rects costs Qt more
@@ -264,9 +268,12 @@ bool CopyToDevice(QPainter& p, const QImage& image, qreal pixelSize, QPoint at,
 
 void TImage::paintEvent(QPaintEvent* event) {
     canvas_.Flush();
-    if (bitmap_.isNull()) return;
     // The painter is clipped to the region that needs the repaint.
     QPainter p(this);
+    const QRegion outside = event->region().subtracted(QRect(Origin(), bitmap_.size()));
+    for (const QRect& r : outside)
+        p.fillRect(r, palette().brush(backgroundRole()));
+    if (bitmap_.isNull()) return;
     const qreal ratio = devicePixelRatioF();
     // Only the control's own pixels: a bitmap may reach beyond the control.
     const QRegion region = event->region() & rect();

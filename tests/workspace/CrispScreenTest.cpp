@@ -205,6 +205,16 @@ TEST_F(CrispScreen, ZoomBandMoveRepaintsItsOutlinesAndTheWindowShowsThePicture) 
     Mouse(QEvent::MouseButtonRelease, QPoint(45, 300), Qt::NoButton);
 }
 
+TEST_F(CrispScreen, ANewGraphRepaintsThePictureAloneAndNotTheWindowBelowIt) {
+    DrawGraphs();
+    TPaintedRegions picture(Picture()), below(Picture()->parentWidget());
+    MainButton("ButtonNeueFunktionZeichnen")->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(picture.Painted.isEmpty());
+    EXPECT_TRUE(below.Painted.isEmpty()) << "the picture's parent painted under it";
+    EXPECT_EQ(Shown(Picture()), Expected());
+}
+
 TEST_F(CrispScreen, CopyGivesTheBitmapAndTheOtherItemTheScreensPicture) {
     DrawGraphs();
     QClipboard* clipboard = QGuiApplication::clipboard();

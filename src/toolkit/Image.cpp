@@ -40,8 +40,9 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.SetImage(&bitmap_);
     // Changes are collected and repainted together once the drawing has finished (at the
-    // next turn of the event loop), as one rect: a region of many small rects costs Qt more
-    // to repaint than their bounding rect.
+    // next turn of the event loop), as one rect per column of kDirtyColumn pixels: a region
+    // of a rect per change costs Qt more to repaint than a few larger ones, and one rect
+    // around a graph holds mostly pixels it left alone.
     canvas_.OnChange = [this](const QRect& r) {
         if (drawingBitmapOnly_) {
             // Over the scene only the parts DrawBitmapOnly names show the bitmap; it asks
@@ -50,7 +51,11 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
         } else {
             sceneStale_ = true;
         }
-        dirty_ |= r;
+        // Per column of kDirtyColumn pixels: a graph's rows change within each.
+        for (int c = r.left() / kDirtyColumn; c <= r.right() / kDirtyColumn; ++c) {
+            if (c >= static_cast<int>(dirty_.size())) dirty_.resize(c + 1);
+            dirty_[c] |= r & QRect(c * kDirtyColumn, r.top(), kDirtyColumn, r.height());
+        }
         if (!updatePending_) {
             updatePending_ = true;
             QMetaObject::invokeMethod(
@@ -65,8 +70,11 @@ TImage::~TImage() {
 
 void TImage::RequestRepaint() {
     updatePending_ = false;
-    if (!dirty_.isEmpty()) update(dirty_.translated(Origin()));
-    dirty_ = QRect();
+    QRegion dirty;
+    for (const QRect& r : dirty_)
+        if (!r.isEmpty()) dirty |= r;
+    if (!dirty.isEmpty()) update(dirty.translated(Origin()));
+    dirty_.clear();
 }
 
 const QImage& TImage::Bitmap() {

@@ -15,6 +15,7 @@
 #include <QSize>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QDragMoveEvent;
 class QDropEvent;
@@ -119,7 +120,9 @@ private:
     QImage bitmap_;
     TCanvas canvas_;
     bool center_ = false;
-    QRect dirty_;                // bitmap pixels changed and not yet scheduled for repaint
+    // The bitmap pixels changed and not yet scheduled for repaint, per column of pixels.
+    static constexpr int kDirtyColumn = 64;
+    std::vector<QRect> dirty_;
     bool updatePending_ = false; // RequestRepaint is posted
 
     // The rendering of scene_ is made for the bitmap's size at sceneRatio_; stale after

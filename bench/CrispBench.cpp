@@ -81,7 +81,7 @@ void BenchSize(double ratio, int width, int height) {
 }
 
 int Run(int argc, char** argv, double ratio) {
-    const TOffscreenScreen screen(1920, 1080, ratio);
+    const TOffscreenScreen screen(1920, 1080, ratio, TRatio::ScaleFactor);
     TApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     return Guarded([&] {

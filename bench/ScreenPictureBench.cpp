@@ -140,7 +140,7 @@ void PreviewAfterChange(double ratio, int width, int height) {
 }
 
 int Run(int argc, char** argv, double ratio) {
-    const TOffscreenScreen screen(1920 + 200, 1080 + 200, ratio);
+    const TOffscreenScreen screen(1920 + 200, 1080 + 200, ratio, TRatio::ScaleFactor);
     TApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     return Guarded([&] {

@@ -10,11 +10,13 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 QSize MaxBitmapSize() {
@@ -32,13 +34,28 @@ QSize MaxBitmapSize() {
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
     setAcceptDrops(true);
+    // The control paints all of its pixels itself: what the bitmap does not cover it fills
+    // with the background (so that Qt need not paint the parent's background first, under
+    // the whole picture).
+    setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.SetImage(&bitmap_);
     // Changes are collected and repainted together once the drawing has finished (at the
-    // next turn of the event loop), as one rect: a region of many small rects costs Qt more
-    // to repaint than their bounding rect.
+    // next turn of the event loop), as one rect per column of kDirtyColumn pixels: a region
+    // of a rect per change costs Qt more to repaint than a few larger ones, and one rect
+    // around a graph holds mostly pixels it left alone.
     canvas_.OnChange = [this](const QRect& r) {
-        if (!drawingBitmapOnly_) sceneStale_ = true;
-        dirty_ |= r;
+        if (drawingBitmapOnly_) {
+            // Over the scene only the parts DrawBitmapOnly names show the bitmap; it asks
+            // for their repaint itself.
+            if (ShowsScene()) return;
+        } else {
+            sceneStale_ = true;
+        }
+        // Per column of kDirtyColumn pixels: a graph's rows change within each.
+        for (int c = r.left() / kDirtyColumn; c <= r.right() / kDirtyColumn; ++c) {
+            if (c >= static_cast<int>(dirty_.size())) dirty_.resize(c + 1);
+            dirty_[c] |= r & QRect(c * kDirtyColumn, r.top(), kDirtyColumn, r.height());
+        }
         if (!updatePending_) {
             updatePending_ = true;
             QMetaObject::invokeMethod(
@@ -53,8 +70,11 @@ TImage::~TImage() {
 
 void TImage::RequestRepaint() {
     updatePending_ = false;
-    if (!dirty_.isEmpty()) update(dirty_.translated(Origin()));
-    dirty_ = QRect();
+    QRegion dirty;
+    for (const QRect& r : dirty_)
+        if (!r.isEmpty()) dirty |= r;
+    if (!dirty.isEmpty()) update(dirty.translated(Origin()));
+    dirty_.clear();
 }
 
 const QImage& TImage::Bitmap() {
@@ -124,8 +144,9 @@ void TImage::DrawBitmapOnly(const std::function<void()>& draw, const QRegion& fr
         throw;
     }
     drawingBitmapOnly_ = false;
-    // The parts that leave the bitmap's view show the scene again.
-    if (HasScene()) update((fromBitmap_ ^ fromBitmap).translated(Origin()));
+    // The parts shown from the bitmap before show the scene again, and those shown from it
+    // now show its pixels: the rest of the screen stays as it is.
+    if (ShowsScene()) update((fromBitmap_ | fromBitmap).translated(Origin()));
     fromBitmap_ = fromBitmap;
 }
 
@@ -137,9 +158,9 @@ QImage TImage::SceneImage(qreal ratio) {
         QImage image = sceneSource_(ratio);
         if (image.isNull()) {
             // Nothing drawn yet: white.
-            image = QImage(static_cast<int>(std::ceil(bitmap_.width() * ratio)),
-                           static_cast<int>(std::ceil(bitmap_.height() * ratio)),
-                           QImage::Format_RGB32);
+            image =
+                QImage(static_cast<int>(std::ceil(bitmap_.width() * ratio)),
+                       static_cast<int>(std::ceil(bitmap_.height() * ratio)), QImage::Format_RGB32);
             image.setDevicePixelRatio(ratio);
             image.fill(Qt::white);
         }
@@ -163,26 +184,119 @@ QImage TImage::SceneImage(qreal ratio) {
     return sceneImage_;
 }
 
+bool TImage::ShowsScene() const {
+    return devicePixelRatioF() > 1 && HasScene() && !bitmap_.isNull();
+}
+
 QImage TImage::ScreenImage(qreal ratio) {
     if (ratio <= 1 || !HasScene() || bitmap_.isNull()) return Bitmap();
     return SceneImage(ratio);
 }
 
+namespace {
+
+// The pixels `r` of a 32-bit `image` as an image of their own, not copied: Qt's painter
+// reckons the work of drawing an image from its whole size, and spreads a large one over
+// threads even where the clip leaves a few pixels to draw.
+QImage Part(const QImage& image, const QRect& r) {
+    return QImage(image.constScanLine(r.top()) + r.left() * 4, r.width(), r.height(),
+                  image.bytesPerLine(), image.format());
+}
+
+// The image the painter draws into when it draws into one pixel for pixel (a window's
+// store of device pixels under a translation by whole pixels), with that translation; null
+// otherwise.
+QImage* PixelTarget(QPainter& p, QPoint& offset) {
+    QPaintEngine* engine = p.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return nullptr;
+    auto* target = static_cast<QImage*>(engine->paintDevice());
+    const QTransform device = p.deviceTransform();
+    if (device.type() > QTransform::TxTranslate || device.dx() != std::round(device.dx()) ||
+        device.dy() != std::round(device.dy()))
+        return nullptr;
+    const QImage::Format f = target->format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32_Premultiplied) return nullptr;
+    offset = QPoint(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
+    return target;
+}
+
+// Copies `image` into the painter's device within `region` (control pixels), its top-left
+// corner at `at` (control pixels), pixel for pixel: an image of device pixels (`pixelSize`
+// 1) or one of control pixels, each a square of device pixels (`pixelSize` `ratio`, the
+// bitmap). Qt's painter maps an image with a device pixel ratio through its scaling routine
+// even where that scales by 1, and spreads the drawing of a rectangle over threads by its
+// number of rows, however narrow (a zoom band's sides); where it draws into an image of
+// device pixels the rows are copied into that directly. False where it does not (the corner
+// not on a whole device pixel, a printer...): nothing is drawn then.
+bool CopyToDevice(QPainter& p, const QImage& image, qreal pixelSize, QPoint at,
+                  const QRegion& region, qreal ratio) {
+    const QPointF corner = QPointF(at) * ratio;
+    const QPoint whole = corner.toPoint();
+    if (corner != QPointF(whole) || image.format() != QImage::Format_RGB32) return false;
+    p.save();
+    p.scale(1 / ratio, 1 / ratio);
+    QPoint offset;
+    QImage* target = PixelTarget(p, offset);
+    p.restore();
+    if (!target) return false;
+    // The image's size in device pixels.
+    const QRect inImage(0, 0, static_cast<int>(std::ceil(image.width() * pixelSize)),
+                        static_cast<int>(std::ceil(image.height() * pixelSize)));
+    for (const QRect& r : region) {
+        // The device pixels the control's pixels r cover, in the image.
+        const QRect part = QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio)
+                               .toAlignedRect()
+                               .translated(-whole) &
+                           inImage;
+        // Where they go in the target.
+        const QRect to = part.translated(whole + offset) & target->rect();
+        if (to.isEmpty()) continue;
+        const QPoint from = to.topLeft() - whole - offset;
+        for (int y = 0; y < to.height(); ++y) {
+            auto* row = reinterpret_cast<quint32*>(target->scanLine(to.top() + y)) + to.left();
+            if (pixelSize == 1) {
+                std::memcpy(row, image.constScanLine(from.y() + y) + from.x() * 4,
+                            static_cast<std::size_t>(to.width()) * 4);
+                continue;
+            }
+            const int sy =
+                std::min(static_cast<int>((from.y() + y) / pixelSize), image.height() - 1);
+            const auto* source = reinterpret_cast<const quint32*>(image.constScanLine(sy));
+            for (int x = 0; x < to.width(); ++x)
+                row[x] = source[std::min(static_cast<int>((from.x() + x) / pixelSize),
+                                         image.width() - 1)];
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void TImage::paintEvent(QPaintEvent* event) {
     canvas_.Flush();
-    if (bitmap_.isNull()) return;
     // The painter is clipped to the region that needs the repaint.
     QPainter p(this);
+    const QRegion outside = event->region().subtracted(QRect(Origin(), bitmap_.size()));
+    for (const QRect& r : outside)
+        p.fillRect(r, palette().brush(backgroundRole()));
+    if (bitmap_.isNull()) return;
     const qreal ratio = devicePixelRatioF();
+    // Only the control's own pixels: a bitmap may reach beyond the control.
+    const QRegion region = event->region() & rect();
     if (ratio > 1 && HasScene()) {
-        p.drawImage(Origin(), SceneImage(ratio));
+        const QImage scene = SceneImage(ratio);
+        if (!CopyToDevice(p, scene, 1, Origin(), region, ratio)) p.drawImage(Origin(), scene);
         // The parts shown from the bitmap (a zoom band's outline: a few thin rectangles), each
         // scaled up alone.
-        const QRect repaint = event->rect().translated(-Origin());
-        for (const QRect& r : fromBitmap_)
-            if (const QRect part = r & repaint; !part.isEmpty())
-                p.drawImage(QRectF(part.translated(Origin())), bitmap_, QRectF(part));
-    } else {
+        const QRegion fromBitmap = fromBitmap_.translated(Origin()) & region;
+        if (!CopyToDevice(p, bitmap_, ratio, Origin(), fromBitmap, ratio)) {
+            for (const QRect& r : fromBitmap.translated(-Origin()))
+                if (const QRect part = r & bitmap_.rect(); !part.isEmpty())
+                    p.drawImage(QRectF(part.translated(Origin())), Part(bitmap_, part));
+        }
+    } else if (!CopyToDevice(p, bitmap_, 1, Origin(), region, 1)) {
         p.drawImage(Origin(), bitmap_);
     }
     if (OnPaintOverlay) {

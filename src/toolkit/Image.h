@@ -3,9 +3,9 @@
 // A picture control: it holds a bitmap (QImage, RGB32) with a TCanvas on it and shows the
 // bitmap, at its top-left corner or centred. On a screen with a device pixel ratio above 1 it
 // shows a scene instead, when it has one: the bitmap's content as a drawing, rendered at the
-// screen's resolution (crisp lines and text rather than the bitmap scaled up). Mouse, popup-menu and drag events are passed
-// to the owner through the On... callbacks; each callback runs inside Guarded, so an
-// exception ends only the event and is shown by the application's error box.
+// screen's resolution (crisp lines and text rather than the bitmap scaled up). Mouse, popup-menu
+// and drag events are passed to the owner through the On... callbacks; each callback runs inside
+// Guarded, so an exception ends only the event and is shown by the application's error box.
 
 #include "toolkit/Canvas.h"
 
@@ -15,6 +15,7 @@
 #include <QSize>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QDragMoveEvent;
 class QDropEvent;
@@ -110,6 +111,8 @@ protected:
 
 private:
     QPoint Origin() const;
+    // The control shows the scene's rendering rather than the bitmap.
+    bool ShowsScene() const;
     // Schedules the repaint of the changes collected since the last one.
     void RequestRepaint();
     void DragOver(QDragMoveEvent* event);
@@ -117,7 +120,9 @@ private:
     QImage bitmap_;
     TCanvas canvas_;
     bool center_ = false;
-    QRect dirty_;                // bitmap pixels changed and not yet scheduled for repaint
+    // The bitmap pixels changed and not yet scheduled for repaint, per column of pixels.
+    static constexpr int kDirtyColumn = 64;
+    std::vector<QRect> dirty_;
     bool updatePending_ = false; // RequestRepaint is posted
 
     // The rendering of scene_ is made for the bitmap's size at sceneRatio_; stale after

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture and the change pictures on a screen of any device pixel ratio: one run per
-// screen (KURVILO_TEST_SCREEN), at 1, 1.5 and 2, and once under QT_SCALE_FACTOR=2. At 1 the bitmaps are shown as they are; above
-// 1 the picture is drawn from its display list and the change picture from its drawing at the
-// screen's resolution, never the bitmap scaled up.
+// screen (KURVILO_TEST_SCREEN), at 1, 1.5 and 2, and once under QT_SCALE_FACTOR=2. At 1 the bitmaps
+// are shown as they are; above 1 the picture is drawn from its display list and the change picture
+// from its drawing at the screen's resolution, never the bitmap scaled up.
 
 #include "WindowsFixture.h"
 #include "model/ChangePictures.h"
@@ -10,6 +10,7 @@
 #include "model/ScreenPicture.h"
 #include "toolkit/Image.h"
 
+#include <QBackingStore>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -106,9 +107,8 @@ protected:
     QImage Expected() {
         const QImage& bitmap = Picture()->Bitmap();
         if (Ratio() == 1) return bitmap;
-        return Rendered(bitmap.size(), Ratio(), [&](QPainter& p) {
-            PaintPicture(p, session.Picture, bitmap.size());
-        });
+        return Rendered(bitmap.size(), Ratio(),
+                        [&](QPainter& p) { PaintPicture(p, session.Picture, bitmap.size()); });
     }
     static void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
         QMouseEvent e(type, at, Picture()->mapToGlobal(at), Qt::LeftButton, buttons, {});
@@ -149,6 +149,69 @@ TEST_F(CrispScreen, ZoomBandShowsOverTheCrispPictureAndLeavesNoTrace) {
     // Released in the column it began in: no zoom, the band goes and the picture stays.
     Mouse(QEvent::MouseButtonRelease, QPoint(45, 300), Qt::NoButton);
     EXPECT_EQ(session.Picture.Graphs.size(), 2u);
+    EXPECT_EQ(Shown(Picture()), Expected());
+}
+
+// Collects the regions a control is asked to paint.
+class TPaintedRegions : public QObject {
+public:
+    explicit TPaintedRegions(QWidget* w) { w->installEventFilter(this); }
+    QRegion Painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) Painted |= static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+int Area(const QRegion& r) {
+    int area = 0;
+    for (const QRect& q : r)
+        area += q.width() * q.height();
+    return area;
+}
+
+// The one-pixel outline of the band over the control's pixels from `a` to `b` (b excluded).
+QRegion Outline(QPoint a, QPoint b) {
+    const QRect band(a, b - QPoint(1, 1));
+    return QRegion(band).subtracted(QRegion(band.adjusted(1, 1, -1, -1)));
+}
+
+TEST_F(CrispScreen, ZoomBandMoveRepaintsItsOutlinesAndTheWindowShowsThePicture) {
+    DrawGraphs();
+    Mouse(QEvent::MouseButtonPress, QPoint(45, 53), Qt::LeftButton);
+    Mouse(QEvent::MouseMove, QPoint(200, 300), Qt::LeftButton);
+    TPaintedRegions painted(Picture());
+    Mouse(QEvent::MouseMove, QPoint(230, 320), Qt::LeftButton);
+    ASSERT_FALSE(painted.Painted.isEmpty());
+    // Over the screen's picture only the band's outline shows the bitmap: where it was and
+    // where it is are all that change, not the rectangle around both.
+    if (Ratio() > 1)
+        EXPECT_LE(Area(painted.Painted),
+                  Area(Outline({45, 53}, {200, 300})) + Area(Outline({45, 53}, {230, 320})));
+    // What the window holds is what the control draws, where the window's store has the
+    // screen's device pixels (under Qt's scale factor; the platform's own ratio keeps it at
+    // device-independent pixels).
+    QWidget* window = Picture()->window();
+    QPaintDevice* device = window->backingStore()->paintDevice();
+    ASSERT_EQ(device->devType(), QInternal::Image);
+    const QImage store = static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
+    const QImage shown = Shown(Picture());
+    if (store.width() == qCeil(window->width() * Ratio())) {
+        const QPoint at = Picture()->mapTo(window, QPoint(0, 0)) * Ratio();
+        QImage part = store.copy(QRect(at, shown.size()));
+        part.setDevicePixelRatio(1);
+        EXPECT_EQ(part, shown);
+    }
+    Mouse(QEvent::MouseButtonRelease, QPoint(45, 300), Qt::NoButton);
+}
+
+TEST_F(CrispScreen, ANewGraphRepaintsThePictureAloneAndNotTheWindowBelowIt) {
+    DrawGraphs();
+    TPaintedRegions picture(Picture()), below(Picture()->parentWidget());
+    MainButton("ButtonNeueFunktionZeichnen")->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(picture.Painted.isEmpty());
+    EXPECT_TRUE(below.Painted.isEmpty()) << "the picture's parent painted under it";
     EXPECT_EQ(Shown(Picture()), Expected());
 }
 
@@ -242,15 +305,14 @@ TEST_F(CrispScreen, ChangePictureIsDrawnAtTheScreensResolution) {
     // Centred in the control.
     const QPoint origin((image->width() - kChangePictureSize.width()) / 2,
                         (image->height() - kChangePictureSize.height()) / 2);
-    const QImage shown = Shown(image).copy(
-        QRect(QPointF(origin * Ratio()).toPoint(), kChangePictureSize * Ratio()));
+    const QImage shown =
+        Shown(image).copy(QRect(QPointF(origin * Ratio()).toPoint(), kChangePictureSize * Ratio()));
     if (Ratio() == 1) {
         EXPECT_EQ(shown, image->Bitmap());
         return;
     }
-    EXPECT_EQ(shown, Rendered(kChangePictureSize, Ratio(), [&](QPainter& p) {
-                  PaintChangePicture(p, session.Change);
-              }));
+    EXPECT_EQ(shown, Rendered(kChangePictureSize, Ratio(),
+                              [&](QPainter& p) { PaintChangePicture(p, session.Change); }));
     EXPECT_GT(SplitShare(shown, Ratio()), 0.25) << "the curve is the bitmap's, scaled up";
 }
 

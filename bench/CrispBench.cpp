@@ -6,6 +6,7 @@
 // what it changed. Design size
 // 402 x 432 and 1600 x 900. Prints medians and the spread; no target is asserted.
 
+#include "EachRatio.h"
 #include "OffscreenScreen.h"
 #include "program/ProgramWindows.h"
 #include "PlotWindowSize.h"
@@ -19,8 +20,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -95,17 +94,5 @@ int Run(int argc, char** argv, double ratio) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int status = 0;
-    for (double ratio : {1.0, 2.0}) {
-        std::fflush(stdout);
-        const pid_t child = fork();
-        if (child == 0) {
-            const int result = Run(argc, argv, ratio);
-            std::fflush(stdout);
-            _exit(result);
-        }
-        int result = 1;
-        if (child < 0 || waitpid(child, &result, 0) != child || result != 0) status = 1;
-    }
-    return status;
+    return RunAtEachRatio([&](double ratio) { return Run(argc, argv, ratio); });
 }

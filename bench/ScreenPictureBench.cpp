@@ -10,6 +10,7 @@
 //    set and the picture repainted) with 1 and 50 graphs at 1920 x 1080.
 // Prints medians and the spread; no target is asserted.
 
+#include "EachRatio.h"
 #include "OffscreenScreen.h"
 #include "PlotWindowSize.h"
 #include "Timing.h"
@@ -24,8 +25,6 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -157,17 +156,5 @@ int Run(int argc, char** argv, double ratio) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int status = 0;
-    for (double ratio : {1.0, 2.0}) {
-        std::fflush(stdout);
-        const pid_t child = fork();
-        if (child == 0) {
-            const int result = Run(argc, argv, ratio);
-            std::fflush(stdout);
-            _exit(result);
-        }
-        int result = 1;
-        if (child < 0 || waitpid(child, &result, 0) != child || result != 0) status = 1;
-    }
-    return status;
+    return RunAtEachRatio([&](double ratio) { return Run(argc, argv, ratio); });
 }

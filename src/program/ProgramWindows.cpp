@@ -4,6 +4,7 @@
 #include "features/ColorBlindView.h"
 #include "features/Export.h"
 #include "features/Family.h"
+#include "features/ProjectorView.h"
 #include "features/LiveChange.h"
 #include "features/Points.h"
 #include "features/Practice.h"
@@ -291,6 +292,14 @@ void CreateFeatures(TSessionModel& session) {
                         [](const QString& term) {
                             if (FormProtokoll) FormProtokoll->AppendLogEntry(term);
                         }});
+    new TProjectorFeature(plot->ViewMenu(),
+                          {[plot](const TRenderStyle& style) { plot->SetPictureStyle(style); },
+                           [](double scale) {
+                               if (FormMain) FormMain->ScaleTerms(scale);
+                               if (FormProtokoll) FormProtokoll->ScaleEntries(scale);
+                           },
+                           [plot](bool on) { plot->SetFullScreen(on); },
+                           [plot] { return plot->isFullScreen(); }});
     way = new TWayFeature(session, plot->ViewMenu(),
                           {overlay(TOverlayLayer::Way), frame,
                            [](const QString& term) { FormMain->SetOriginalTerm(term); },

@@ -662,6 +662,26 @@ bool TFormMain::FitsOnScreenTallerBy(int by) const {
     return s->availableGeometry().contains(QRect(frameGeometry().topLeft(), outer + QSize(0, by)));
 }
 
+// ---- The terms' size ------------------------------------------------------------------------
+
+void TFormMain::ScaleTerms(double scale) {
+    if (termFonts_.empty())
+        for (QLabel* label : {labelTermOriginal_, labelNeueFktAbstrakt_, labelNeueFkt_,
+                              labelParaInfo_, labelRegel_})
+            if (label) termFonts_.emplace_back(label, label->font());
+    for (const auto& [label, font] : termFonts_) {
+        QFont scaled = font;
+        if (font.pixelSize() > 0)
+            scaled.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
+        else
+            scaled.setPointSizeF(font.pointSizeF() * scale);
+        label->setFont(scaled);
+    }
+    FitLabel(labelNeueFktAbstrakt_);
+    FitLabel(labelNeueFkt_);
+    labelTermOriginal_->adjustSize();
+}
+
 // ---- Screens lower than the window -----------------------------------------------------------
 
 void TFormMain::LetContentsScroll() {

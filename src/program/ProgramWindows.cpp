@@ -255,7 +255,8 @@ void CreateFeatures(TSessionModel& session) {
          [] { return FormMain->TermsReadable(); },
          [](const QString& path, bool modified) { FormMain->ShowTitle(path, modified); }},
         FormMain);
-    new TExportFeature(session, plot->FileMenu(), [plot] { return plot->PictureSize(); });
+    new TExportFeature(session, plot->FileMenu(), [plot] { return plot->PictureSize(); },
+                       [plot] { return plot->PictureStyle(); });
     auto overlay = [plot](TOverlayLayer layer) {
         return [plot, layer](std::function<void(QPainter&)> paint) {
             plot->SetOverlay(layer, std::move(paint));

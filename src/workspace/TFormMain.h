@@ -214,6 +214,9 @@ private:
     QLabel* labelRegel_ = nullptr;
     // The terms' labels with their own fonts, kept while they are scaled.
     std::vector<std::pair<QLabel*, QFont>> termFonts_;
+    // The window taller by `by` (lower: negative), or its contents scrolling where the screen
+    // is too low for it.
+    void GrowBy(int by);
     int ruleShift_ = 0; // how far the controls under the abstract g are moved down
     QScrollArea* scrollBox_ = nullptr; // set once the contents scroll
     void KeepNewFunctionWhole();

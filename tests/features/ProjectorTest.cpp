@@ -136,12 +136,21 @@ TEST_F(Projector, TermsAndLogEntriesAreOneAndAHalfTimesTheirSize) {
     for (const char* name : labels) sizes.push_back(QFontInfo(MainLabel(name)->font()).pixelSize());
     auto* log = Control<QListWidget>(FormProtokoll, "ListBox1");
     const int logSize = QFontInfo(log->font()).pixelSize();
+    const QSize window = FormMain->size();
     Toggle();
     for (std::size_t i = 0; i < std::size(labels); ++i)
         EXPECT_NEAR(QFontInfo(MainLabel(labels[i])->font()).pixelSize(), sizes[i] * 1.5, 1)
             << labels[i];
     EXPECT_NEAR(QFontInfo(log->font()).pixelSize(), logSize * 1.5, 1);
+    // The window grows to hold them: nothing overlaps, the amount stays on one line.
+    const auto box = [](const char* name) { return Control<QWidget>(FormMain, name)->geometry(); };
+    EXPECT_LT(box("LabelTermOriginal").right(), box("TermEditOriginal").left());
+    EXPECT_LE(box("LabelNeueFktAbstrakt").bottom(), box("LabelNeueFkt").top());
+    EXPECT_LE(box("LabelNeueFkt").bottom(), box("ButtonNeueFunktionZeichnen").top());
+    EXPECT_GE(box("LabelParaInfo").width(), MainLabel("LabelParaInfo")->sizeHint().width());
+    EXPECT_GT(FormMain->height(), window.height());
     Toggle();
+    EXPECT_EQ(FormMain->size(), window);
     for (std::size_t i = 0; i < std::size(labels); ++i)
         EXPECT_EQ(QFontInfo(MainLabel(labels[i])->font()).pixelSize(), sizes[i]) << labels[i];
     EXPECT_EQ(QFontInfo(log->font()).pixelSize(), logSize);

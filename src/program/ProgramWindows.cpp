@@ -276,6 +276,7 @@ void CreateFeatures(TSessionModel& session) {
                                 [] {
                                     if (FormMain) FormMain->ShowRuleSentence();
                                 },
+                                [plot] { return plot->PictureStyle(); },
                                 plot};
     points = new TPointsFeature(session, plot->ViewMenu(), plot->KeepGraphsItem(),
                                 std::move(pointWindows));
@@ -294,7 +295,10 @@ void CreateFeatures(TSessionModel& session) {
                             if (FormProtokoll) FormProtokoll->AppendLogEntry(term);
                         }});
     new TProjectorFeature(plot->ViewMenu(),
-                          {[plot](const TRenderStyle& style) { plot->SetPictureStyle(style); },
+                          {[plot](const TRenderStyle& style) {
+                               plot->SetPictureStyle(style);
+                               plot->RepaintOverlay();
+                           },
                            [](double scale) {
                                if (FormMain) FormMain->ScaleTerms(scale);
                                if (FormProtokoll) FormProtokoll->ScaleEntries(scale);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Beamer-Darstellung": off at first and remembered, Ctrl+Shift+B toggles it; the picture on
 // the screen with broad lines and large numbers (measured in the grabbed picture), "Kopieren"
-// unchanged, the terms of the main window and the log's entries larger, F11 full screen.
+// unchanged, the points' labels larger, the terms of the main window and the log's entries
+// larger, F11 full screen.
 
 #include "WindowsFixture.h"
 
@@ -127,6 +128,29 @@ TEST_F(Projector, PictureOnScreenHasBroadLinesAndLargeNumbersCopyKeepsTheBitmap)
 
     Toggle();
     EXPECT_EQ(Shown(), PlotImage()->Bitmap().convertToFormat(QImage::Format_RGB32));
+}
+
+// The labels of the special points grow with the picture's texts: the pixels they change
+// grow by about the square of 1.75.
+TEST_F(Projector, PointLabelsGrowWithTheNumbers) {
+    FormKS->show();
+    FormMain->SetOriginalTerm(QStringLiteral("x^2-4"));
+    MainButton("ButtonOriginalfunktionZeichnen")->click();
+    const auto changed = [] {
+        const QImage without = Shown();
+        Control<QAction>(FormKS, "BesonderePunkte")->trigger();
+        const QImage with = Shown();
+        Control<QAction>(FormKS, "BesonderePunkte")->trigger();
+        int n = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x) n += with.pixel(x, y) != without.pixel(x, y);
+        return n;
+    };
+    const int ordinary = changed();
+    ASSERT_GT(ordinary, 100);
+    Toggle();
+    EXPECT_GT(changed(), 2 * ordinary);
+    Toggle();
 }
 
 TEST_F(Projector, TermsAndLogEntriesAreOneAndAHalfTimesTheirSize) {

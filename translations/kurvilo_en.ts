@@ -1456,6 +1456,14 @@
         <source>We&amp;g der Änderungen</source>
         <translation>&amp;Way of the changes</translation>
     </message>
+    <message>
+        <source>B&amp;eamer-Darstellung</source>
+        <translation>P&amp;rojector view</translation>
+    </message>
+    <message>
+        <source>&amp;Vollbild</source>
+        <translation>F&amp;ull screen</translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>

@@ -37,8 +37,10 @@ QString AsTaskText() {
 } // namespace
 
 TExportFeature::TExportFeature(const TSessionModel& model, QMenu* fileMenu,
-                               std::function<QSize()> pictureSize)
-    : QObject(fileMenu), model_(model), pictureSize_(std::move(pictureSize)) {
+                               std::function<QSize()> pictureSize,
+                               std::function<TRenderStyle()> pictureStyle)
+    : QObject(fileMenu), model_(model), pictureSize_(std::move(pictureSize)),
+      pictureStyle_(std::move(pictureStyle)) {
     fileMenu->addSeparator();
     bildSpeichern_ =
         fileMenu->addAction(QCoreApplication::translate("TFormKS", "&Bild speichern…"));
@@ -80,10 +82,12 @@ void TExportFeature::BildSpeichernClick() {
     const std::optional<TExportKind> kind = ExportKindOf(path);
     QString error;
     bool written = false;
+    // What is seen: the picture in the look of the screen.
+    const TRenderStyle style = pictureStyle_ ? pictureStyle_() : TRenderStyle{};
     if (kind == TExportKind::Png)
-        written = WritePicturePng(path, model_.Session().Picture, pictureSize_(), &error);
+        written = WritePicturePng(path, model_.Session().Picture, pictureSize_(), &error, style);
     else if (kind == TExportKind::Svg)
-        written = WritePictureSvg(path, model_.Session().Picture, pictureSize_(), &error);
+        written = WritePictureSvg(path, model_.Session().Picture, pictureSize_(), &error, style);
     else
         error = QCoreApplication::translate(
                     "TFormKS", "Das Bild \"%1\" hat keine bekannte Endung: möglich sind .png "

@@ -3,6 +3,7 @@
 // The picture and the worksheet as files and on paper: "Bild speichern…" (PNG or SVG),
 // "Arbeitsblatt drucken…" and "Arbeitsblatt als PDF…" in the plot's menu "Datei".
 
+#include "model/PictureRenderer.h"
 #include "model/SessionModel.h"
 
 #include <QObject>
@@ -17,8 +18,10 @@ class TExportFeature : public QObject {
     Q_OBJECT
 public:
     // Adds the items to `fileMenu` (which owns the feature); `pictureSize` gives the
-    // picture's size in pixels (the bitmap's).
-    TExportFeature(const TSessionModel& model, QMenu* fileMenu, std::function<QSize()> pictureSize);
+    // picture's size in pixels (the bitmap's), `pictureStyle` the look it is seen in (none:
+    // the ordinary one).
+    TExportFeature(const TSessionModel& model, QMenu* fileMenu, std::function<QSize()> pictureSize,
+                   std::function<TRenderStyle()> pictureStyle = {});
 
     // "Bild speichern…": the picture as PNG (at the bitmap's size, pixel for pixel the
     // bitmap) or SVG, by the chosen name's ending; a name without one takes the chosen
@@ -38,6 +41,7 @@ private:
 
     const TSessionModel& model_;
     std::function<QSize()> pictureSize_;
+    std::function<TRenderStyle()> pictureStyle_;
     QAction *bildSpeichern_ = nullptr, *arbeitsblattDrucken_ = nullptr, *arbeitsblattPdf_ = nullptr;
     // The last answer to "als Aufgabe (ohne Terme)" while the program runs.
     bool worksheetAsTask_ = false;

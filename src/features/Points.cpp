@@ -80,6 +80,7 @@ void TPointsFeature::UpdatePointOverlays() {
     // "Punkte verfolgen" would name the change, so only the last hint shows them.
     windows_.SetPointsOverlay(layer(showSpecialPoints_, [this](QPainter& p) {
         const QSize size = windows_.BitmapSize();
+        ActivePoints().SetStyle(Style());
         ActivePoints().PaintPoints(p, windows_.Frame(), size.width(), size.height());
     }));
     const bool arrows = taskArrows_ || (trackPoints_ && !taskPoints_);
@@ -88,6 +89,7 @@ void TPointsFeature::UpdatePointOverlays() {
     }));
     windows_.SetTraceOverlay(layer(trackPoints_, [this](QPainter& p) {
         const QSize size = windows_.BitmapSize();
+        ActivePoints().SetStyle(Style());
         ActivePoints().PaintTrace(p, windows_.Frame(), size.width(), size.height(),
                                   taskPoints_ ? windows_.ShownPicture() : session_.Picture);
     }));

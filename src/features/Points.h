@@ -6,6 +6,7 @@
 // words under g) and "Wertetabelle…".
 
 #include "model/Frame.h"
+#include "model/PictureRenderer.h"
 #include "model/SessionModel.h"
 
 #include <QObject>
@@ -38,6 +39,8 @@ struct TPointsWindows {
     std::function<const TDisplayList&()> ShownPicture;
     // "Punkte verfolgen" was switched, or a task came or went: the rule in words follows.
     std::function<void()> RuleChanged;
+    // The look the picture is seen in, for the size of the labels (none: the ordinary one).
+    std::function<TRenderStyle()> PictureStyle;
     // The value table's owner.
     QWidget* DialogParent = nullptr;
 };
@@ -81,6 +84,10 @@ private:
     void UpdatePointOverlays();
     // The view the points and the trace show: the task's while one is shown.
     TPointsView& ActivePoints() const;
+    // The picture's look as the windows give it.
+    TRenderStyle Style() const {
+        return windows_.PictureStyle ? windows_.PictureStyle() : TRenderStyle{};
+    }
 
     const TSession& session_;
     TPointsWindows windows_;

@@ -64,7 +64,7 @@ void PaintCrosses(QPainter& p, const std::vector<TCross>& crosses, const TFrame&
         sizes.push_back(LabelSize(p.fontMetrics(), c.Text));
     }
     const auto places = PlaceLabels(marks, sizes, QRect(0, 0, width, height), kCrossHalf,
-                                    AxisNumberBoxes(frame, width, height, PictureFont()));
+                                    AxisNumberBoxes(frame, width, height, p.font()));
     for (std::size_t i = 0; i < crosses.size(); ++i) {
         std::optional<QRect> rect = places[i];
         if (!rect && i == 0) rect = QRect(marks[i] + QPoint(kCrossHalf + 2, 2), sizes[i]);
@@ -137,9 +137,9 @@ const TSpecialPoints& TPointsView::Points(const TFrame& frame) {
 void TPointsView::PaintPoints(QPainter& p, const TFrame& frame, int width, int height) {
     Trim(3);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setFont(PictureFont());
+    p.setFont(font_);
     const std::vector<TPointMark> marks =
-        PointMarksFor(Points(frame), frame, width, height, PictureFont(), kMarkRadius);
+        PointMarksFor(Points(frame), frame, width, height, font_, kMarkRadius);
     for (const TPointMark& m : marks) {
         if (m.Pole) {
             // A pole has no point on the graph: a dashed line where the values grow beyond
@@ -206,7 +206,7 @@ void TPointsView::PaintTrace(QPainter& p, const TFrame& frame, int width, int he
     const std::optional<TTraceHit> hit =
         NearestGraphPoint(graphs, frame, width, mouse_->x(), mouse_->y());
     if (!hit) return;
-    p.setFont(PictureFont());
+    p.setFont(font_);
     const QPointF at = WorldToPixel(frame, hit->X, hit->Y);
     std::vector<TCross> crosses{{at, PointLabel(hit->X, hit->Y), kTraceColor}};
 

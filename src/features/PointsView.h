@@ -8,10 +8,12 @@
 #include "engine/TTBaum.h"
 #include "model/Catalogue.h"
 #include "model/Frame.h"
+#include "model/PictureRenderer.h"
 #include "model/Session.h"
 #include "model/SpecialPoints.h"
 #include "model/ValueTable.h"
 
+#include <QFont>
 #include <QPoint>
 #include <QString>
 #include <map>
@@ -47,9 +49,12 @@ public:
 
     // The mouse over the picture (bitmap pixels), none when it has left.
     void SetMouse(std::optional<QPoint> mouse) { mouse_ = mouse; }
+    // The labels of the points and the trace in the picture's look (its text size).
+    void SetStyle(const TRenderStyle& style) { font_ = PictureFont(style); }
     std::optional<QPoint> Mouse() const { return mouse_; }
 
 private:
+    QFont font_ = PictureFont();
     // The tree of `term`, parsed once (a faulty term gives no values).
     TTBaum& Tree(const QString& term);
     TValueAt HValue();

@@ -350,6 +350,12 @@ void TFormProtokoll::SetEntries(const QStringList& entries) {
     ColorEntries();
 }
 
+void TFormProtokoll::ScaleEntries(double scale) {
+    QFont font = VclFont(QStringLiteral("Arial"), -11);
+    font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
+    listBox1_->setFont(font);
+}
+
 QStringList TFormProtokoll::LogEntries() const {
     return listBox1_->Entries();
 }

@@ -91,6 +91,8 @@ public:
     void SetEntries(const QStringList& entries);
     // The entries as the list shows them, in order.
     QStringList LogEntries() const;
+    // The entries at `scale` times their own size (1: as designed).
+    void ScaleEntries(double scale);
 
     // "Neu zeichnen": the empty coordinate system, then every entry's graph in the next
     // colours of the main window's cycle, pen width 3.

@@ -2,6 +2,7 @@
 #include "model/PictureExport.h"
 
 #include "model/PictureRenderer.h"
+#include "model/ScreenPicture.h"
 #include "model/Worksheet.h"
 #include "toolkit/Files.h"
 
@@ -71,8 +72,9 @@ std::optional<QSize> ParseExportSize(const QString& text) {
 }
 
 bool WritePicturePng(const QString& path, const TDisplayList& picture, QSize size,
-                     QString* error) {
-    const QImage image = RenderPictureImage(picture, size);
+                     QString* error, const TRenderStyle& style) {
+    QImage image = style == TRenderStyle{} ? RenderPictureImage(picture, size)
+                                           : RenderScreenPicture(picture, size, 1, style);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     const bool drawn = !image.isNull() && buffer.open(QIODevice::WriteOnly) &&
@@ -81,7 +83,7 @@ bool WritePicturePng(const QString& path, const TDisplayList& picture, QSize siz
 }
 
 bool WritePictureSvg(const QString& path, const TDisplayList& picture, QSize size,
-                     QString* error) {
+                     QString* error, const TRenderStyle& style) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     bool drawn = buffer.open(QIODevice::WriteOnly);
@@ -96,7 +98,7 @@ bool WritePictureSvg(const QString& path, const TDisplayList& picture, QSize siz
         QPainter painter;
         drawn = drawn && painter.begin(&svg);
         if (drawn) {
-            PaintPicture(painter, picture, size);
+            PaintPicture(painter, picture, size, style);
             drawn = painter.end();
         }
     }

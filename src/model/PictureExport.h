@@ -5,6 +5,7 @@
 // file that replaces the target only when everything was written, so a failure leaves no
 // file behind (and an old one whole). Errors come back as the German text of the box.
 
+#include "model/PictureRenderer.h"
 #include "model/Practice.h"
 #include "model/Session.h"
 
@@ -25,10 +26,12 @@ inline constexpr int kMaxExportSide = 8192;
 // "BREITExHÖHE" (for example "800x600"), each side 1..kMaxExportSide; none for anything else.
 std::optional<QSize> ParseExportSize(const QString& text);
 
+// The picture in the ordinary look: the PNG pixel for pixel the bitmap; in another look (the
+// projector's) the PNG is the picture as the screen shows it at a ratio of 1.
 bool WritePicturePng(const QString& path, const TDisplayList& picture, QSize size,
-                     QString* error);
+                     QString* error, const TRenderStyle& style = {});
 bool WritePictureSvg(const QString& path, const TDisplayList& picture, QSize size,
-                     QString* error);
+                     QString* error, const TRenderStyle& style = {});
 bool WriteWorksheetPdf(const QString& path, const TSession& session, bool asTask,
                        QString* error);
 // The practice round `id` as its two-page worksheet (tasks, then solutions) in the PDF file

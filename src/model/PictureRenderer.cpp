@@ -18,6 +18,22 @@
 #include <optional>
 #include <vector>
 
+TRenderStyle ProjectorStyle() {
+    TRenderStyle style;
+    style.GraphWidth = 3;
+    style.AxisWidth = 2;
+    style.GridColor = TColor(0x404040);
+    style.TextScale = 1.75;
+    return style;
+}
+
+QFont PictureFont(const TRenderStyle& style) {
+    QFont font = PictureFont();
+    if (style.TextScale != 1 && font.pixelSize() > 0)
+        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * style.TextScale)));
+    return font;
+}
+
 QFont PictureFont() {
     // The old toolkit's default font of a bitmap canvas.
     return VclFont(QStringLiteral("MS Sans Serif"), -11);
@@ -375,7 +391,7 @@ void TPictureRenderer::LineToWorld(float x, float y) {
 void TPictureRenderer::SetGridPen() {
     TPen& p = surface_.Pen();
     p.Style = TPenStyle::psDot;
-    p.Color = clGray;
+    p.Color = style_.GridColor;
     p.Width = 1;
 }
 
@@ -383,7 +399,12 @@ void TPictureRenderer::SetAxisPen() {
     TPen& p = surface_.Pen();
     p.Style = TPenStyle::psSolid;
     p.Color = clBlack;
-    p.Width = 1;
+    p.Width = style_.AxisWidth;
+}
+
+void TPictureRenderer::SetStyle(const TRenderStyle& style) {
+    style_ = style;
+    surface_.SetFont(PictureFont(style));
 }
 
 void TPictureRenderer::DrawFrame(int width, int height) {
@@ -474,7 +495,7 @@ void TPictureRenderer::DrawGraph(TColor color, TPenMode mode, int width, const T
     TPen& pen = surface_.Pen();
     pen.Color = color;
     pen.Mode = mode;
-    pen.Width = width;
+    pen.Width = std::max(width, style_.GraphWidth);
     dash_ = dash;
     dashIndex_ = 0;
     dashDone_ = 0;
@@ -551,7 +572,7 @@ void TPictureRenderer::Draw(const TDisplayList& list, int width, int height) {
 
 void TPictureRenderer::DrawLetters(const TDisplayList& list, int width, int height) {
     for (const TPictureText& letter :
-         EdgeLetters(list, frame_, QSize(width, height), PictureFont()))
+         EdgeLetters(list, frame_, QSize(width, height), PictureFont(style_)))
         DrawText(letter);
 }
 
@@ -578,7 +599,8 @@ QImage RenderPictureImage(const TDisplayList& list, QSize size) {
     return image;
 }
 
-void PaintPicture(QPainter& painter, const TDisplayList& list, QSize size) {
+void PaintPicture(QPainter& painter, const TDisplayList& list, QSize size,
+                  const TRenderStyle& style) {
     painter.save();
     painter.setClipRect(QRect(QPoint(0, 0), size), Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -586,6 +608,7 @@ void PaintPicture(QPainter& painter, const TDisplayList& list, QSize size) {
         TFrame frame;
         TPainterSurface surface(painter, frame);
         TPictureRenderer renderer(surface, frame);
+        renderer.SetStyle(style);
         // The device's pixels across the picture (a vector device: its resolution).
         const QTransform& t = painter.deviceTransform();
         renderer.SetGraphDetail(GraphDetail(size.width() * std::hypot(t.m11(), t.m12())));

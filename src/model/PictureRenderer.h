@@ -29,8 +29,23 @@ inline constexpr int kMaxGraphDetail = 32;
 // The picture's size at the window's design size.
 inline constexpr QSize kPictureDesignSize{402, 432};
 
-// The font of the picture's labels and texts.
+// How the picture's lines and texts are drawn: the ordinary look, or a bolder one that the
+// back of a classroom reads on a projector (ProjectorStyle).
+struct TRenderStyle {
+    int GraphWidth = 1; // the least width of a graph's line, in picture pixels
+    int AxisWidth = 1;  // the axes, the ticks and the border
+    TColor GridColor = clGray;
+    double TextScale = 1; // the numbers, the letters and the texts
+    bool operator==(const TRenderStyle&) const = default;
+};
+
+// The look for a projector: graphs 3 pixels wide, axes 2, the grid darker, the texts 1.75 times
+// their size.
+TRenderStyle ProjectorStyle();
+
+// The font of the picture's labels and texts (in `style`, scaled by its text scale).
 QFont PictureFont();
+QFont PictureFont(const TRenderStyle& style);
 
 // What the picture is drawn on. Positions are world coordinates, mapped by the frame given to
 // the surface; Pen() and Brush() are the current settings that the next calls use.
@@ -58,6 +73,8 @@ public:
     virtual void PlacedTextAt(const QString& text, float x, float y) = 0;
     // Ends what is still pending (a vector path that is being collected).
     virtual void Finish() {}
+    // The texts from here on in `font` (the vector surface; the bitmap keeps its canvas's).
+    virtual void SetFont(const QFont& font) { (void)font; }
 
     const TFrame& Frame() const { return frame_; }
 
@@ -102,6 +119,7 @@ public:
     void TextAt(const QString& text, float x, float y) override;
     void PlacedTextAt(const QString& text, float x, float y) override;
     void Finish() override;
+    void SetFont(const QFont& font) override { font_ = font; }
     // The device pixels the lines stroked so far may touch (smoothing included).
     QRect LinesArea() const { return linesArea_; }
 
@@ -173,6 +191,9 @@ public:
     void LineToWorld(float x, float y);
     void SetGridPen();
     void SetAxisPen();
+    // The look of what is drawn from here on (the surface's font included).
+    void SetStyle(const TRenderStyle& style);
+    const TRenderStyle& Style() const { return style_; }
 
 private:
     // LineToWorld with the dash pattern dash_: the dashes as lines, the gaps as moves.
@@ -180,6 +201,7 @@ private:
 
     TPictureSurface& surface_;
     TFrame& frame_;
+    TRenderStyle style_;
     int detail_ = 1;
     // The graph's dash pattern, where the last point drawn lies in it, and that point.
     TDashPattern dash_;
@@ -200,5 +222,6 @@ int GraphDetail(double pixels);
 // The display list on a bitmap (RGB32) of `size`, as the window draws it at that size.
 QImage RenderPictureImage(const TDisplayList& list, QSize size);
 // The display list as vectors into the rectangle of `painter`'s current coordinates from
-// (0, 0) to `size`, clipped there: the frame computed for `size` picture pixels.
-void PaintPicture(QPainter& painter, const TDisplayList& list, QSize size);
+// (0, 0) to `size`, clipped there: the frame computed for `size` picture pixels, in `style`.
+void PaintPicture(QPainter& painter, const TDisplayList& list, QSize size,
+                  const TRenderStyle& style = {});

@@ -36,7 +36,8 @@ TFrame FrameFor(const TRanges& ranges, QSize size) {
 }
 
 // Draws `graph` onto `image`; the device pixels it may have touched.
-QRect DrawGraphOn(QImage& image, const TPictureGraph& graph, const TRanges& ranges, QSize size) {
+QRect DrawGraphOn(QImage& image, const TPictureGraph& graph, const TRanges& ranges, QSize size,
+                  const TRenderStyle& style) {
     if (image.isNull()) return {};
     QPainter painter(&image);
     Prepare(painter, size);
@@ -48,6 +49,7 @@ QRect DrawGraphOn(QImage& image, const TPictureGraph& graph, const TRanges& rang
     TFrame frame = FrameFor(ranges, size);
     TPainterSurface surface(painter, frame);
     TPictureRenderer renderer(surface, frame);
+    renderer.SetStyle(style);
     renderer.SetGraphDetail(GraphDetail(size.width() * image.devicePixelRatio()));
     renderer.DrawGraph(graph);
     return surface.LinesArea();
@@ -77,6 +79,13 @@ void TScreenPicture::Clear() {
     ratio_ = 0;
 }
 
+void TScreenPicture::SetStyle(const TRenderStyle& style) {
+    if (style == style_) return;
+    style_ = style;
+    // The frame and every graph and text again, in the new look.
+    size_ = QSize();
+}
+
 void TScreenPicture::DrawFrameLayer() {
     ++frameDraws_;
     frame_ = NewImage(size_, ratio_);
@@ -87,6 +96,7 @@ void TScreenPicture::DrawFrameLayer() {
     frame.SetRanges(ranges_);
     TPainterSurface surface(painter, frame);
     TPictureRenderer renderer(surface, frame);
+    renderer.SetStyle(style_);
     renderer.DrawFrame(size_.width(), size_.height());
 }
 
@@ -102,7 +112,7 @@ void TScreenPicture::DrawAll(const TDisplayList& list) {
         graphs_ = frame_.copy();
     }
     for (const TPictureGraph& g : list.Graphs)
-        DrawGraphOn(graphs_, g, ranges_, size_);
+        DrawGraphOn(graphs_, g, ranges_, size_, style_);
     drawn_ = list;
     letters_ = Letters(list);
     shown_ = QImage();
@@ -110,7 +120,7 @@ void TScreenPicture::DrawAll(const TDisplayList& list) {
 }
 
 std::vector<TPictureText> TScreenPicture::Letters(const TDisplayList& list) const {
-    return EdgeLetters(list, FrameFor(ranges_, size_), size_, PictureFont());
+    return EdgeLetters(list, FrameFor(ranges_, size_), size_, PictureFont(style_));
 }
 
 QRect TScreenPicture::TextArea(const TPictureText& text) const {
@@ -118,7 +128,7 @@ QRect TScreenPicture::TextArea(const TPictureText& text) const {
     const QPointF at(static_cast<double>(text.X) * frame.ScaleX + frame.OffsetX,
                      static_cast<double>(frame.OffsetY) -
                          static_cast<double>(text.Y) * frame.ScaleY);
-    const QFontMetricsF fm(PictureFont(), &graphs_);
+    const QFontMetricsF fm(PictureFont(style_), &graphs_);
     QRectF box(at, QSizeF(fm.horizontalAdvance(text.Text), fm.height()));
     box |= fm.boundingRect(text.Text).translated(at + QPointF(0, fm.ascent()));
     box.adjust(-2, -2, 2, 2);
@@ -158,6 +168,7 @@ void TScreenPicture::ShowTexts(const QRect& area) {
     TFrame frame = FrameFor(ranges_, size_);
     TPainterSurface surface(painter, frame);
     TPictureRenderer renderer(surface, frame);
+    renderer.SetStyle(style_);
     for (const auto* texts : {&drawn_.Texts, &letters_})
         for (const TPictureText& t : *texts)
             if (TextArea(t).intersects(clip)) renderer.DrawText(t);
@@ -181,7 +192,7 @@ QImage TScreenPicture::Image(const TDisplayList& list, QSize size, qreal ratio) 
     } else {
         QRect changed;
         for (std::size_t i = drawn_.Graphs.size(); i < list.Graphs.size(); ++i)
-            changed |= DrawGraphOn(graphs_, list.Graphs[i], ranges_, size_);
+            changed |= DrawGraphOn(graphs_, list.Graphs[i], ranges_, size_, style_);
         for (std::size_t i = drawn_.Texts.size(); i < list.Texts.size(); ++i)
             changed |= TextArea(list.Texts[i]);
         std::vector<TPictureText> letters = Letters(list);
@@ -200,7 +211,9 @@ QImage TScreenPicture::Image(const TDisplayList& list, QSize size, qreal ratio) 
     return shown_.isNull() ? graphs_ : shown_;
 }
 
-QImage RenderScreenPicture(const TDisplayList& list, QSize size, qreal ratio) {
+QImage RenderScreenPicture(const TDisplayList& list, QSize size, qreal ratio,
+                           const TRenderStyle& style) {
     TScreenPicture picture;
+    picture.SetStyle(style);
     return picture.Image(list, size, ratio);
 }

@@ -13,6 +13,7 @@
 // a list without not-xor graphs); a not-xor graph inverts what lies below it without
 // smoothing, so that a graph drawn twice disappears here as on the bitmap.
 
+#include "model/PictureRenderer.h"
 #include "model/Session.h"
 
 #include <QImage>
@@ -27,6 +28,9 @@ public:
     QImage Image(const TDisplayList& list, QSize size, qreal ratio);
     // Forgets the kept images (they take memory at the screen's resolution).
     void Clear();
+    // The look the picture is drawn in; another look draws it all anew at the next Image.
+    void SetStyle(const TRenderStyle& style);
+    const TRenderStyle& Style() const { return style_; }
 
     // How often the graphs of a list were all drawn again, and how often the frame (for
     // tests and figures).
@@ -47,6 +51,7 @@ private:
     QSize size_;
     qreal ratio_ = 0;
     TRanges ranges_;
+    TRenderStyle style_;
     QImage frame_;  // the frame alone
     QImage graphs_; // the frame and the graphs
     QImage shown_;  // graphs_ with the texts and letters over it; null while there are none
@@ -56,4 +61,5 @@ private:
 };
 
 // The whole list drawn at once as TScreenPicture draws it.
-QImage RenderScreenPicture(const TDisplayList& list, QSize size, qreal ratio);
+QImage RenderScreenPicture(const TDisplayList& list, QSize size, qreal ratio,
+                           const TRenderStyle& style = {});

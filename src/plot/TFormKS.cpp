@@ -581,6 +581,24 @@ QImage TFormKS::ScreenPicture(qreal ratio) const {
     return image;
 }
 
+void TFormKS::SetPictureStyle(const TRenderStyle& style) {
+    screenPicture_->SetStyle(style);
+    image1_->SetSceneAtEveryRatio(!(style == TRenderStyle{}));
+    image1_->update();
+}
+
+const TRenderStyle& TFormKS::PictureStyle() const {
+    return screenPicture_->Style();
+}
+
+void TFormKS::SetFullScreen(bool on) {
+    if (on == isFullScreen()) return;
+    if (on)
+        showFullScreen();
+    else
+        showNormal();
+}
+
 void TFormKS::KopierenBildschirmClick() {
     QGuiApplication::clipboard()->setImage(ScreenPicture(image1_->ScreenRatio()));
 }

@@ -91,6 +91,13 @@ public:
     void KopierenBildschirmClick();
     // The picture as shown at `ratio` (see KopierenBildschirmClick).
     QImage ScreenPicture(qreal ratio) const;
+    // The look of the picture on the screen: another than the ordinary one shows the picture
+    // drawn from its display list in that look at every ratio (1 included); "Kopieren" keeps
+    // the bitmap.
+    void SetPictureStyle(const TRenderStyle& style);
+    const TRenderStyle& PictureStyle() const;
+    // The window fills the screen, the picture as large as it allows (and back).
+    void SetFullScreen(bool on);
     // What the bitmap shows, as a display list: the session's picture, or the practice
     // picture with what was drawn over it while it is shown.
     const TDisplayList& ShownPicture() const { return shown_; }

@@ -4,6 +4,7 @@
 #include "features/ColorBlindView.h"
 #include "features/Export.h"
 #include "features/Family.h"
+#include "features/ProjectorView.h"
 #include "features/LiveChange.h"
 #include "features/Points.h"
 #include "features/Practice.h"
@@ -254,7 +255,8 @@ void CreateFeatures(TSessionModel& session) {
          [] { return FormMain->TermsReadable(); },
          [](const QString& path, bool modified) { FormMain->ShowTitle(path, modified); }},
         FormMain);
-    new TExportFeature(session, plot->FileMenu(), [plot] { return plot->PictureSize(); });
+    new TExportFeature(session, plot->FileMenu(), [plot] { return plot->PictureSize(); },
+                       [plot] { return plot->PictureStyle(); });
     auto overlay = [plot](TOverlayLayer layer) {
         return [plot, layer](std::function<void(QPainter&)> paint) {
             plot->SetOverlay(layer, std::move(paint));
@@ -274,6 +276,7 @@ void CreateFeatures(TSessionModel& session) {
                                 [] {
                                     if (FormMain) FormMain->ShowRuleSentence();
                                 },
+                                [plot] { return plot->PictureStyle(); },
                                 plot};
     points = new TPointsFeature(session, plot->ViewMenu(), plot->KeepGraphsItem(),
                                 std::move(pointWindows));
@@ -291,6 +294,17 @@ void CreateFeatures(TSessionModel& session) {
                         [](const QString& term) {
                             if (FormProtokoll) FormProtokoll->AppendLogEntry(term);
                         }});
+    new TProjectorFeature(plot->ViewMenu(),
+                          {[plot](const TRenderStyle& style) {
+                               plot->SetPictureStyle(style);
+                               plot->RepaintOverlay();
+                           },
+                           [](double scale) {
+                               if (FormMain) FormMain->ScaleTerms(scale);
+                               if (FormProtokoll) FormProtokoll->ScaleEntries(scale);
+                           },
+                           [plot](bool on) { plot->SetFullScreen(on); },
+                           [plot] { return plot->isFullScreen(); }});
     way = new TWayFeature(session, plot->ViewMenu(),
                           {overlay(TOverlayLayer::Way), frame,
                            [](const QString& term) { FormMain->SetOriginalTerm(term); },

@@ -185,11 +185,18 @@ QImage TImage::SceneImage(qreal ratio) {
 }
 
 bool TImage::ShowsScene() const {
-    return devicePixelRatioF() > 1 && HasScene() && !bitmap_.isNull();
+    return (devicePixelRatioF() > 1 || sceneAtEveryRatio_) && HasScene() && !bitmap_.isNull();
+}
+
+void TImage::SetSceneAtEveryRatio(bool on) {
+    if (on == sceneAtEveryRatio_) return;
+    sceneAtEveryRatio_ = on;
+    sceneStale_ = true;
+    update();
 }
 
 QImage TImage::ScreenImage(qreal ratio) {
-    if (ratio <= 1 || !HasScene() || bitmap_.isNull()) return Bitmap();
+    if ((ratio <= 1 && !sceneAtEveryRatio_) || !HasScene() || bitmap_.isNull()) return Bitmap();
     return SceneImage(ratio);
 }
 
@@ -285,7 +292,7 @@ void TImage::paintEvent(QPaintEvent* event) {
     const qreal ratio = devicePixelRatioF();
     // Only the control's own pixels: a bitmap may reach beyond the control.
     const QRegion region = event->region() & rect();
-    if (ratio > 1 && HasScene()) {
+    if ((ratio > 1 || sceneAtEveryRatio_) && HasScene()) {
         const QImage scene = SceneImage(ratio);
         if (!CopyToDevice(p, scene, 1, Origin(), region, ratio)) p.drawImage(Origin(), scene);
         // The parts shown from the bitmap (a zoom band's outline: a few thin rectangles), each

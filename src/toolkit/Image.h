@@ -87,6 +87,8 @@ public:
     // Replaces the scene (and SetScene replaces the source).
     void SetSceneImage(std::function<QImage(qreal ratio)> image);
     bool HasScene() const { return scene_ || sceneSource_; }
+    // The scene is shown at a ratio of 1 as well (a look of its own that the bitmap lacks).
+    void SetSceneAtEveryRatio(bool on);
     // Runs `draw` on the canvas as a drawing that the scene does not hold (the zoom band): it
     // does not make the rendering stale; afterwards `fromBitmap` (bitmap pixels) is shown
     // from the bitmap over the rendering, until the next call.
@@ -133,6 +135,7 @@ private:
     QImage sceneImage_;
     qreal sceneRatio_ = 0;
     bool sceneStale_ = true;
+    bool sceneAtEveryRatio_ = false;
     bool drawingBitmapOnly_ = false;
     QRegion fromBitmap_; // bitmap pixels shown from the bitmap over the scene
 };

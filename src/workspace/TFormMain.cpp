@@ -646,6 +646,11 @@ void TFormMain::ShowRuleSentence() {
                                                       buttonZeichnenUndUebernehmen_,
                                                       buttonAenderungUebernehmen_})
         w->move(w->x(), w->y() + by);
+    GrowBy(by);
+}
+
+void TFormMain::GrowBy(int by) {
+    if (by == 0) return;
     // A window that would grow out of its screen lets its contents scroll instead; one whose
     // contents scroll keeps its height, and the contents grow.
     if (!scrollBox_ && !FitsOnScreenTallerBy(by)) LetContentsScroll();
@@ -660,6 +665,52 @@ bool TFormMain::FitsOnScreenTallerBy(int by) const {
     if (!s || by <= 0) return true;
     const QSize outer = (size() + kWindowFrameAllowance).expandedTo(frameGeometry().size());
     return s->availableGeometry().contains(QRect(frameGeometry().topLeft(), outer + QSize(0, by)));
+}
+
+// ---- The terms' size ------------------------------------------------------------------------
+
+void TFormMain::ScaleTerms(double scale) {
+    if (termFonts_.empty())
+        for (QLabel* label : {labelTermOriginal_, labelNeueFktAbstrakt_, labelNeueFkt_,
+                              labelParaInfo_, labelRegel_})
+            termFonts_.emplace_back(label, label->font());
+    const int abstractBefore = labelNeueFktAbstrakt_->height();
+    const int concreteBefore = labelNeueFkt_->height();
+    const int ruleBefore = labelRegel_->height();
+    for (const auto& [label, font] : termFonts_) {
+        QFont scaled = font;
+        if (font.pixelSize() > 0)
+            scaled.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
+        else
+            scaled.setPointSizeF(font.pointSizeF() * scale);
+        label->setFont(scaled);
+    }
+    // f's field begins after its label, its right edge where it was.
+    labelTermOriginal_->adjustSize();
+    const int fieldRight = termEditOriginal_->geometry().right();
+    const int fieldLeft = std::max(44, labelTermOriginal_->geometry().right() + 4);
+    termEditOriginal_->setGeometry(fieldLeft, termEditOriginal_->y(), fieldRight - fieldLeft + 1,
+                                   termEditOriginal_->height());
+    // The amount on one line over the bar.
+    labelParaInfo_->resize(scale > 1 ? sbParameter_->geometry().right() - labelParaInfo_->x()
+                                     : 123,
+                           labelParaInfo_->height());
+    // g's labels and the rule higher: what stands under them moves down, the window grows.
+    FitLabel(labelNeueFktAbstrakt_);
+    FitLabel(labelNeueFkt_);
+    labelRegel_->resize(labelRegel_->width(),
+                        3 * QFontMetrics(labelRegel_->font()).lineSpacing());
+    const int abstractBy = labelNeueFktAbstrakt_->height() - abstractBefore;
+    const int ruleBy = labelRegel_->isVisibleTo(this) ? labelRegel_->height() - ruleBefore : 0;
+    ruleShift_ += ruleBy;
+    const int concreteBy = labelNeueFkt_->height() - concreteBefore;
+    labelRegel_->move(labelRegel_->x(), labelRegel_->y() + abstractBy);
+    labelNeueFkt_->move(labelNeueFkt_->x(), labelNeueFkt_->y() + abstractBy + ruleBy);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             buttonNeueFunktionZeichnen_, buttonZeichnenUndUebernehmen_,
+             buttonAenderungUebernehmen_})
+        w->move(w->x(), w->y() + abstractBy + ruleBy + concreteBy);
+    GrowBy(abstractBy + ruleBy + concreteBy);
 }
 
 // ---- Screens lower than the window -----------------------------------------------------------

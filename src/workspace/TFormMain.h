@@ -8,6 +8,7 @@
 #include "workspace/InfoTexts.h"
 #include "toolkit/Canvas.h"
 
+#include <QFont>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -140,6 +143,11 @@ public:
     // being squeezed, so that every control stays reachable in a window lower than designed.
     void LetContentsScroll();
 
+    // ---- The terms' size ----
+    // The labels of the terms (f, g abstractly and as a term, the amount, the rule in words)
+    // at `scale` times their own size (1: as designed).
+    void ScaleTerms(double scale);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -204,6 +212,11 @@ private:
     void CreateMenu();
     void CreateRuleLabel();
     QLabel* labelRegel_ = nullptr;
+    // The terms' labels with their own fonts, kept while they are scaled.
+    std::vector<std::pair<QLabel*, QFont>> termFonts_;
+    // The window taller by `by` (lower: negative), or its contents scrolling where the screen
+    // is too low for it.
+    void GrowBy(int by);
     int ruleShift_ = 0; // how far the controls under the abstract g are moved down
     QScrollArea* scrollBox_ = nullptr; // set once the contents scroll
     void KeepNewFunctionWhole();

@@ -150,6 +150,27 @@ TEST_F(WorksheetMenu, PictureAsPngIsTheBitmap) {
     EXPECT_EQ(Files(), QStringList({u"bild.png"_qs, u"ohne-endung.png"_qs}));
 }
 
+// In "Beamer-Darstellung" the PNG is the picture as the window shows it, broad lines and all;
+// "Kopieren" keeps the bitmap.
+TEST_F(WorksheetMenu, PictureAsPngInTheProjectorViewIsWhatIsSeen) {
+    FormKS->show();
+    DrawWork();
+    Item("BeamerDarstellung")->trigger();
+    QApplication::processEvents();
+    AnswerNextFileDialogs({Path("beamer.png")});
+    Item("BildSpeichern")->trigger();
+    EXPECT_TRUE(ShownDialogs().empty());
+    const QImage saved = QImage(Path("beamer.png")).convertToFormat(QImage::Format_RGB32);
+    auto* image = Control<TImage>(FormKS, "Image1");
+    const QImage seen = image->grab()
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32)
+                            .copy(QRect(QPoint(0, 0), Bitmap().size()));
+    EXPECT_EQ(saved, seen) << PictureDiff(saved, seen);
+    EXPECT_NE(saved, Bitmap().convertToFormat(QImage::Format_RGB32));
+    Item("BeamerDarstellung")->trigger();
+}
+
 TEST_F(WorksheetMenu, PictureAsSvgHasTheGraphsAsPaths) {
     DrawWork();
     AnswerNextFileDialogs({Path("bild.SVG")});

@@ -95,6 +95,31 @@ TEST_P(ScreenPictureSteps, DrawnStepByStepIsTheWholeListDrawnAtOnce) {
     EXPECT_NE(picture.Image(list, kSize, ratio), RenderScreenPicture(without, kSize, ratio));
 }
 
+// In the projector's look the picture grows step by step as drawn at once in that look; a
+// change of look draws it all anew, and the ordinary look back gives the ordinary picture.
+TEST_P(ScreenPictureSteps, AnotherLookIsDrawnStepByStepAndAllAnewWhenItChanges) {
+    const qreal ratio = GetParam();
+    const TRenderStyle projector = ProjectorStyle();
+    TScreenPicture picture;
+    TDisplayList list;
+    list.Clear({-5, 5, -5, 5});
+    picture.Image(list, kSize, ratio);
+    picture.SetStyle(projector);
+    for (std::size_t i = 0; i < kLesson.size(); ++i) {
+        if (kLesson[i].graph) list.Graphs.push_back(*kLesson[i].graph);
+        if (kLesson[i].text) list.Texts.push_back(*kLesson[i].text);
+        EXPECT_EQ(picture.Image(list, kSize, ratio),
+                  RenderScreenPicture(list, kSize, ratio, projector))
+            << "after step " << i;
+    }
+    EXPECT_EQ(picture.FullDraws(), 2);
+    EXPECT_EQ(picture.FrameDraws(), 2);
+    EXPECT_NE(picture.Image(list, kSize, ratio), RenderScreenPicture(list, kSize, ratio));
+    picture.SetStyle({});
+    EXPECT_EQ(picture.Image(list, kSize, ratio), RenderScreenPicture(list, kSize, ratio));
+    EXPECT_EQ(picture.FullDraws(), 3);
+}
+
 TEST_P(ScreenPictureSteps, OnlyAListChangedOtherwiseThanByGrowingIsDrawnAgain) {
     const qreal ratio = GetParam();
     TScreenPicture picture;

@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QFontMetrics>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -61,13 +62,15 @@ constexpr int kItemHeight = 14;
 constexpr int kScrollWidth = 400;
 constexpr int kPanelHeight = 105;
 
-// Every row of the list 14 pixels high and at least as wide as the scroll width.
+// Every row of the list 14 pixels high (higher only for a larger font, as in the projector
+// view) and at least as wide as the scroll width.
 class TLogItemDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QSize natural = QStyledItemDelegate::sizeHint(option, index);
-        return {std::max(kScrollWidth, natural.width()), kItemHeight};
+        return {std::max(kScrollWidth, natural.width()),
+                std::max(kItemHeight, QFontMetrics(option.font).height())};
     }
 };
 

@@ -166,6 +166,11 @@ TEST_F(Projector, TermsAndLogEntriesAreOneAndAHalfTimesTheirSize) {
         EXPECT_NEAR(QFontInfo(MainLabel(labels[i])->font()).pixelSize(), sizes[i] * 1.5, 1)
             << labels[i];
     EXPECT_NEAR(QFontInfo(log->font()).pixelSize(), logSize * 1.5, 1);
+    // The log's rows grow with their text, so that no entry is cut off by the next.
+    FormProtokoll->AppendLogEntry(u"x^2"_qs);
+    FormProtokoll->AppendLogEntry(u"(x-3,5)^2"_qs);
+    QApplication::processEvents();
+    EXPECT_GE(log->visualItemRect(log->item(0)).height(), QFontMetrics(log->font()).height());
     // The window grows to hold them: nothing overlaps, the amount stays on one line.
     const auto box = [](const char* name) { return Control<QWidget>(FormMain, name)->geometry(); };
     EXPECT_LT(box("LabelTermOriginal").right(), box("TermEditOriginal").left());

@@ -72,17 +72,8 @@ TEST_F(Classroom, NewItemsAreOffAtFirstHaveMnemonicsAndAreRemembered) {
     EXPECT_EQ(Item("FarbenFuerFarbenschwache")->text(), u"&Farben für Farbenschwache"_qs);
     EXPECT_EQ(Item("ScharZeichnen")->text(), u"&Schar zeichnen…"_qs);
     EXPECT_EQ(Item("RundeAlsArbeitsblatt")->text(), u"Runde als &Arbeitsblatt…"_qs);
-    for (const char* menu : {"MenuAnsicht", "MenuUeben"}) {
-        QList<QChar> keys;
-        for (QAction* a : Control<QMenu>(FormKS, menu)->actions()) {
-            if (a->isSeparator()) continue;
-            const qsizetype at = a->text().indexOf(u'&');
-            ASSERT_GE(at, 0) << a->text().toStdString();
-            const QChar key = a->text().at(at + 1).toLower();
-            EXPECT_FALSE(keys.contains(key)) << a->text().toStdString();
-            keys.append(key);
-        }
-    }
+    for (const char* menu : {"MenuAnsicht", "MenuUeben"})
+        ExpectOwnMnemonics(Control<QMenu>(FormKS, menu));
     Item("FarbenFuerFarbenschwache")->trigger();
     CloseProgramWindows();
     OpenProgramWindows(sessionModel, OtherWindows());

@@ -109,15 +109,7 @@ TEST_F(ChangeViewWindows, NewItemsAreOffAtFirstAndRemembered) {
     EXPECT_FALSE(Item("GraphenAmRandBeschriften")->isChecked());
     EXPECT_FALSE(Item("AenderungAbspielen")->shortcut().isEmpty());
     // Every item of the menu has a mnemonic of its own.
-    QList<QChar> keys;
-    for (QAction* a : Control<QMenu>(FormKS, "MenuAnsicht")->actions()) {
-        if (a->isSeparator()) continue;
-        const qsizetype at = a->text().indexOf(u'&');
-        ASSERT_GE(at, 0) << a->text().toStdString();
-        const QChar key = a->text().at(at + 1).toLower();
-        EXPECT_FALSE(keys.contains(key)) << a->text().toStdString();
-        keys.append(key);
-    }
+    ExpectOwnMnemonics(Control<QMenu>(FormKS, "MenuAnsicht"));
     Item("LiveVorschau")->trigger();
     Item("GraphenAmRandBeschriften")->trigger();
     CloseProgramWindows();

@@ -13,6 +13,7 @@
 #include "fields/TTermEdit.h"
 #include "log/TFormProtokoll.h"
 #include "model/BitmapFile.h"
+#include "model/Mnemonics.h"
 #include "model/SessionModel.h"
 #include "plot/TFormKS.h"
 #include "toolkit/Image.h"
@@ -36,6 +37,19 @@
 #include <gtest/gtest.h>
 
 // The main window's and the palette's controls, found by their names.
+// Every item of `menu` (separators aside) has a mnemonic, and no two share one.
+inline void ExpectOwnMnemonics(const QMenu* menu) {
+    ASSERT_NE(menu, nullptr);
+    QList<QChar> keys;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        const QChar key = MnemonicOf(a->text());
+        ASSERT_FALSE(key.isNull()) << a->text().toStdString();
+        EXPECT_FALSE(keys.contains(key)) << a->text().toStdString();
+        keys.append(key);
+    }
+}
+
 inline QPushButton* MainButton(const char* name) {
     return Control<QPushButton>(FormMain, name);
 }

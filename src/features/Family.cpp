@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "features/Family.h"
+#include "model/StepCaptions.h"
 
 #include "model/GraphFamily.h"
 #include "toolkit/Dialogs.h"
@@ -55,6 +56,7 @@ bool TFamilyFeature::DrawFamily(const QString& amountsText) {
     }
     // The family takes the next colour of the cycle as its base, and its dash in the view for
     // the colour-blind.
+    const TSessionModel::TStep step(model_, FamilyCaption());
     const TColor base = model_.NextGraphColor();
     const TDashPattern dash = DashOfColor(model_.Palette(), base);
     const std::vector<TFamilyMember> members =

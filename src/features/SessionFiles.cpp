@@ -159,6 +159,8 @@ bool TSessionFilesFeature::OpenSession(const QString& path) {
     const TFileStamp stamp = TFileStamp::Of(file);
     if (!MayEnd()) return false;
     windows_.ShowSession(read);
+    // An opened session starts its own steps: nothing before it can be taken back.
+    model_.ForgetSteps();
     MarkSaved(file);
     place_.Remember(file, stamp); // what was read, should the file have changed meanwhile
     RememberRecentFile(file);
@@ -306,6 +308,7 @@ void TSessionFilesFeature::OfferLeftSessions() {
 
 bool TSessionFilesFeature::RestoreSession(const TLeftSession& left) {
     windows_.ShowSession(left.Session);
+    model_.ForgetSteps();
     place_ = left.Place;
     model_.MarkSaved(true);
     UpdateTitle();

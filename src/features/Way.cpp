@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "features/Way.h"
+#include "model/StepCaptions.h"
 
 #include "toolkit/Errors.h"
 
@@ -145,6 +146,7 @@ void TWayFeature::HideSwap() {
 }
 
 void TWayFeature::UndoLastStep() {
+    const TSessionModel::TStep step(model_, WayBackCaption());
     const std::optional<QString> back = model_.UndoWayStep();
     if (!back) return;
     if (windows_.SetF) windows_.SetF(*back);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "log/TFormProtokoll.h"
+#include "model/StepCaptions.h"
 
 #include "fields/TTermEdit.h"
 #include "model/LogEntry.h"
@@ -299,6 +300,7 @@ void TFormProtokoll::ConnectHandlers() {
 
 void TFormProtokoll::ButtonProtokollNeuZeichnenClick() {
     if (!OnRedrawFrame) return;
+    const TSessionModel::TStep step(model_, LogRedrawCaption());
     OnRedrawFrame();
     RedrawLogGraphs(
         {[this] { return listBox1_->count(); }, [this](int i) { return listBox1_->item(i)->text(); },
@@ -321,17 +323,20 @@ void TFormProtokoll::ButtonProtokollNeuZeichnenClick() {
 void TFormProtokoll::ButtonRueckgaengigClick() {
     const int n = listBox1_->count();
     if (n == 0) return;
+    const TSessionModel::TStep step(model_, LogUndoCaption());
     delete listBox1_->takeItem(n - 1);
     model_.UndoLastLogEntry();
     ButtonProtokollNeuZeichnenClick();
 }
 
 void TFormProtokoll::ButtonAllesLoeschenClick() {
+    const TSessionModel::TStep step(model_, LogClearCaption());
     listBox1_->clear();
     model_.ClearLog();
 }
 
 void TFormProtokoll::ButtonAuswahlLoeschenClick() {
+    const TSessionModel::TStep step(model_, LogDeleteCaption());
     std::vector<int> selected;
     for (int i = listBox1_->count() - 1; i >= 0; --i) {
         if (!listBox1_->item(i)->isSelected()) continue;

@@ -163,6 +163,43 @@ void TSessionModel::Reset() {
     saved_ = session_;
     unsaved_ = false;
     modified_ = false;
+    emit StepsForgotten();
+}
+
+TSessionModel::TStep::TStep(TSessionModel& model, const QString& caption, TStepKind kind)
+    : model_(model) {
+    if (model_.stepDepth_++ > 0) return;
+    model_.stepCaption_ = caption;
+    model_.stepKind_ = kind;
+    emit model_.StepBegun();
+}
+
+TSessionModel::TStep::~TStep() {
+    if (--model_.stepDepth_ > 0) return;
+    emit model_.StepEnded(model_.stepCaption_, model_.stepKind_);
+}
+
+void TSessionModel::EndTyping() {
+    emit TypingEnded();
+}
+
+void TSessionModel::ForgetSteps() {
+    emit StepsForgotten();
+}
+
+void TSessionModel::Restore(const TSession& session) {
+    const TSession in = session; // `session` may be this model's own
+    const TSession was = session_;
+    session_ = in;
+    if (was.ShownGroups != in.ShownGroups) emit LevelsChanged();
+    if (was.F != in.F || was.H != in.H) emit TermsChanged();
+    if (was.Change != in.Change) emit ChangeChanged();
+    if (was.Position != in.Position || was.Amount != in.Amount) emit AmountChanged();
+    if (was.Log != in.Log || was.LogLetter != in.LogLetter) emit LogChanged();
+    if (was.GraphColorIndex != in.GraphColorIndex) emit ColorCycleChanged();
+    if (!(was.Picture == in.Picture)) emit PictureChanged();
+    if (!(was.Way == in.Way)) emit WayChanged();
+    if (!(was == in)) Touched();
 }
 
 void TSessionModel::Load(const TSession& session) {
@@ -183,6 +220,7 @@ void TSessionModel::Load(const TSession& session) {
 void TSessionModel::MarkSaved(bool unsaved) {
     saved_ = session_;
     unsaved_ = unsaved;
+    emit Saved();
     const bool now = unsaved;
     if (now == modified_) return;
     modified_ = now;

@@ -8,7 +8,12 @@
 #include "model/Session.h"
 
 #include <QObject>
+#include <QString>
 #include <optional>
+
+// What kind of step of the pupil's a change belongs to: typing in f or h and moving the amount
+// come in many small changes that together make one step.
+enum class TStepKind { Other, TypeF, TypeH, Amount };
 
 class TSessionModel : public QObject {
     Q_OBJECT
@@ -62,6 +67,30 @@ public:
     // The windows show it; it is not yet marked saved.
     void Load(const TSession& session);
 
+    // ---- Steps: what one action of the pupil's changed, to be taken back as one ----
+    // While a TStep lives, every change belongs to one step with its caption ("Graph von f
+    // zeichnen"); steps inside a step belong to the outer one. Changes outside any step are
+    // one step per event.
+    class TStep {
+    public:
+        TStep(TSessionModel& model, const QString& caption, TStepKind kind = TStepKind::Other);
+        ~TStep();
+        TStep(const TStep&) = delete;
+        TStep& operator=(const TStep&) = delete;
+
+    private:
+        TSessionModel& model_;
+    };
+    bool InStep() const { return stepDepth_ > 0; }
+    // A term field was left (or its term took effect otherwise): what is typed next is a new
+    // step.
+    void EndTyping();
+    // A session was opened or restored: nothing before it can be taken back.
+    void ForgetSteps();
+    // The session as `session` holds it, exactly, without a step of its own (taking a step back
+    // or doing it again); only the parts that differ are announced.
+    void Restore(const TSession& session);
+
     // ---- Saved or not ----
     // The session as it stands counts as saved; `unsaved`: it stays unsaved whatever it
     // holds until it is saved (a restored session).
@@ -84,6 +113,13 @@ signals:
     // Any change of the session's content.
     void Changed();
     void ModifiedChanged(bool modified);
+    // The steps (see TStep): one begins, one ended with its caption, typing ended, the steps
+    // so far are forgotten, the session was marked saved.
+    void StepBegun();
+    void StepEnded(const QString& caption, TStepKind kind);
+    void TypingEnded();
+    void StepsForgotten();
+    void Saved();
 
 private:
     // After every change: Changed, and ModifiedChanged when that flips.
@@ -94,5 +130,8 @@ private:
     bool unsaved_ = false;
     bool modified_ = false;
     bool loading_ = false;
+    int stepDepth_ = 0;
+    QString stepCaption_;
+    TStepKind stepKind_ = TStepKind::Other;
     TGraphPalette palette_ = TGraphPalette::Normal;
 };

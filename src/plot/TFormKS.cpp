@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/TFormKS.h"
 
+#include "model/StepCaptions.h"
 #include "engine/TTBaum.h"
 #include "fields/TFloatEdit.h"
 #include "fields/TTermEdit.h"
@@ -380,6 +381,7 @@ void TFormKS::FormCreate() {
 }
 
 void TFormKS::FormResize() {
+    const TSessionModel::TStep step(model_, PictureCaption());
     image1_->SetBitmapSize(image1_->width(), image1_->height());
     RedrawFrame();
 }
@@ -398,6 +400,7 @@ void TFormKS::resizeEvent(QResizeEvent* event) {
 
 void TFormKS::BuKSAktualisierenClick(QObject* Sender) {
     Q_UNUSED(Sender);
+    const TSessionModel::TStep step(model_, RangesCaption());
     TRanges r;
     r.XAnf = ToFloat(flEdXAnf_->Value());
     r.XEnd = ToFloat(flEdXEnd_->Value());
@@ -507,6 +510,7 @@ void TFormKS::Image1MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
         mouseIsDown_ = false;
     }
     if (X == bandX1_ || Y == bandY1_) return;
+    const TSessionModel::TStep step(model_, ZoomCaption());
     bandX2_ = X;
     bandY2_ = Y;
     const TZoom zoom = ZoomToBand(frame_, bandX1_, bandY1_, bandX2_, bandY2_);
@@ -520,12 +524,14 @@ void TFormKS::Image1MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
 }
 
 void TFormKS::Standardwerte1Click() {
+    const TSessionModel::TStep step(model_, DefaultRangesCaption());
     frame_.SetRanges(TRanges{});
     WriteRangeFields();
     RedrawFrame();
 }
 
 void TFormKS::BereichVerdoppelnClick() {
+    const TSessionModel::TStep step(model_, DoubleRangeCaption());
     ApplyRanges(DoubledRanges(frame_.Ranges()), true);
     WriteRangeFields();
     RedrawFrame();
@@ -541,6 +547,7 @@ bool TFormKS::Image1DragOver(QObject* Source, int X, int Y) {
 void TFormKS::Image1DragDrop(QObject* Source, int X, int Y) {
     const QString text = DroppedText ? DroppedText(Source) : QString();
     if (text.isEmpty()) return;
+    const TSessionModel::TStep step(model_, LabelCaption(text));
     const auto letters = EdgeLetters(shown_, frame_, PictureSize(), PictureFont());
     surface_->TextAtPixel(text, X, Y);
     Keep({text, PixelToWorldX(X), PixelToWorldY(Y)});

@@ -9,6 +9,7 @@
 #include "features/Points.h"
 #include "features/Practice.h"
 #include "features/SessionFiles.h"
+#include "features/Undo.h"
 #include "features/Way.h"
 #include "log/TFormProtokoll.h"
 #include "model/SessionModel.h"
@@ -255,6 +256,11 @@ void CreateFeatures(TSessionModel& session) {
          [] { return FormMain->TermsReadable(); },
          [](const QString& path, bool modified) { FormMain->ShowTitle(path, modified); }},
         FormMain);
+    // Taking back and doing again: the menu "Bearbeiten" after "Datei".
+    new TUndoFeature(session, plot->MenuBar(), plot->ViewMenu(),
+                     {[](const TSession& s) { FormMain->ShowSteppedSession(s); },
+                      [plot] { return plot->PracticePictureShown(); }},
+                     plot);
     new TExportFeature(session, plot->FileMenu(), [plot] { return plot->PictureSize(); },
                        [plot] { return plot->PictureStyle(); });
     auto overlay = [plot](TOverlayLayer layer) {

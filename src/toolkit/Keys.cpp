@@ -2,6 +2,10 @@
 #include "toolkit/Keys.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -52,7 +56,35 @@ protected:
     }
 };
 
+// Text fields keep Ctrl+Z and Ctrl+Y for their own undo; these keys go to the program instead.
+class TProgramKeysOverFields : public QObject {
+public:
+    TProgramKeysOverFields(QList<QKeySequence> keys, QObject* parent)
+        : QObject(parent), keys_(std::move(keys)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        if (!qobject_cast<QLineEdit*>(watched) && !qobject_cast<QAbstractSpinBox*>(watched) &&
+            !qobject_cast<QPlainTextEdit*>(watched) && !qobject_cast<QTextEdit*>(watched))
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QKeySequence& k : keys_)
+            if (k.matches(pressed) == QKeySequence::ExactMatch) return true; // left unaccepted
+        return false;
+    }
+
+private:
+    QList<QKeySequence> keys_;
+};
+
 } // namespace
+
+void ProgramKeysOverFields(const QList<QKeySequence>& keys) {
+    if (!qApp) return;
+    qApp->installEventFilter(new TProgramKeysOverFields(keys, qApp));
+}
 
 void ArrowKeysMoveScrollBar(QScrollBar* bar) {
     if (bar) bar->installEventFilter(new TScrollBarArrows(bar));

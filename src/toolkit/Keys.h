@@ -18,6 +18,10 @@ void ButtonsTakeFocusOnMnemonic();
 // its own key table), the key every desktop uses for it: Ctrl+Shift+S.
 QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key);
 
+// From now on `keys` in a text field trigger the program's own items (its undo and redo)
+// instead of the field's: the field does not claim them.
+void ProgramKeysOverFields(const QList<QKeySequence>& keys);
+
 // The arrow keys move `bar` by one step while it has the focus (Left/Down back, Right/Up on),
 // as they move a slider; Qt's scroll bar leaves them unused.
 void ArrowKeysMoveScrollBar(QScrollBar* bar);

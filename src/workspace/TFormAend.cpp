@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workspace/TFormAend.h"
+#include "model/StepCaptions.h"
 
 #include "model/BitmapFile.h"
 #include "model/Catalogue.h"
@@ -181,7 +182,9 @@ void TFormAend::RadioGroupXErsetzenClick(QObject* Sender) {
         group = 1;
     else if (Sender == radioGroupBetrag_)
         group = 2;
-    if (const auto kind = ChangeKindOf(group, Group(group)->ItemIndex())) model_.SetChange(*kind);
+    const auto kind = ChangeKindOf(group, Group(group)->ItemIndex());
+    const TSessionModel::TStep step(model_, kind ? ChooseChangeCaption(*kind) : ChangeCaption());
+    if (kind) model_.SetChange(*kind);
     // The picture only illustrates the change: a missing one must not keep the pupil from
     // using it.
     Guarded([&] { LoadChangePicture(); });

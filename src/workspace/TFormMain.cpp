@@ -5,6 +5,7 @@
 #include "model/Catalogue.h"
 #include "model/ChangePictures.h"
 #include "model/LogEntry.h"
+#include "model/StepCaptions.h"
 #include "model/WindowPlaces.h"
 #include "toolkit/Accessible.h"
 #include "toolkit/Ansi.h"
@@ -290,11 +291,15 @@ void TFormMain::ConnectHandlers() {
     termEditFktH_->OnExit = [this] { TermEditFktHExit(); };
     // The live preview and the points follow every edit of f and h, not only the left field.
     termEditOriginal_->OnChange = [this] {
+        const TSessionModel::TStep step(
+            model_, TermStepCaption(u'f', termEditOriginal_->Text()), TStepKind::TypeF);
         model_.SetF(termEditOriginal_->Text());
         Call(Links.FunctionsChanged);
         Call(Links.TermsEdited);
     };
     termEditFktH_->OnChange = [this] {
+        const TSessionModel::TStep step(model_, TermStepCaption(u'h', termEditFktH_->Text()),
+                                        TStepKind::TypeH);
         model_.SetH(termEditFktH_->Text());
         Call(Links.FunctionsChanged);
         Call(Links.TermsEdited);
@@ -339,6 +344,7 @@ void TFormMain::FormShow() {
         Links.StartShown();
     else
         model_.MarkSaved();
+    model_.ForgetSteps();
 }
 
 void TFormMain::showEvent(QShowEvent* event) {
@@ -393,6 +399,7 @@ void TFormMain::CloseWhenLoopsEnded() {
 // ---- Drawing and taking over ----------------------------------------------------------------
 
 void TFormMain::ButtonOriginalfunktionZeichnenClick() {
+    const TSessionModel::TStep step(model_, DrawTermCaption(u'f'));
     const std::size_t before = session_.Picture.Graphs.size();
     Call(Links.DrawGraph, termEditOriginal_, model_.Look(TGraphRole::F).Color, 1);
     AppendLogEntry(termEditOriginal_);
@@ -400,6 +407,7 @@ void TFormMain::ButtonOriginalfunktionZeichnenClick() {
 }
 
 void TFormMain::ButtonFktHzeichnenClick() {
+    const TSessionModel::TStep step(model_, DrawTermCaption(u'h'));
     const std::size_t before = session_.Picture.Graphs.size();
     Call(Links.DrawGraph, termEditFktH_, model_.Look(TGraphRole::H).Color, 1);
     AppendLogEntry(termEditFktH_);
@@ -408,6 +416,7 @@ void TFormMain::ButtonFktHzeichnenClick() {
 
 void TFormMain::ButtonNeueFunktionZeichnenClick() {
     if (termEditNeu_->Text().isEmpty()) return;
+    const TSessionModel::TStep step(model_, DrawChangeCaption(session_.Change, session_.Amount));
     const std::size_t before = session_.Picture.Graphs.size();
     const TColor color = model_.NextGraphColor();
     Call(Links.DrawGraph, termEditNeu_, color, 3);
@@ -416,6 +425,7 @@ void TFormMain::ButtonNeueFunktionZeichnenClick() {
 }
 
 void TFormMain::ButtonAenderungUebernehmenClick() {
+    const TSessionModel::TStep step(model_, TakeOverCaption());
     // The way of the changes takes the step before f follows it.
     model_.AppendWayStep(termEditNeu_->Text());
     termEditOriginal_->SetText(termEditNeu_->Text());
@@ -427,15 +437,18 @@ void TFormMain::SetOriginalTerm(const QString& term) {
 }
 
 void TFormMain::ButtonZeichnenUndUebernehmenClick() {
+    const TSessionModel::TStep step(model_, DrawAndTakeOverCaption());
     ButtonNeueFunktionZeichnenClick();
     ButtonAenderungUebernehmenClick();
 }
 
 void TFormMain::TermEditOriginalExit() {
+    model_.EndTyping();
     RebuildNewFunction();
 }
 
 void TFormMain::TermEditFktHExit() {
+    model_.EndTyping();
     RebuildNewFunction();
 }
 
@@ -470,6 +483,9 @@ void TFormMain::SetChangePicture(const QImage& picture, std::optional<TChangeKin
 
 void TFormMain::SbParameterChange(QObject*) {
     const int position = sbParameter_->value();
+    const TSessionModel::TStep step(
+        model_, AmountStepCaption(AmountStep(session_.Change, position, session_.Amount)),
+        TStepKind::Amount);
     model_.SetAmount(position, AmountStep(session_.Change, position, session_.Amount));
     labelParaInfo_->setText(AmountLabelText(session_.Amount));
     // The preview first: the rebuild stops at a g that cannot be read (its box).
@@ -500,6 +516,7 @@ void TFormMain::RebuildNewFunction() {
 // ---- The level menu -----------------------------------------------------------------------------
 
 void TFormMain::AlleAenderungenClick() {
+    const TSessionModel::TStep step(model_, LevelsCaption());
     model_.SetShownGroups(0x0F);
     for (QAction* item : {menuEinfacheAenderung_, menuXErsetzen_, menuBetrag_, menuZweiFunktionen_})
         item->setChecked(true);
@@ -507,6 +524,7 @@ void TFormMain::AlleAenderungenClick() {
 }
 
 void TFormMain::MenuEinfacheAenderungClick(QObject* Sender) {
+    const TSessionModel::TStep step(model_, LevelsCaption());
     if (Sender == menuEinfacheAenderung_)
         ToggleLevel(menuEinfacheAenderung_, 0);
     else if (Sender == menuXErsetzen_)
@@ -577,22 +595,8 @@ void TFormMain::ShowTitle(const QString& path, bool modified) {
 
 void TFormMain::LoadSession(const TSession& session) {
     const TSession in = session; // `session` may be this window's own
-    // The levels: check marks and palette groups.
-    model_.SetShownGroups(in.ShownGroups);
-    QAction* const levels[] = {menuEinfacheAenderung_, menuXErsetzen_, menuBetrag_,
-                               menuZweiFunktionen_};
-    for (int i = 0; i < ChangeGroupCount; ++i)
-        levels[i]->setChecked((in.ShownGroups & ChangeGroupBit(i)) != 0);
-    Call(Links.ArrangeGroups);
-    // The terms as a form loads them, no box (the reader has checked them); the trees take
-    // them at once, so that drawing uses them.
-    for (const auto& [field, term] :
-         {std::pair{termEditOriginal_, in.F}, std::pair{termEditFktH_, in.H}}) {
-        field->SetLayoutText(term);
-        field->Tree().SetTerm(ToAnsi(term));
-    }
-    model_.SetF(in.F);
-    model_.SetH(in.H);
+    ShowLevels(in.ShownGroups);
+    ShowTerms(in.F, in.H);
     // The way as it was kept (a new f above started one from f).
     model_.SetWay(in.Way);
     // The change, then its amount: the scroll bar at the position, the amount as it was kept
@@ -605,6 +609,46 @@ void TFormMain::LoadSession(const TSession& session) {
     model_.SetGraphColorIndex(in.GraphColorIndex);
     // The frame of the ranges, then the picture as it was drawn.
     Call(Links.ShowDisplayList, in.Picture);
+}
+
+void TFormMain::ShowSteppedSession(const TSession& session) {
+    const TSession to = session; // `session` may be this window's own
+    // What the step changed, in the order LoadSession shows a session.
+    if (session_.ShownGroups != to.ShownGroups) ShowLevels(to.ShownGroups);
+    const bool terms = session_.F != to.F || session_.H != to.H;
+    if (terms) ShowTerms(to.F, to.H);
+    if (!(session_.Way == to.Way)) model_.SetWay(to.Way);
+    const bool change = session_.Change != to.Change;
+    if (change) Call(Links.SelectChange, to.Change);
+    if (terms || change || session_.Position != to.Position || session_.Amount != to.Amount)
+        ShowAmount(to.Position, to.Amount);
+    if (session_.Log != to.Log) Call(Links.SetLogEntries, to.Log);
+    if (session_.LogLetter != to.LogLetter) model_.SetLogLetter(to.LogLetter);
+    if (session_.GraphColorIndex != to.GraphColorIndex)
+        model_.SetGraphColorIndex(to.GraphColorIndex);
+    if (!(session_.Picture == to.Picture)) Call(Links.ShowDisplayList, to.Picture);
+}
+
+void TFormMain::ShowLevels(std::uint8_t groups) {
+    // The levels: check marks and palette groups.
+    model_.SetShownGroups(groups);
+    QAction* const levels[] = {menuEinfacheAenderung_, menuXErsetzen_, menuBetrag_,
+                               menuZweiFunktionen_};
+    for (int i = 0; i < ChangeGroupCount; ++i)
+        levels[i]->setChecked((groups & ChangeGroupBit(i)) != 0);
+    Call(Links.ArrangeGroups);
+}
+
+void TFormMain::ShowTerms(const QString& f, const QString& h) {
+    // The terms as a form loads them, no box (the reader has checked them); the trees take
+    // them at once, so that drawing uses them.
+    for (const auto& [field, term] :
+         {std::pair{termEditOriginal_, f}, std::pair{termEditFktH_, h}}) {
+        field->SetLayoutText(term);
+        field->Tree().SetTerm(ToAnsi(term));
+    }
+    model_.SetF(f);
+    model_.SetH(h);
 }
 
 bool TFormMain::TermsReadable() {
@@ -755,5 +799,6 @@ void TFormMain::ShowAmount(int position, float amount) {
 }
 
 void TFormMain::SetTypedAmount(float amount, int position) {
+    const TSessionModel::TStep step(model_, AmountStepCaption(amount), TStepKind::Amount);
     ShowAmount(position, amount);
 }

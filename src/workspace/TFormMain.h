@@ -93,6 +93,9 @@ public:
     // Every window shows `session`: the fields f and h, the levels, the change with its
     // amount, the ranges, the log with its letter and the picture drawn again.
     void LoadSession(const TSession& session);
+    // The windows show `session` as a step taken back or done again left it: only the parts
+    // that differ from the session shown now are shown anew.
+    void ShowSteppedSession(const TSession& session);
     // f and h can be read back (an empty one too); else the field's box with the caret at
     // the fault.
     bool TermsReadable();
@@ -206,6 +209,8 @@ private:
 
     // The scroll bar at `position` (no amount step runs), the amount and its label; then g.
     void ShowAmount(int position, float amount);
+    void ShowLevels(std::uint8_t groups);
+    void ShowTerms(const QString& f, const QString& h);
     void CreateAmountEntry();
     TAmountEntry* amountEntry_ = nullptr;
 

@@ -1171,6 +1171,113 @@
     </message>
 </context>
 <context>
+    <name>Steps</name>
+    <message>
+        <source>%1(x) leeren</source>
+        <translation>Clear %1(x)</translation>
+    </message>
+    <message>
+        <source>%1(x) = %2 eingeben</source>
+        <translation>Enter %1(x) = %2</translation>
+    </message>
+    <message>
+        <source>Graph von %1 zeichnen</source>
+        <translation>Draw the graph of %1</translation>
+    </message>
+    <message>
+        <source>Neue Funktion zeichnen</source>
+        <translation>Draw the new function</translation>
+    </message>
+    <message>
+        <source>%1 um %2 zeichnen</source>
+        <translation>Draw %1 by %2</translation>
+    </message>
+    <message>
+        <source>%1 mit Faktor %2 zeichnen</source>
+        <translation>Draw %1 by the factor %2</translation>
+    </message>
+    <message>
+        <source>%1 zeichnen</source>
+        <translation>Draw %1</translation>
+    </message>
+    <message>
+        <source>Änderung übernehmen</source>
+        <translation>Take the change over</translation>
+    </message>
+    <message>
+        <source>Zeichnen und übernehmen</source>
+        <translation>Draw and take over</translation>
+    </message>
+    <message>
+        <source>%1 wählen</source>
+        <translation>Choose %1</translation>
+    </message>
+    <message>
+        <source>Betrag %1 einstellen</source>
+        <translation>Set the amount to %1</translation>
+    </message>
+    <message>
+        <source>Niveau ändern</source>
+        <translation>Change the level</translation>
+    </message>
+    <message>
+        <source>Letzten Protokolleintrag entfernen</source>
+        <translation>Remove the last log entry</translation>
+    </message>
+    <message>
+        <source>Protokoll neu zeichnen</source>
+        <translation>Redraw the log</translation>
+    </message>
+    <message>
+        <source>Protokoll löschen</source>
+        <translation>Clear the log</translation>
+    </message>
+    <message>
+        <source>Protokolleinträge löschen</source>
+        <translation>Delete log entries</translation>
+    </message>
+    <message>
+        <source>Beschriftung „%1“ einfügen</source>
+        <translation>Insert the label “%1”</translation>
+    </message>
+    <message>
+        <source>Zoomen</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Standardwerte</source>
+        <translation>Default values</translation>
+    </message>
+    <message>
+        <source>Bereich verdoppeln</source>
+        <translation>Double the range</translation>
+    </message>
+    <message>
+        <source>Bereich ändern</source>
+        <translation>Change the range</translation>
+    </message>
+    <message>
+        <source>Funktionenschar zeichnen</source>
+        <translation>Draw a family of functions</translation>
+    </message>
+    <message>
+        <source>Schritt des Wegs zurücknehmen</source>
+        <translation>Take the last step of the way back</translation>
+    </message>
+    <message>
+        <source>Protokoll ändern</source>
+        <translation>Change the log</translation>
+    </message>
+    <message>
+        <source>Bild ändern</source>
+        <translation>Change the picture</translation>
+    </message>
+    <message>
+        <source>Änderung</source>
+        <translation>Change</translation>
+    </message>
+</context>
+<context>
     <name>TAmountEntry</name>
     <message>
         <source>Betrag der Änderung</source>
@@ -1463,6 +1570,18 @@
     <message>
         <source>&amp;Vollbild</source>
         <translation>F&amp;ull screen</translation>
+    </message>
+    <message>
+        <source>B&amp;earbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen</source>
+        <translation>&amp;Redo</translation>
     </message>
 </context>
 <context>

@@ -27,19 +27,29 @@ QString ItemText(const char* what, const QString& caption) {
 TUndoFeature::TUndoFeature(TSessionModel& model, QMenuBar* menuBar, QMenu* before,
                            TUndoWindows windows, QObject* parent)
     : QObject(parent), history_(model), windows_(std::move(windows)) {
-    history_.ShowSession = windows_.ShowSession;
-    menuBearbeiten_ = new QMenu(Translated("B&earbeiten"), menuBar);
+    // A window that fails while showing a step reports it and the step is still taken: the
+    // session then holds it exactly.
+    if (windows_.ShowSession)
+        history_.ShowSession = [this](const TSession& s) {
+            Guarded([&] { windows_.ShowSession(s); });
+        };
+    history_.ViewOf = windows_.ViewOf;
+    if (windows_.ShowView)
+        history_.ShowView = [this](const QStringList& view) {
+            Guarded([&] { windows_.ShowView(view); });
+        };
+    menuBearbeiten_ = new QMenu(Translated(QT_TRANSLATE_NOOP("TFormKS", "B&earbeiten")), menuBar);
     menuBearbeiten_->setObjectName(QStringLiteral("MenuBearbeiten"));
     if (before)
         menuBar->insertMenu(before->menuAction(), menuBearbeiten_);
     else
         menuBar->addMenu(menuBearbeiten_);
     // The items are the feature's own: the menu bar may go before it.
-    rueckgaengig_ = new QAction(Translated("&Rückgängig"), this);
+    rueckgaengig_ = new QAction(Translated(QT_TRANSLATE_NOOP("TFormKS", "&Rückgängig")), this);
     menuBearbeiten_->addAction(rueckgaengig_);
     rueckgaengig_->setObjectName(QStringLiteral("Rueckgaengig"));
     rueckgaengig_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    wiederholen_ = new QAction(Translated("&Wiederholen"), this);
+    wiederholen_ = new QAction(Translated(QT_TRANSLATE_NOOP("TFormKS", "&Wiederholen")), this);
     menuBearbeiten_->addAction(wiederholen_);
     wiederholen_->setObjectName(QStringLiteral("Wiederholen"));
     wiederholen_->setShortcuts(
@@ -66,8 +76,8 @@ TUndoFeature::TUndoFeature(TSessionModel& model, QMenuBar* menuBar, QMenu* befor
 
 void TUndoFeature::UpdateItems() {
     const bool canUndo = history_.CanUndo(), canRedo = history_.CanRedo();
-    rueckgaengig_->setText(ItemText("&Rückgängig", canUndo ? history_.UndoCaption() : QString()));
-    wiederholen_->setText(ItemText("&Wiederholen", canRedo ? history_.RedoCaption() : QString()));
+    rueckgaengig_->setText(ItemText(QT_TRANSLATE_NOOP("TFormKS", "&Rückgängig"), canUndo ? history_.UndoCaption() : QString()));
+    wiederholen_->setText(ItemText(QT_TRANSLATE_NOOP("TFormKS", "&Wiederholen"), canRedo ? history_.RedoCaption() : QString()));
     // A key pressed while typing takes the typing back: the items stay usable while a
     // change waits to become a step.
     rueckgaengig_->setEnabled(canUndo);

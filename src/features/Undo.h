@@ -18,6 +18,9 @@ struct TUndoWindows {
     std::function<void(const TSession&)> ShowSession;
     // Nothing can be taken back now (a practice task stands in the picture).
     std::function<bool()> Busy;
+    // What the windows show beyond the session (TUndoHistory::ViewOf, ShowView).
+    std::function<QStringList()> ViewOf;
+    std::function<void(const QStringList&)> ShowView;
 };
 
 class TUndoFeature : public QObject {

@@ -5,10 +5,6 @@
 
 namespace {
 
-QString T(const char* text) {
-    return QCoreApplication::translate("Steps", text);
-}
-
 // A term in a menu caption: at most 30 characters.
 QString Shortened(const QString& term) {
     constexpr int kMost = 30;
@@ -18,100 +14,100 @@ QString Shortened(const QString& term) {
 } // namespace
 
 QString TermStepCaption(QChar function, const QString& term) {
-    if (term.isEmpty()) return T("%1(x) leeren").arg(function);
-    return T("%1(x) = %2 eingeben").arg(function).arg(Shortened(term));
+    if (term.isEmpty()) return QCoreApplication::translate("Steps", "%1(x) leeren").arg(function);
+    return QCoreApplication::translate("Steps", "%1(x) = %2 eingeben").arg(function).arg(Shortened(term));
 }
 
 QString DrawTermCaption(QChar function) {
-    return T("Graph von %1 zeichnen").arg(function);
+    return QCoreApplication::translate("Steps", "Graph von %1 zeichnen").arg(function);
 }
 
 QString DrawChangeCaption(TChangeKind change, float amount) {
     const TChangeRow* row = ChangeRow(change);
     const QString name = ChangeItemCaption(change).trimmed();
-    if (!row) return T("Neue Funktion zeichnen");
+    if (!row) return QCoreApplication::translate("Steps", "Neue Funktion zeichnen");
     switch (row->Amount) {
-    case TAmountRule::Shift: return T("%1 um %2 zeichnen").arg(name, AmountText(amount));
+    case TAmountRule::Shift: return QCoreApplication::translate("Steps", "%1 um %2 zeichnen").arg(name, AmountText(amount));
     case TAmountRule::FactorAboveOne:
     case TAmountRule::FactorBelowOne:
-        return T("%1 mit Faktor %2 zeichnen").arg(name, AmountText(amount));
+        return QCoreApplication::translate("Steps", "%1 mit Faktor %2 zeichnen").arg(name, AmountText(amount));
     case TAmountRule::None: break;
     }
-    return T("%1 zeichnen").arg(name);
+    return QCoreApplication::translate("Steps", "%1 zeichnen").arg(name);
 }
 
 QString TakeOverCaption() {
-    return T("Änderung übernehmen");
+    return QCoreApplication::translate("Steps", "Änderung übernehmen");
 }
 
 QString DrawAndTakeOverCaption() {
-    return T("Zeichnen und übernehmen");
+    return QCoreApplication::translate("Steps", "Zeichnen und übernehmen");
 }
 
 QString ChooseChangeCaption(TChangeKind change) {
-    return T("%1 wählen").arg(ChangeItemCaption(change).trimmed());
+    return QCoreApplication::translate("Steps", "%1 wählen").arg(ChangeItemCaption(change).trimmed());
 }
 
 QString AmountStepCaption(float amount) {
-    return T("Betrag %1 einstellen").arg(AmountText(amount));
+    return QCoreApplication::translate("Steps", "Betrag %1 einstellen").arg(AmountText(amount));
 }
 
 QString LevelsCaption() {
-    return T("Niveau ändern");
+    return QCoreApplication::translate("Steps", "Niveau ändern");
 }
 
 QString LogUndoCaption() {
-    return T("Letzten Protokolleintrag entfernen");
+    return QCoreApplication::translate("Steps", "Letzten Protokolleintrag entfernen");
 }
 
 QString LogRedrawCaption() {
-    return T("Protokoll neu zeichnen");
+    return QCoreApplication::translate("Steps", "Protokoll neu zeichnen");
 }
 
 QString LogClearCaption() {
-    return T("Protokoll löschen");
+    return QCoreApplication::translate("Steps", "Protokoll löschen");
 }
 
 QString LogDeleteCaption() {
-    return T("Protokolleinträge löschen");
+    return QCoreApplication::translate("Steps", "Protokolleinträge löschen");
 }
 
 QString LabelCaption(const QString& text) {
-    return T("Beschriftung „%1“ einfügen").arg(Shortened(text));
+    return QCoreApplication::translate("Steps", "Beschriftung „%1“ einfügen").arg(Shortened(text));
 }
 
 QString ZoomCaption() {
-    return T("Zoomen");
+    return QCoreApplication::translate("Steps", "Zoomen");
 }
 
 QString DefaultRangesCaption() {
-    return T("Standardwerte");
+    return QCoreApplication::translate("Steps", "Standardwerte");
 }
 
 QString DoubleRangeCaption() {
-    return T("Bereich verdoppeln");
+    return QCoreApplication::translate("Steps", "Bereich verdoppeln");
 }
 
 QString RangesCaption() {
-    return T("Bereich ändern");
+    return QCoreApplication::translate("Steps", "Bereich ändern");
 }
 
 QString FamilyCaption() {
-    return T("Funktionenschar zeichnen");
+    return QCoreApplication::translate("Steps", "Funktionenschar zeichnen");
 }
 
 QString WayBackCaption() {
-    return T("Schritt des Wegs zurücknehmen");
+    return QCoreApplication::translate("Steps", "Schritt des Wegs zurücknehmen");
 }
 
 QString LogCaption() {
-    return T("Protokoll ändern");
+    return QCoreApplication::translate("Steps", "Protokoll ändern");
 }
 
 QString PictureCaption() {
-    return T("Bild ändern");
+    return QCoreApplication::translate("Steps", "Bild ändern");
 }
 
 QString ChangeCaption() {
-    return T("Änderung");
+    return QCoreApplication::translate("Steps", "Änderung");
 }

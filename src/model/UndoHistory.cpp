@@ -8,8 +8,10 @@
 
 class TUndoHistory::TCommand : public QUndoCommand {
 public:
-    TCommand(TUndoHistory& history, TSessionDelta delta, const QString& caption, TStepKind kind)
-        : QUndoCommand(caption), history_(history), delta_(std::move(delta)), kind_(kind) {}
+    TCommand(TUndoHistory& history, TSessionDelta delta, QStringList viewBefore,
+             QStringList viewAfter, const QString& caption, TStepKind kind)
+        : QUndoCommand(caption), history_(history), delta_(std::move(delta)),
+          viewBefore_(std::move(viewBefore)), viewAfter_(std::move(viewAfter)), kind_(kind) {}
 
     int id() const override {
         switch (kind_) {
@@ -24,15 +26,16 @@ public:
         const auto* next = static_cast<const TCommand*>(other);
         if (sealed_ || !delta_.OnlySmallParts() || !next->delta_.OnlySmallParts()) return false;
         delta_.Absorb(next->delta_);
+        viewAfter_ = next->viewAfter_;
         setText(next->text());
         // Typed back to what it was: no step is left.
-        setObsolete(delta_.Empty());
+        setObsolete(delta_.Empty() && viewBefore_ == viewAfter_);
         return true;
     }
     void undo() override {
         TSession s = history_.last_;
         delta_.Undo(s);
-        history_.Show(s);
+        history_.Show(s, viewBefore_);
     }
     void redo() override {
         // Pushed: the session holds the step already.
@@ -42,14 +45,18 @@ public:
         }
         TSession s = history_.last_;
         delta_.Redo(s);
-        history_.Show(s);
+        history_.Show(s, viewAfter_);
     }
+    // Typing or moving the amount: what comes next is a step of its own.
     void Seal() { sealed_ = true; }
+    // The windows show `view` after this step (g built after it, without a step of its own).
+    void KeepView(const QStringList& view) { viewAfter_ = view; }
     std::size_t Bytes() const { return delta_.Bytes() + sizeof(*this) + 2 * std::size_t(text().size()); }
 
 private:
     TUndoHistory& history_;
     TSessionDelta delta_;
+    QStringList viewBefore_, viewAfter_;
     TStepKind kind_;
     bool sealed_ = false;
     bool done_ = false;
@@ -61,12 +68,15 @@ TUndoHistory::TUndoHistory(TSessionModel& model, QObject* parent)
     connect(&model_, &TSessionModel::Changed, this, [this] {
         if (restoring_ || pending_) return;
         pending_ = true;
+        if (!model_.InStep()) viewBefore_ = View();
         if (model_.InStep()) return;
         // One event's changes outside a step are one step.
         QTimer::singleShot(0, this, [this] { Flush(); });
     });
     connect(&model_, &TSessionModel::StepBegun, this, [this] {
-        if (!restoring_) Flush();
+        if (restoring_) return;
+        Flush();
+        viewBefore_ = View();
     });
     connect(&model_, &TSessionModel::StepEnded, this,
             [this](const QString& caption, TStepKind kind) {
@@ -74,9 +84,9 @@ TUndoHistory::TUndoHistory(TSessionModel& model, QObject* parent)
             });
     connect(&model_, &TSessionModel::TypingEnded, this, [this] {
         Flush();
-        if (stack_.index() > 0 && stack_.index() == stack_.count())
-            if (auto* top = dynamic_cast<const TCommand*>(stack_.command(stack_.index() - 1)))
-                const_cast<TCommand*>(top)->Seal();
+        if (TCommand* top = Top()) top->Seal();
+        // g built for the typed term belongs to the typing.
+        KeepView();
     });
     connect(&model_, &TSessionModel::StepsForgotten, this, [this] { Forget(); });
     connect(&model_, &TSessionModel::Saved, this, [this] {
@@ -98,7 +108,11 @@ void TUndoHistory::Flush() {
 void TUndoHistory::Commit(const QString& caption, TStepKind kind) {
     pending_ = false;
     const TSession& now = model_.Session();
-    if (now == last_) return;
+    if (now == last_) {
+        // Nothing of the session changed, but g may have been built anew.
+        KeepView();
+        return;
+    }
     TSessionDelta delta = TSessionDelta::Between(last_, now);
     // Changes of the terms alone that no step named are typing.
     if (kind == TStepKind::Other && delta.OnlySmallParts()) {
@@ -110,13 +124,23 @@ void TUndoHistory::Commit(const QString& caption, TStepKind kind) {
             kind = TStepKind::TypeH;
     }
     last_ = now;
-    stack_.push(new TCommand(*this, std::move(delta), caption, kind));
+    stack_.push(new TCommand(*this, std::move(delta), viewBefore_, View(), caption, kind));
 }
 
-void TUndoHistory::Show(const TSession& session) {
+TUndoHistory::TCommand* TUndoHistory::Top() {
+    if (stack_.index() == 0 || stack_.index() != stack_.count()) return nullptr;
+    return const_cast<TCommand*>(dynamic_cast<const TCommand*>(stack_.command(stack_.index() - 1)));
+}
+
+void TUndoHistory::KeepView() {
+    if (TCommand* top = Top()) top->KeepView(View());
+}
+
+void TUndoHistory::Show(const TSession& session, const QStringList& view) {
     restoring_ = true;
     if (ShowSession) ShowSession(session);
     model_.Restore(session);
+    if (ShowView && !view.isEmpty()) ShowView(view);
     restoring_ = false;
     pending_ = false;
     last_ = model_.Session();
@@ -152,6 +176,7 @@ void TUndoHistory::Undo() {
     Flush();
     if (model_.InStep()) return;
     stack_.undo();
+
 }
 
 void TUndoHistory::Redo() {

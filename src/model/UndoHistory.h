@@ -25,6 +25,10 @@ public:
 
     // The windows show `session` (the model then takes it exactly); empty: only the model.
     std::function<void(const TSession&)> ShowSession;
+    // What the windows show beyond the session (g as it was built last), kept with each step
+    // and shown again after ShowSession; empty: nothing.
+    std::function<QStringList()> ViewOf;
+    std::function<void(const QStringList&)> ShowView;
 
     QUndoStack& Stack() { return stack_; }
     bool CanUndo();
@@ -44,12 +48,18 @@ public:
 private:
     class TCommand;
     void Commit(const QString& caption, TStepKind kind);
-    void Show(const TSession& session);
+    void Show(const TSession& session, const QStringList& view);
+    QStringList View() const { return ViewOf ? ViewOf() : QStringList(); }
     void Forget();
+    // The step on top when it was the last one done; null otherwise.
+    TCommand* Top();
+    // The windows' view now belongs to the step on top.
+    void KeepView();
 
     TSessionModel& model_;
     QUndoStack stack_;
     TSession last_; // the session as the stack shows it
+    QStringList viewBefore_; // what the windows showed before the pending changes
     bool pending_ = false;
     bool restoring_ = false;
 };

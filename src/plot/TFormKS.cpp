@@ -448,7 +448,12 @@ void TFormKS::DrawGraph(const TPictureGraph& graph) {
     TPictureGraph drawn = graph;
     // In the view for the colour-blind a graph in one of its colours takes that colour's dash.
     if (drawn.Dash.Solid()) drawn.Dash = DashOfColor(model_.Palette(), drawn.Color);
-    if (!drawn.Term.isEmpty() && renderer_->DrawGraph(drawn)) Keep(drawn);
+    if (!drawn.Term.isEmpty() && renderer_->DrawGraph(drawn)) {
+        Keep(drawn);
+        // The texts stay on top of the new graph, as when the whole list is drawn again.
+        for (const TPictureText& t : shown_.Texts)
+            renderer_->DrawText(t);
+    }
     // The letters stay on top of the new graph.
     DrawLetters();
     UpdatePictureDescription();

@@ -46,6 +46,8 @@ QPointer<TPointsFeature> points;
 QPointer<TLiveChangeFeature> liveChange;
 QPointer<TPracticeFeature> practice;
 QPointer<TWayFeature> way;
+QPointer<TFamilyFeature> family;
+QPointer<TUndoFeature> undo;
 
 template <class T> void Destroy(T*& window) {
     T* w = window;
@@ -229,6 +231,12 @@ TPracticeFeature* Practice() {
 TWayFeature* WayFeature() {
     return way;
 }
+TFamilyFeature* Family() {
+    return family;
+}
+TUndoFeature* UndoFeature() {
+    return undo;
+}
 
 void LinkLogAndPlot(TFormProtokoll& log, TFormKS& plot) {
     log.OnRedrawFrame = [&plot] { plot.BuKSAktualisierenClick(); };
@@ -257,9 +265,11 @@ void CreateFeatures(TSessionModel& session) {
          [](const QString& path, bool modified) { FormMain->ShowTitle(path, modified); }},
         FormMain);
     // Taking back and doing again: the menu "Bearbeiten" after "Datei".
-    new TUndoFeature(session, plot->MenuBar(), plot->ViewMenu(),
+    undo = new TUndoFeature(session, plot->MenuBar(), plot->ViewMenu(),
                      {[](const TSession& s) { FormMain->ShowSteppedSession(s); },
-                      [plot] { return plot->PracticePictureShown(); }},
+                      [plot] { return plot->PracticePictureShown(); },
+                      [] { return FormMain->NewFunctionShown(); },
+                      [](const QStringList& view) { FormMain->ShowNewFunction(view); }},
                      plot);
     new TExportFeature(session, plot->FileMenu(), [plot] { return plot->PictureSize(); },
                        [plot] { return plot->PictureStyle(); });
@@ -295,7 +305,7 @@ void CreateFeatures(TSessionModel& session) {
          [plot](const QString& label) { plot->LabelLastGraph(label); },
          [plot](bool on) { plot->SetTaskLetters(on); }});
     new TColorBlindFeature(session, plot->ViewMenu());
-    new TFamilyFeature(session, plot->ViewMenu(),
+    family = new TFamilyFeature(session, plot->ViewMenu(),
                        {[plot](const TPictureGraph& graph) { plot->DrawGraph(graph); },
                         [](const QString& term) {
                             if (FormProtokoll) FormProtokoll->AppendLogEntry(term);

@@ -14,6 +14,8 @@ class TPracticeFeature;
 class TSessionFilesFeature;
 class TSessionModel;
 class TWayFeature;
+class TFamilyFeature;
+class TUndoFeature;
 
 // The windows while they exist (null before OpenProgramWindows and after CloseProgramWindows).
 extern TFormMain* FormMain;
@@ -28,6 +30,8 @@ TPointsFeature* Points();
 TLiveChangeFeature* LiveChange();
 TPracticeFeature* Practice();
 TWayFeature* WayFeature();
+TFamilyFeature* Family();
+TUndoFeature* UndoFeature();
 
 // Puts `session` back to its start values and creates a fresh set of the five windows on it
 // (destroying an earlier set first). The session must outlive the windows. The palette

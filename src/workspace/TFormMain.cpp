@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
@@ -443,13 +444,13 @@ void TFormMain::ButtonZeichnenUndUebernehmenClick() {
 }
 
 void TFormMain::TermEditOriginalExit() {
-    model_.EndTyping();
     RebuildNewFunction();
+    model_.EndTyping();
 }
 
 void TFormMain::TermEditFktHExit() {
-    model_.EndTyping();
     RebuildNewFunction();
+    model_.EndTyping();
 }
 
 void TFormMain::AppendLogEntry(TTermEdit* field) {
@@ -494,6 +495,8 @@ void TFormMain::SbParameterChange(QObject*) {
 }
 
 void TFormMain::RebuildNewFunction() {
+    // A step taken back shows g as it was (ShowNewFunction), not built anew.
+    if (stepping_) return;
     const TRebuildResult r = RebuildNewFunctionTexts(
         session_.Change, session_.Amount, termEditOriginal_->Text(), termEditFktH_->Text());
     labelNeueFkt_->setText(r.ConcreteCaption);
@@ -503,6 +506,10 @@ void TFormMain::RebuildNewFunction() {
     termEditNeu_->SetText(r.NewTerm);
     labelNeueFktAbstrakt_->setText(r.AbstractCaption);
     FitLabel(labelNeueFktAbstrakt_);
+    NewFunctionBuilt();
+}
+
+void TFormMain::NewFunctionBuilt() {
     // g's rule in words for a screen reader, on the hidden field and on the label that
     // shows g's term.
     const QString rule = RuleSentence(session_.Change, session_.Amount, termEditFktH_->Text());
@@ -613,12 +620,15 @@ void TFormMain::LoadSession(const TSession& session) {
 
 void TFormMain::ShowSteppedSession(const TSession& session) {
     const TSession to = session; // `session` may be this window's own
+    const QScopedValueRollback stepping(stepping_, true);
     // What the step changed, in the order LoadSession shows a session.
-    if (session_.ShownGroups != to.ShownGroups) ShowLevels(to.ShownGroups);
+    const bool levels = session_.ShownGroups != to.ShownGroups;
+    if (levels) ShowLevels(to.ShownGroups);
     const bool terms = session_.F != to.F || session_.H != to.H;
     if (terms) ShowTerms(to.F, to.H);
     if (!(session_.Way == to.Way)) model_.SetWay(to.Way);
-    const bool change = session_.Change != to.Change;
+    // Other levels arrange the palette anew: the change is selected in it again.
+    const bool change = levels || session_.Change != to.Change;
     if (change) Call(Links.SelectChange, to.Change);
     if (terms || change || session_.Position != to.Position || session_.Amount != to.Amount)
         ShowAmount(to.Position, to.Amount);
@@ -627,6 +637,23 @@ void TFormMain::ShowSteppedSession(const TSession& session) {
     if (session_.GraphColorIndex != to.GraphColorIndex)
         model_.SetGraphColorIndex(to.GraphColorIndex);
     if (!(session_.Picture == to.Picture)) Call(Links.ShowDisplayList, to.Picture);
+}
+
+QStringList TFormMain::NewFunctionShown() const {
+    return {termEditNeu_->Text(), labelNeueFkt_->text(), labelNeueFktAbstrakt_->text()};
+}
+
+void TFormMain::ShowNewFunction(const QStringList& shown) {
+    if (shown.size() != 3) return;
+    if (shown != NewFunctionShown()) {
+        termEditNeu_->SetLayoutText(shown[0]);
+        termEditNeu_->Tree().SetTerm(ToAnsi(shown[0]));
+        labelNeueFkt_->setText(shown[1]);
+        FitLabel(labelNeueFkt_);
+        labelNeueFktAbstrakt_->setText(shown[2]);
+        FitLabel(labelNeueFktAbstrakt_);
+    }
+    NewFunctionBuilt();
 }
 
 void TFormMain::ShowLevels(std::uint8_t groups) {

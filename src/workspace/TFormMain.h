@@ -96,6 +96,10 @@ public:
     // The windows show `session` as a step taken back or done again left it: only the parts
     // that differ from the session shown now are shown anew.
     void ShowSteppedSession(const TSession& session);
+    // g as the window shows it (its term and the two captions), and shown again: g is built
+    // when f's field is left, so it may stand for an earlier f.
+    QStringList NewFunctionShown() const;
+    void ShowNewFunction(const QStringList& shown);
     // f and h can be read back (an empty one too); else the field's box with the caret at
     // the fault.
     bool TermsReadable();
@@ -210,6 +214,10 @@ private:
     // The scroll bar at `position` (no amount step runs), the amount and its label; then g.
     void ShowAmount(int position, float amount);
     void ShowLevels(std::uint8_t groups);
+    // After g was built or shown again: its rule in words, the preview and the points.
+    void NewFunctionBuilt();
+    // A step taken back or done again is being shown.
+    bool stepping_ = false;
     void ShowTerms(const QString& f, const QString& h);
     void CreateAmountEntry();
     TAmountEntry* amountEntry_ = nullptr;

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Taking back and doing again, with every window of the program (offscreen, at device pixel
+// ratios 1 and 2, the picture at its design size 402 x 432):
+//  - the memory the steps keep: 300 graphs on the picture, then 500 drawings of g (each a step:
+//    graph, log entry, colour); the process's memory before and after the steps are forgotten,
+//    and what the steps hold by their own count;
+//  - one undo and one redo of a drawing, shown (the step and the repaint), 30 in a row each,
+//    with 800 graphs on the picture.
+// Prints medians and the spread; no target is asserted.
+
+#include "EachRatio.h"
+#include "Memory.h"
+#include "OffscreenScreen.h"
+#include "Timing.h"
+#include "features/Undo.h"
+#include "model/SessionModel.h"
+#include "plot/TFormKS.h"
+#include "program/ProgramWindows.h"
+#include "toolkit/Errors.h"
+#include "toolkit/Image.h"
+#include "workspace/TFormMain.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <malloc.h>
+#include <vector>
+
+namespace {
+
+TSession Lesson(int count) {
+    const char* const shapes[] = {"(x-%1)^3-(x-%1)", "2*SIN(x+%1)",          "1/(x-%1)",
+                                  "SQRT(x+%1)",      "(x+1)*(x-%1)*(x-3)/4", "ABS(x-%1)-2"};
+    const TColor cycle[] = {clRed, clGreen, clFuchsia, clMaroon, clBlack};
+    TSession s;
+    for (int i = 0; i < count; ++i) {
+        const QString amount = QString::number((i % 41) / 10.0 - 2);
+        s.Picture.Graphs.push_back({QString::fromLatin1(shapes[i % 6]).arg(amount),
+                                    cycle[i % 5], TPenMode::pmCopy, 3});
+        s.AppendLogEntry(s.Picture.Graphs.back().Term);
+    }
+    return s;
+}
+
+void Print(double ratio, const char* what, const std::vector<double>& v) {
+    const Stats s = Summary(v);
+    std::printf("ratio %.1f, 402 x 432: %-40s median %7.3f ms (min %7.3f, max %7.3f)\n", ratio,
+                what, s.median, s.min, s.max);
+}
+
+double MiB() {
+    malloc_trim(0);
+    return StatusMiB("VmRSS");
+}
+
+void Shown() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+void Steps(double ratio) {
+    TSessionModel session;
+    OpenProgramWindows(session, {});
+    FormMain->show();
+    QApplication::processEvents();
+    FormMain->LoadSession(Lesson(300));
+    session.ForgetSteps();
+    Shown();
+    TUndoHistory& history = UndoFeature()->History();
+    const double before = MiB();
+    for (int i = 0; i < 500; ++i) {
+        FormMain->ButtonNeueFunktionZeichnenClick();
+        Shown();
+    }
+    const double with = MiB();
+    const std::size_t held = history.Bytes();
+    const int kept = history.Stack().count();
+
+    std::vector<double> undo, redo;
+    for (int i = 0; i < 30; ++i) {
+        const auto t0 = Clock::now();
+        UndoFeature()->RueckgaengigClick();
+        FormKS->findChild<TImage*>(QStringLiteral("Image1"))->repaint();
+        undo.push_back(Ms(Clock::now() - t0));
+    }
+    for (int i = 0; i < 30; ++i) {
+        const auto t0 = Clock::now();
+        UndoFeature()->WiederholenClick();
+        FormKS->findChild<TImage*>(QStringLiteral("Image1"))->repaint();
+        redo.push_back(Ms(Clock::now() - t0));
+    }
+    Print(ratio, "undo of a drawing, 800 graphs", undo);
+    Print(ratio, "redo of a drawing, 800 graphs", redo);
+
+    history.Stack().clear();
+    const double without = MiB();
+    std::printf("ratio %.1f, 402 x 432: 500 drawing steps on 300 graphs: %d steps kept, "
+                "%.2f MiB by their own count; process %.1f MiB before, %.1f MiB with the "
+                "steps, %.1f MiB once they are forgotten: the steps take %.1f MiB\n",
+                ratio, kept, held / 1048576.0, before, with,
+                without, with - without);
+    CloseProgramWindows();
+}
+
+int Run(int argc, char** argv, double ratio) {
+    const TOffscreenScreen screen(1920 + 200, 1080 + 200, ratio, TRatio::ScaleFactor);
+    TApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    return Guarded([&] { Steps(ratio); }) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunAtEachRatio([&](double ratio) { return Run(argc, argv, ratio); });
+}

@@ -353,8 +353,14 @@ void TFormProtokoll::AppendLogEntry(const QString& term) {
 
 void TFormProtokoll::SetEntries(const QStringList& entries) {
     model_.SetLog(entries);
-    listBox1_->clear();
-    listBox1_->addItems(entries);
+    // The entries both lists begin with stay (a step taken back changes the last ones).
+    int kept = 0;
+    const int n = std::min(listBox1_->count(), static_cast<int>(entries.size()));
+    while (kept < n && listBox1_->item(kept)->text() == entries[kept])
+        ++kept;
+    while (listBox1_->count() > kept)
+        delete listBox1_->takeItem(listBox1_->count() - 1);
+    listBox1_->addItems(entries.mid(kept));
     ColorEntries();
 }
 

@@ -61,6 +61,7 @@ class TProgramKeysOverFields : public QObject {
 public:
     TProgramKeysOverFields(QList<QKeySequence> keys, QObject* parent)
         : QObject(parent), keys_(std::move(keys)) {}
+    void SetKeys(QList<QKeySequence> keys) { keys_ = std::move(keys); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -82,8 +83,14 @@ private:
 } // namespace
 
 void ProgramKeysOverFields(const QList<QKeySequence>& keys) {
+    static QPointer<TProgramKeysOverFields> filter;
     if (!qApp) return;
-    qApp->installEventFilter(new TProgramKeysOverFields(keys, qApp));
+    if (filter) {
+        filter->SetKeys(keys);
+        return;
+    }
+    filter = new TProgramKeysOverFields(keys, qApp);
+    qApp->installEventFilter(filter);
 }
 
 void ArrowKeysMoveScrollBar(QScrollBar* bar) {

@@ -1057,6 +1057,43 @@ def case_live_preview(s, k):
     s.check_alive()
 
 
+def case_undo(s, k):
+    """Ctrl+Z and Ctrl+Y with real keys: typed in f and drawn, taken back from inside the f
+    field (where the field's own undo would take the key), done again from the log window."""
+    k.type_f("x^2")
+    s.key("alt+o")  # "Originalfunktion zeichnen"
+    time.sleep(0.3)
+    drawn = k.copy_log()
+    check(drawn.endswith("f(x) = x^2\r\n"), "f not in the log: %r" % drawn)
+    pic, _ = k.copy_picture()
+    blue = pic.count(BLUE)
+    check(blue > 100, "no blue graph of f: %d pixels" % blue)
+
+    # Ctrl+Z inside f's field: the drawing goes (graph and log entry), then the typing.
+    s.focus(k.win[MAIN_TITLE])
+    s.key("alt+f", "ctrl+z")
+    time.sleep(0.3)
+    pic, _ = k.copy_picture()
+    check_eq(pic.count(BLUE), 0, "blue pixels after one Ctrl+Z")
+    check_eq(k.f_text(), "x^2", "f after one Ctrl+Z")
+    s.focus(k.win[MAIN_TITLE])
+    s.key("alt+f", "ctrl+z")
+    time.sleep(0.3)
+    check_eq(k.f_text(), "x^3-x", "f after the typing was taken back")
+
+    # Ctrl+Y twice from the log window: the typing and the drawing come back.
+    s.focus(k.win[LOG_TITLE])
+    s.key("ctrl+y")
+    time.sleep(0.2)
+    s.key("ctrl+shift+z")
+    time.sleep(0.3)
+    check_eq(k.f_text(), "x^2", "f after Ctrl+Y")
+    check(k.copy_log().endswith("f(x) = x^2\r\n"), "the drawing did not come back")
+    pic, _ = k.copy_picture()
+    check_eq(pic.count(BLUE), blue, "blue pixels after Ctrl+Y")
+    s.check_alive()
+
+
 # Cases that start the program themselves.
 def case_english(s, args, sep):
     """--lang en: the windows' titles and the main window's menu in English; the menu
@@ -1108,6 +1145,7 @@ CASES = {
     "close_twice": case_close_twice,
     "recovery_after_kill": case_recovery_after_kill,
     "practice_round": case_practice_round,
+    "undo": case_undo,
 }
 
 

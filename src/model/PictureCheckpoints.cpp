@@ -2,8 +2,8 @@
 #include "model/PictureCheckpoints.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -31,6 +31,7 @@ void TPictureCheckpoints::Clear() {
     graphs_.clear();
     counts_.clear();
     differences_.clear();
+    commons_.clear();
     newest_ = QImage();
     size_ = QSize();
     ratio_ = 0;
@@ -76,6 +77,15 @@ bool TPictureCheckpoints::Restore(std::size_t count, QImage& image) const {
     return true;
 }
 
+qint64 TPictureCheckpoints::Budget() const {
+    // A newest state that takes most of the budget leaves a quarter of it to the older ones.
+    return std::max(budget_, newest_.sizeInBytes() + budget_ / 4);
+}
+
+bool TPictureCheckpoints::Due(std::size_t count, std::size_t total) const {
+    return count >= Newest() + kSpacing && count + kSpacing * kAlongTheWay > total;
+}
+
 void TPictureCheckpoints::Keep(std::size_t count, const QImage& image) {
     if (count == 0 || count > graphs_.size() || !Fits(image)) return;
     if (!counts_.empty() && (image.size() != newest_.size() || image.format() != newest_.format()))
@@ -98,6 +108,7 @@ void TPictureCheckpoints::Keep(std::size_t count, const QImage& image) {
                     static_cast<std::size_t>(n) * 4);
     }
     differences_.push_back(std::move(d));
+    commons_.push_back(kUnknown);
     counts_.push_back(count);
     Thin();
 }
@@ -112,18 +123,30 @@ qint64 TPictureCheckpoints::Bytes() const {
 TPictureCheckpoints::TDifference TPictureCheckpoints::Difference(const QImage& older,
                                                                  const QImage& newer) const {
     TDifference d;
-    const int width = older.width(), perRow = (width + kPiece - 1) / kPiece;
+    const int width = older.width(), perRow = (width + kPiece - 1) / kPiece, whole = width / kPiece;
     const auto row = static_cast<std::size_t>(width) * 4;
+    const auto take = [&](const quint32* from, int piece, int n) {
+        d.pieces.push_back(static_cast<quint32>(piece));
+        d.pixels.insert(d.pixels.end(), from, from + n);
+        d.pixels.resize(d.pixels.size() + static_cast<std::size_t>(kPiece - n));
+    };
     for (int y = 0; y < older.height(); ++y) {
         const auto* a = reinterpret_cast<const quint32*>(older.constScanLine(y));
         const auto* b = reinterpret_cast<const quint32*>(newer.constScanLine(y));
         if (std::memcmp(a, b, row) == 0) continue;
-        for (int p = 0; p < perRow; ++p) {
-            const int x = p * kPiece, n = std::min(kPiece, width - x);
-            if (std::memcmp(a + x, b + x, static_cast<std::size_t>(n) * 4) == 0) continue;
-            d.pieces.push_back(static_cast<quint32>(y * perRow + p));
-            d.pixels.insert(d.pixels.end(), a + x, a + x + n);
-            d.pixels.resize(d.pixels.size() + static_cast<std::size_t>(kPiece - n));
+        // Whole pieces compared at once (a call to memcmp for each would cost more).
+        for (int p = 0; p < whole; ++p) {
+            const quint32* pa = a + p * kPiece;
+            const quint32* pb = b + p * kPiece;
+            quint32 differs = 0;
+            for (int k = 0; k < kPiece; ++k)
+                differs |= pa[k] ^ pb[k];
+            if (differs != 0) take(pa, y * perRow + p, kPiece);
+        }
+        if (whole < perRow) {
+            const int x = whole * kPiece;
+            if (std::memcmp(a + x, b + x, static_cast<std::size_t>(width - x) * 4) != 0)
+                take(a + x, y * perRow + whole, width - x);
         }
     }
     d.pieces.shrink_to_fit();
@@ -179,25 +202,73 @@ void TPictureCheckpoints::DropAbove(std::size_t count) {
             // The next older state becomes the newest one.
             Apply(differences_.back(), newest_);
             differences_.pop_back();
+            commons_.pop_back();
         }
     }
 }
 
+std::size_t TPictureCheckpoints::Common(const TDifference& a, const TDifference& b) {
+    std::size_t common = 0;
+    for (std::size_t i = 0, j = 0; i < a.pieces.size() && j < b.pieces.size();) {
+        if (a.pieces[i] < b.pieces[j]) {
+            ++i;
+        } else if (b.pieces[j] < a.pieces[i]) {
+            ++j;
+        } else {
+            ++common, ++i, ++j;
+        }
+    }
+    return common;
+}
+
 void TPictureCheckpoints::Thin() {
-    while (counts_.size() > 2 && Bytes() > budget_) {
-        // The state whose going leaves the smallest gap between its neighbours (below the
-        // oldest lies the frame, with no graph); never the newest.
-        std::size_t drop = 0, gap = std::numeric_limits<std::size_t>::max();
-        for (std::size_t i = 0; i + 1 < counts_.size(); ++i) {
-            const std::size_t g = counts_[i + 1] - (i == 0 ? 0 : counts_[i - 1]);
-            if (g < gap) gap = g, drop = i;
+    const qint64 budget = Budget();
+    while (counts_.size() > 2 && Bytes() > budget) {
+        // Where no more than one state besides the newest fits, it is the one the next undo
+        // needs: the one below the newest.
+        std::size_t drop = 0;
+        if (counts_.size() > 3) {
+            // Else the state whose going frees the most memory for the least drawing it adds:
+            // the graphs to draw more for each list that it served, weighted by how far the
+            // list lies below the newest state (an undo goes back a few graphs far more often
+            // than many).
+            const double newest = static_cast<double>(counts_.back());
+            const auto weight = [&](std::size_t a, std::size_t b) {
+                return std::log((newest - static_cast<double>(a) + 1) /
+                                (newest - static_cast<double>(b) + 1));
+            };
+            double best = -1;
+            for (std::size_t i = 0; i + 1 < counts_.size(); ++i) {
+                const std::size_t below = i == 0 ? 0 : counts_[i - 1];
+                const double added =
+                    static_cast<double>(counts_[i] - below) * weight(counts_[i], counts_[i + 1]);
+                double freed = static_cast<double>(differences_[0].Bytes());
+                if (i > 0) {
+                    // Merged into the state below, the pieces both differences hold are kept
+                    // once; two that hardly overlap free too little for the state they cost.
+                    if (commons_[i] == kUnknown)
+                        commons_[i] = Common(differences_[i - 1], differences_[i]);
+                    const std::size_t fewer =
+                        std::min(differences_[i - 1].pieces.size(), differences_[i].pieces.size());
+                    if (commons_[i] * 4 < fewer) continue;
+                    freed = static_cast<double>(commons_[i] * (kPiece + 1) * sizeof(quint32));
+                }
+                if (const double score = freed / std::max(added, 1e-9); score > best)
+                    best = score, drop = i;
+            }
         }
         if (drop == 0) {
             differences_.erase(differences_.begin());
+            commons_.erase(commons_.begin());
         } else {
             differences_[drop - 1] = Merged(differences_[drop - 1], differences_[drop]);
             differences_.erase(differences_.begin() + static_cast<std::ptrdiff_t>(drop));
+            commons_.erase(commons_.begin() + static_cast<std::ptrdiff_t>(drop));
+            // The merged difference meets its neighbours anew.
+            commons_[drop - 1] = kUnknown;
+            if (drop < commons_.size()) commons_[drop] = kUnknown;
         }
+        if (!commons_.empty()) commons_[0] = kUnknown; // the oldest has none below
         counts_.erase(counts_.begin() + static_cast<std::ptrdiff_t>(drop));
     }
 }

@@ -9,8 +9,11 @@
 // next (pieces of kPiece pixels of a row), so that a state costs about what the graphs between
 // it and the next one cover. The states belong to one list (the followed one) on one frame:
 // a list whose first graphs are theirs keeps them, any other drops those that are not its own.
-// Their memory stays within a budget: the older states are thinned where they lie closest
-// together, the newest and one more are always kept.
+// Their memory stays within a budget: states are merged into the ones below them or the oldest
+// dropped, whichever frees the most memory for the least drawing it adds to an undo (a few
+// graphs back counting for more than many), so that they lie evenly where undos need them; the
+// newest state and one more are always kept, and where the newest takes most of the budget
+// (a large picture), the older ones still have a quarter of it beyond.
 //
 // The images are 32 bits a pixel (RGB32), all of one size.
 
@@ -27,12 +30,14 @@ bool SameLine(const TPictureGraph& a, const TPictureGraph& b);
 
 class TPictureCheckpoints {
 public:
-    // While many graphs are drawn in a row, a state is due every kSpacing graphs.
-    static constexpr std::size_t kSpacing = 8;
+    // While many graphs are drawn in a row, a state is due every kSpacing graphs among the
+    // last kAlongTheWay * kSpacing (an undo goes back from the last graph; each state costs a
+    // look at every pixel).
+    static constexpr std::size_t kSpacing = 8, kAlongTheWay = 8;
     // A state is worth restoring instead of drawing on when it skips at least this many graphs.
     static constexpr std::size_t kSkip = 4;
 
-    // `budget`: the bytes all kept states may take together.
+    // `budget`: the bytes all kept states may take together (see above).
     explicit TPictureCheckpoints(qint64 budget) : budget_(budget) {}
 
     // The bytes all kept states may take together (the oldest are thinned at once).
@@ -52,8 +57,9 @@ public:
     // `image` becomes the state Nearest(count) (into its own pixels when it has the states'
     // size and format); false, and `image` as it was, when there is none.
     bool Restore(std::size_t count, QImage& image) const;
-    // A state after `count` graphs is due while they are drawn in a row (see kSpacing).
-    bool Due(std::size_t count) const { return count >= Newest() + kSpacing; }
+    // While `total` graphs are drawn in a row, a state after `count` of them is due (see
+    // kSpacing).
+    bool Due(std::size_t count, std::size_t total) const;
     // Keeps `image` as the state after the first `count` graphs of the followed list; taken only
     // beyond the newest state (an image of another size or format replaces all states).
     void Keep(std::size_t count, const QImage& image);
@@ -76,9 +82,13 @@ private:
     // What `older` (the earlier state against the middle one) and `newer` (the middle one
     // against the later one) give together: the earlier state against the later one.
     static TDifference Merged(const TDifference& older, const TDifference& newer);
+    // The pieces two differences both hold.
+    static std::size_t Common(const TDifference& a, const TDifference& b);
+    // The budget for all states (a large newest one raises it).
+    qint64 Budget() const;
     // Drops the states beyond `count` graphs.
     void DropAbove(std::size_t count);
-    // Within the budget again, keeping at least two states.
+    // Within the budget again, keeping the newest state and at least one more.
     void Thin();
 
     qint64 budget_;
@@ -91,5 +101,9 @@ private:
     // the state counts_[i] against counts_[i + 1].
     std::vector<std::size_t> counts_;
     std::vector<TDifference> differences_;
+    // commons_[i]: the pieces differences_[i - 1] and differences_[i] both hold, kUnknown until
+    // counted (and for the first).
+    static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> commons_;
     QImage newest_;
 };

@@ -127,7 +127,7 @@ void TScreenPicture::DrawAll(const TDisplayList& list) {
         DrawGraphOn(graphs_, list.Graphs[i], ranges_, size_, style_);
         ++graphDraws_;
         // States along the way, for a list of fewer graphs later.
-        if (checkpoints_.Due(i + 1)) checkpoints_.Keep(i + 1, graphs_);
+        if (checkpoints_.Due(i + 1, list.Graphs.size())) checkpoints_.Keep(i + 1, graphs_);
     }
     drawn_ = list;
     letters_ = Letters(list);
@@ -216,12 +216,14 @@ QImage TScreenPicture::Image(const TDisplayList& list, QSize size, qreal ratio) 
         QRect changed;
         // Many graphs drawn on at once keep states along the way (a single one never waits
         // for that).
-        const bool many = list.Graphs.size() >= drawn_.Graphs.size() + TPictureCheckpoints::kSpacing;
+        const bool many =
+            list.Graphs.size() >= drawn_.Graphs.size() + TPictureCheckpoints::kSpacing;
         if (many) checkpoints_.Follow(list, size_, ratio_);
         for (std::size_t i = drawn_.Graphs.size(); i < list.Graphs.size(); ++i) {
             changed |= DrawGraphOn(graphs_, list.Graphs[i], ranges_, size_, style_);
             ++graphDraws_;
-            if (many && checkpoints_.Due(i + 1)) checkpoints_.Keep(i + 1, graphs_);
+            if (many && checkpoints_.Due(i + 1, list.Graphs.size()))
+                checkpoints_.Keep(i + 1, graphs_);
         }
         for (std::size_t i = drawn_.Texts.size(); i < list.Texts.size(); ++i)
             changed |= TextArea(list.Texts[i]);

@@ -363,7 +363,7 @@ void TFormKS::ShowChanges(const TDisplayList& wanted) {
             for (std::size_t i = before; i < count; ++i) {
                 renderer_->DrawGraph(list.Graphs[i]);
                 ++graphsDrawn_;
-                if (many && checkpoints_.Due(i + 1)) checkpoints_.Keep(i + 1, image1_->Bitmap());
+                if (many && checkpoints_.Due(i + 1, count)) checkpoints_.Keep(i + 1, image1_->Bitmap());
             }
             for (std::size_t i = shown_.Texts.size(); i < list.Texts.size(); ++i)
                 renderer_->DrawText(list.Texts[i]);
@@ -395,7 +395,8 @@ void TFormKS::DrawFrom(const TDisplayList& list, std::size_t from) {
         renderer_->DrawGraph(list.Graphs[i]);
         ++graphsDrawn_;
         // States along the way, for a list of fewer graphs later.
-        if (checkpoints_.Due(i + 1)) checkpoints_.Keep(i + 1, image1_->Bitmap());
+        if (checkpoints_.Due(i + 1, list.Graphs.size()))
+            checkpoints_.Keep(i + 1, image1_->Bitmap());
     }
     for (const TPictureText& t : list.Texts)
         renderer_->DrawText(t);

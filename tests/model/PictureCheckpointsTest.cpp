@@ -47,28 +47,47 @@ void ExpectRestored(const TPictureCheckpoints& kept, const TDisplayList& list, c
     }
 }
 
+// Graphs one over the other: the same curve again and again in other colours.
+TDisplayList OverOnePlace(int count) {
+    TDisplayList list;
+    const TColor colors[] = {clRed, clBlue, clGreen, clFuchsia, clMaroon};
+    for (int i = 0; i < count; ++i)
+        list.Graphs.push_back({QStringLiteral("x^3-x"), colors[i % 5], TPenMode::pmCopy, 3});
+    return list;
+}
+
 TEST(PictureCheckpoints, StatesRestoredAreTheGraphsDrawnAnewThroughThinning) {
-    const TDisplayList list = Lesson(40);
-    const qint64 layer = LayerOf(list, 0).sizeInBytes();
+    const qint64 layer = LayerOf(Lesson(0), 0).sizeInBytes();
     struct TCase {
         const char* name;
+        TDisplayList list;
         qint64 budget;
         std::size_t least; // states at least
+        bool merged;       // some states merged into the ones below them
     };
-    // Thinned, older states are merged into the ones before them, then dropped.
-    const TCase cases[] = {{"all kept", qint64{64} << 20, list.Graphs.size()},
-                           {"thinned", layer + layer / 2, 4},
-                           {"the least two", 1, 2}};
+    // Over the budget, states whose differences overlap much are merged into the ones below
+    // them; else the oldest go.
+    const TCase cases[] = {
+        {"all kept", Lesson(40), qint64{64} << 20, 40, false},
+        {"the oldest dropped", Lesson(40), layer + layer / 2, 4, false},
+        {"merged where the graphs overlap", OverOnePlace(40), layer, 4, true},
+        {"the least two", Lesson(40), 1, 2, false},
+    };
     for (const TCase& c : cases) {
         TPictureCheckpoints kept(c.budget);
-        kept.Follow(list, kSize, 1);
-        for (std::size_t count = 1; count <= list.Graphs.size(); ++count)
-            kept.Keep(count, LayerOf(list, count));
+        kept.Follow(c.list, kSize, 1);
+        for (std::size_t count = 1; count <= c.list.Graphs.size(); ++count)
+            kept.Keep(count, LayerOf(c.list, count));
         const std::vector<std::size_t> counts = kept.Counts();
         ASSERT_GE(counts.size(), c.least) << c.name;
-        EXPECT_EQ(counts.back(), list.Graphs.size()) << c.name << ": the newest stays";
-        if (counts.size() > 2) EXPECT_LE(kept.Bytes(), c.budget) << c.name;
-        ExpectRestored(kept, list, c.name);
+        EXPECT_EQ(counts.back(), c.list.Graphs.size()) << c.name << ": the newest stays";
+        // A quarter of the budget is left beyond the newest state.
+        if (counts.size() > 2) EXPECT_LE(kept.Bytes(), std::max(c.budget, layer + c.budget / 4));
+        const bool gaps = counts.back() - counts.front() + 1 > counts.size();
+        EXPECT_EQ(gaps, c.merged) << c.name;
+        ExpectRestored(kept, c.list, c.name);
+        // The state besides the newest that the next undo needs is the one below it.
+        if (c.least == 2) EXPECT_EQ(counts.front(), c.list.Graphs.size() - 1) << c.name;
     }
 }
 

@@ -363,7 +363,8 @@ void TFormKS::ShowChanges(const TDisplayList& wanted) {
             for (std::size_t i = before; i < count; ++i) {
                 renderer_->DrawGraph(list.Graphs[i]);
                 ++graphsDrawn_;
-                if (many && checkpoints_.Due(i + 1, count)) checkpoints_.Keep(i + 1, image1_->Bitmap());
+                if (many && checkpoints_.Due(i + 1, count))
+                    checkpoints_.Keep(i + 1, image1_->Bitmap());
             }
             for (std::size_t i = shown_.Texts.size(); i < list.Texts.size(); ++i)
                 renderer_->DrawText(list.Texts[i]);
@@ -413,9 +414,10 @@ void TFormKS::ScheduleCheckpoints() {
 
 void TFormKS::KeepCheckpoints() {
     checkpointTimer_->stop();
+    // Not of a practice picture, nor of a zoom band on the bitmap.
+    if (!shownOwn_) return;
     screenPicture_->KeepCheckpoint();
-    // Neither a practice picture nor a zoom band on the bitmap.
-    if (!shownOwn_ || mouseIsDown_) return;
+    if (mouseIsDown_) return;
     const std::size_t count = shown_.Graphs.size();
     checkpoints_.Follow(shown_, PictureSize(), 1);
     if (count <= checkpoints_.Newest()) return;

@@ -3,14 +3,15 @@
 // its own, offscreen, a screen of 1920 x 1080 device-independent pixels and 1080 more rows):
 //  - one new graph drawn and shown (DrawGraph and the repaint) with 0, 10, 50 and 300 graphs
 //    already drawn, at the design size 402 x 432 and at 1600 x 900;
-//  - the whole list drawn again: a session of 300 graphs shown (ShowDisplayList and the
-//    repaint) at 1600 x 900;
+//  - the whole list drawn again: a session of 300 graphs shown after a picture of other
+//    ranges (ShowDisplayList and the repaint) at 1600 x 900;
 //  - the frame drawn anew for other ranges, at both sizes;
 //  - the first live-preview step after a change (a graph drawn, then the preview's dashed g
 //    set and the picture repainted) with 1 and 50 graphs at 1920 x 1080.
 // Prints medians and the spread; no target is asserted.
 
 #include "EachRatio.h"
+#include "LessonPicture.h"
 #include "OffscreenScreen.h"
 #include "PlotWindowSize.h"
 #include "Timing.h"
@@ -29,22 +30,6 @@
 
 namespace {
 
-// `count` graphs as a lesson draws them: shifted cubics, sines, roots and hyperbolas, width 3
-// in the colour cycle, every tenth the thin blue f.
-TDisplayList Lesson(int count) {
-    const char* const shapes[] = {"(x-%1)^3-(x-%1)", "2*SIN(x+%1)",          "1/(x-%1)",
-                                  "SQRT(x+%1)",      "(x+1)*(x-%1)*(x-3)/4", "ABS(x-%1)-2"};
-    const TColor cycle[] = {clRed, clGreen, clFuchsia, clMaroon, clBlack};
-    TDisplayList list;
-    for (int i = 0; i < count; ++i) {
-        const QString amount = QString::number((i % 41) / 10.0 - 2);
-        const bool thin = i % 10 == 0;
-        list.Graphs.push_back({QString::fromLatin1(shapes[i % 6]).arg(amount),
-                               thin ? clBlue : cycle[i % 5], TPenMode::pmCopy, thin ? 1 : 3});
-    }
-    return list;
-}
-
 void Print(double ratio, QSize size, const char* what, const std::vector<double>& v) {
     const Stats s = Summary(v);
     std::printf("ratio %.1f, %4d x %4d: %-46s median %7.3f ms (min %7.3f, max %7.3f)\n", ratio,
@@ -59,7 +44,7 @@ void NewGraph(double ratio, int width, int height) {
     TTermEdit g;
     g.SetText(QStringLiteral("2*sin(3*x)"));
     for (int before : {0, 10, 50, 300}) {
-        const TDisplayList list = Lesson(before);
+        const TDisplayList list = LessonPicture(before);
         std::vector<double> v;
         for (int run = 0; run < (before >= 300 ? 9 : 21); ++run) {
             if (run % 4 == 0) {
@@ -79,9 +64,15 @@ void NewGraph(double ratio, int width, int height) {
         Print(ratio, form.PictureSize(), what, v);
     }
     if (width == 1600) {
-        const TDisplayList list = Lesson(300);
+        const TDisplayList list = LessonPicture(300);
+        // Shown after a picture of other ranges (as a session opened), so that all of it is
+        // drawn.
+        TDisplayList other;
+        other.Ranges = {-10, 10, -10, 10};
         std::vector<double> v;
         for (int run = 0; run < 7; ++run) {
+            form.ShowDisplayList(other);
+            image->repaint();
             const auto t0 = Clock::now();
             form.ShowDisplayList(list);
             image->repaint();
@@ -115,7 +106,7 @@ void PreviewAfterChange(double ratio, int width, int height) {
     g.SetText(QStringLiteral("x^3-x"));
     const TPreviewTerms terms{TChangeKind::NachOben, QStringLiteral("x^3-x"), {}};
     for (int before : {1, 50}) {
-        const TDisplayList list = Lesson(before);
+        const TDisplayList list = LessonPicture(before);
         std::vector<double> v;
         for (int run = 0; run < 15; ++run) {
             form.ShowDisplayList(list);

@@ -2,8 +2,9 @@
 // Taking back and doing again, with every window of the program (offscreen, at device pixel
 // ratios 1 and 2, the picture at its design size 402 x 432):
 //  - the memory the steps keep: 300 graphs on the picture, then 500 drawings of g (each a step:
-//    graph, log entry, colour); the process's memory before and after the steps are forgotten,
-//    and what the steps hold by their own count;
+//    graph, log entry, colour), each looked at before the next (the picture keeps its state);
+//    what the steps hold by their own count, the picture's kept states, and the process's
+//    growth over the drawings;
 //  - one undo and one redo of a drawing, shown (the step and the repaint), 30 in a row each,
 //    with 800 graphs on the picture.
 // Prints medians and the spread; no target is asserted.
@@ -70,9 +71,12 @@ void Steps(double ratio) {
     for (int i = 0; i < 500; ++i) {
         FormMain->ButtonNeueFunktionZeichnenClick();
         Shown();
+        // The pupil looks at the picture before the next step: the picture keeps its state.
+        FormKS->KeepCheckpoints();
     }
     const double with = MiB();
     const std::size_t held = history.Bytes();
+    const double states = FormKS->CheckpointBytes() / 1048576.0;
     const int kept = history.Stack().count();
 
     std::vector<double> undo, redo;
@@ -91,13 +95,10 @@ void Steps(double ratio) {
     Print(ratio, "undo of a drawing, 800 graphs", undo);
     Print(ratio, "redo of a drawing, 800 graphs", redo);
 
-    history.Stack().clear();
-    const double without = MiB();
     std::printf("ratio %.1f, 402 x 432: 500 drawing steps on 300 graphs: %d steps kept, "
-                "%.2f MiB by their own count; process %.1f MiB before, %.1f MiB with the "
-                "steps, %.1f MiB once they are forgotten: the steps take %.1f MiB\n",
-                ratio, kept, held / 1048576.0, before, with,
-                without, with - without);
+                "%.2f MiB by their own count, %.1f MiB of kept picture states; the process grew "
+                "by %.1f MiB over the 500 drawings (%.1f to %.1f MiB)\n",
+                ratio, kept, held / 1048576.0, states, with - before, before, with);
     CloseProgramWindows();
 }
 

@@ -10,8 +10,10 @@
 #    files opened in the windows (bench_session_open: time and peak memory) and typing into a
 #    term field with a long text (bench_typing) and "Reihenfolge tauschen" of the way of the
 #    changes with the redraw at 402 x 432 (bench_way_swap) and "Beamer-Darstellung" switched on
-#    and off with 50 graphs drawn (bench_projector), and taking back and doing again (bench_undo:
-#    the memory of 500 steps, one undo and redo of a drawing shown);
+#    and off with 50 graphs drawn (bench_projector), a drawing taken back and redone on a picture
+#    of 300 graphs with the memory of the kept states (bench_picture_undo), and taking back and
+#    doing again in all the windows (bench_undo: the memory of 500 steps, one undo and redo of a
+#    drawing shown);
 #  - `kurvilo --export` of a PNG, an SVG and a PDF as a whole process (bench/export_process.py);
 #  - the whole program, measured from outside under its own Xvfb (bench/startup.py): time
 #    from process start until the four start windows are shown, and resident memory after

@@ -407,9 +407,13 @@ void TPictureRenderer::SetStyle(const TRenderStyle& style) {
     surface_.SetFont(PictureFont(style));
 }
 
-void TPictureRenderer::DrawFrame(int width, int height) {
+void TPictureRenderer::SetPictureSize(int width, int height) {
     frame_.UpdateScale(width, height);
     dashScale_ = std::max(1.0, static_cast<double>(width) / kPictureDesignSize.width());
+}
+
+void TPictureRenderer::DrawFrame(int width, int height) {
+    SetPictureSize(width, height);
     surface_.Brush().Color = clWhite;
     surface_.Pen().Style = TPenStyle::psSolid;
     surface_.Pen().Mode = TPenMode::pmCopy;
@@ -582,6 +586,29 @@ int GraphDetail(double pixels) {
     const double design = kPictureDesignSize.width();
     if (!(pixels > design)) return 1;
     return static_cast<int>(std::min<double>(kMaxGraphDetail, std::ceil(pixels / design)));
+}
+
+void DrawGraphLayer(QImage& image, const TDisplayList& list, QSize size, std::size_t from) {
+    if (from == 0 || image.size() != size) {
+        from = 0;
+        image = QImage(size, QImage::Format_RGB32);
+        if (image.isNull()) return;
+        image.fill(Qt::white);
+    }
+    TCanvas canvas(&image);
+    canvas.Font = PictureFont();
+    TFrame frame;
+    frame.SetRanges(list.Ranges);
+    TCanvasSurface surface(canvas, frame);
+    TPictureRenderer renderer(surface, frame);
+    renderer.SetGraphDetail(GraphDetail(size.width()));
+    if (from == 0)
+        renderer.DrawFrame(size.width(), size.height());
+    else
+        renderer.SetPictureSize(size.width(), size.height());
+    for (std::size_t i = from; i < list.Graphs.size(); ++i)
+        renderer.DrawGraph(list.Graphs[i]);
+    canvas.Flush();
 }
 
 QImage RenderPictureImage(const TDisplayList& list, QSize size) {

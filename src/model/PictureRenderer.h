@@ -19,6 +19,7 @@
 #include <QSize>
 #include <QString>
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 
 class QPainter;
@@ -162,6 +163,9 @@ public:
     // The frame's scale for a picture of width x height, then the white picture with its
     // border, grid, ticks, labels and axes.
     void DrawFrame(int width, int height);
+    // The frame's scale and the dashes' length for a picture of width x height, as DrawFrame
+    // sets them, with nothing drawn (graphs drawn onto a picture whose frame is there).
+    void SetPictureSize(int width, int height);
     // The graph as a polyline through its samples over the x range (about 200, times the
     // graph detail).
     // A dash pattern other than solid breaks the line into its dashes, in pixels of the
@@ -221,6 +225,10 @@ int GraphDetail(double pixels);
 
 // The display list on a bitmap (RGB32) of `size`, as the window draws it at that size.
 QImage RenderPictureImage(const TDisplayList& list, QSize size);
+// The graph layer of the list on such a bitmap: the frame and the graphs, without the texts
+// and the letters. `image` shows the frame and the first `from` graphs already (with 0, or
+// of another size, it is made anew); the graphs from there are drawn onto it.
+void DrawGraphLayer(QImage& image, const TDisplayList& list, QSize size, std::size_t from);
 // The display list as vectors into the rectangle of `painter`'s current coordinates from
 // (0, 0) to `size`, clipped there: the frame computed for `size` picture pixels, in `style`.
 void PaintPicture(QPainter& painter, const TDisplayList& list, QSize size,

@@ -64,19 +64,25 @@ void CopyArea(const QImage& from, QImage& to, const QRect& area) {
                     static_cast<std::size_t>(r.width()) * 4);
 }
 
-// Graphs alike but for their letters.
-bool SameLines(const TPictureGraph& a, const TPictureGraph& b) {
-    return a.Term == b.Term && a.Color == b.Color && a.Mode == b.Mode && a.Width == b.Width;
-}
-
 } // namespace
 
 void TScreenPicture::Clear() {
     frame_ = graphs_ = shown_ = QImage();
     drawn_ = TDisplayList();
     letters_.clear();
+    checkpoints_.Clear();
     size_ = QSize();
     ratio_ = 0;
+}
+
+void TScreenPicture::SetCheckpointBudget(qint64 bytes) {
+    checkpoints_.SetBudget(bytes);
+}
+
+void TScreenPicture::KeepCheckpoint() {
+    if (graphs_.isNull()) return;
+    checkpoints_.Follow(drawn_, size_, ratio_);
+    checkpoints_.Keep(drawn_.Graphs.size(), graphs_);
 }
 
 void TScreenPicture::SetStyle(const TRenderStyle& style) {
@@ -84,6 +90,7 @@ void TScreenPicture::SetStyle(const TRenderStyle& style) {
     style_ = style;
     // The frame and every graph and text again, in the new look.
     size_ = QSize();
+    checkpoints_.Clear();
 }
 
 void TScreenPicture::DrawFrameLayer() {
@@ -102,20 +109,28 @@ void TScreenPicture::DrawFrameLayer() {
 
 void TScreenPicture::DrawAll(const TDisplayList& list) {
     ++fullDraws_;
+    checkpoints_.Follow(list, size_, ratio_);
+    std::size_t from = 0;
     // Into the image kept from before where it fits: a new one of this size costs more to
     // come by than to fill.
-    if (graphs_.size() == frame_.size() && graphs_.isDetached() && !frame_.isNull()) {
+    if (frame_.isNull() || graphs_.size() != frame_.size()) graphs_ = QImage();
+    if (checkpoints_.Restore(list.Graphs.size(), graphs_)) {
+        from = checkpoints_.Nearest(list.Graphs.size());
+    } else if (!graphs_.isNull() && graphs_.isDetached()) {
         std::memcpy(graphs_.bits(), frame_.constBits(),
                     static_cast<std::size_t>(frame_.sizeInBytes()));
-        graphs_.setDevicePixelRatio(ratio_);
     } else {
         graphs_ = frame_.copy();
     }
-    for (const TPictureGraph& g : list.Graphs)
-        DrawGraphOn(graphs_, g, ranges_, size_, style_);
+    graphs_.setDevicePixelRatio(ratio_);
+    for (std::size_t i = from; i < list.Graphs.size(); ++i) {
+        DrawGraphOn(graphs_, list.Graphs[i], ranges_, size_, style_);
+        ++graphDraws_;
+        // States along the way, for a list of fewer graphs later.
+        if (checkpoints_.Due(i + 1, list.Graphs.size())) checkpoints_.Keep(i + 1, graphs_);
+    }
     drawn_ = list;
     letters_ = Letters(list);
-    shown_ = QImage();
     ShowTexts(graphs_.rect());
 }
 
@@ -157,6 +172,7 @@ void TScreenPicture::ShowTexts(const QRect& area) {
         clip = graphs_.rect();
     } else {
         CopyArea(graphs_, shown_, clip);
+        shown_.setDevicePixelRatio(ratio_);
     }
     if (shown_.isNull()) return;
     QPainter painter(&shown_);
@@ -174,6 +190,13 @@ void TScreenPicture::ShowTexts(const QRect& area) {
             if (TextArea(t).intersects(clip)) renderer.DrawText(t);
 }
 
+bool TScreenPicture::SkippedByCheckpoint(const TDisplayList& list) {
+    const std::size_t drawn = drawn_.Graphs.size(), wanted = list.Graphs.size();
+    if (wanted < drawn + TPictureCheckpoints::kSkip) return false;
+    checkpoints_.Follow(list, size_, ratio_);
+    return checkpoints_.Nearest(wanted) >= drawn + TPictureCheckpoints::kSkip;
+}
+
 QImage TScreenPicture::Image(const TDisplayList& list, QSize size, qreal ratio) {
     const bool frameChanged = size != size_ || ratio != ratio_ || !(list.Ranges == ranges_);
     if (frameChanged) {
@@ -185,14 +208,23 @@ QImage TScreenPicture::Image(const TDisplayList& list, QSize size, qreal ratio) 
     // The list grown at its end, the graphs before maybe given letters since.
     const bool grown =
         drawn_.Graphs.size() <= list.Graphs.size() && drawn_.Texts.size() <= list.Texts.size() &&
-        std::equal(drawn_.Graphs.begin(), drawn_.Graphs.end(), list.Graphs.begin(), SameLines) &&
+        std::equal(drawn_.Graphs.begin(), drawn_.Graphs.end(), list.Graphs.begin(), SameLine) &&
         std::equal(drawn_.Texts.begin(), drawn_.Texts.end(), list.Texts.begin());
-    if (frameChanged || !grown) {
+    if (frameChanged || !grown || SkippedByCheckpoint(list)) {
         DrawAll(list);
     } else {
         QRect changed;
-        for (std::size_t i = drawn_.Graphs.size(); i < list.Graphs.size(); ++i)
+        // Many graphs drawn on at once keep states along the way (a single one never waits
+        // for that).
+        const bool many =
+            list.Graphs.size() >= drawn_.Graphs.size() + TPictureCheckpoints::kSpacing;
+        if (many) checkpoints_.Follow(list, size_, ratio_);
+        for (std::size_t i = drawn_.Graphs.size(); i < list.Graphs.size(); ++i) {
             changed |= DrawGraphOn(graphs_, list.Graphs[i], ranges_, size_, style_);
+            ++graphDraws_;
+            if (many && checkpoints_.Due(i + 1, list.Graphs.size()))
+                checkpoints_.Keep(i + 1, graphs_);
+        }
         for (std::size_t i = drawn_.Texts.size(); i < list.Texts.size(); ++i)
             changed |= TextArea(list.Texts[i]);
         std::vector<TPictureText> letters = Letters(list);

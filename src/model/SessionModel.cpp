@@ -158,6 +158,12 @@ void TSessionModel::SetLastGraphLetter(const QString& letter) {
     Touched();
 }
 
+void TSessionModel::SetPicture(const TDisplayList& list) {
+    session_.Picture = list;
+    emit PictureChanged();
+    Touched();
+}
+
 void TSessionModel::Reset() {
     session_.Reset();
     saved_ = session_;

@@ -46,6 +46,8 @@ public:
     void AddText(const TPictureText& text);
     // The letter at the edge of the graph drawn last (nothing without a graph).
     void SetLastGraphLetter(const QString& letter);
+    // The whole display list at once, announced once (a picture shown again).
+    void SetPicture(const TDisplayList& list);
     // The view the graphs' looks come from ("Farben für Farbenschwache"): a setting of the
     // program, not part of the session, so it stays through Reset and Load.
     TGraphPalette Palette() const { return palette_; }

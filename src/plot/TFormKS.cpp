@@ -36,6 +36,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -79,6 +80,15 @@ QSettings Settings() {
 bool Usable(const TRanges& r) {
     return UsableRanges(r.XAnf, r.XEnd, r.YAnf, r.YEnd);
 }
+
+// A graph of a display list that can be drawn: its term can be read.
+bool Readable(const TPictureGraph& graph) {
+    TTBaum tree;
+    return ReadTerm(tree, graph.Term).Ok();
+}
+
+// After a drawing the states of the graphs are taken once the program has been idle this long.
+constexpr int kCheckpointDelayMs = 100;
 
 } // namespace
 
@@ -150,6 +160,11 @@ TFormKS::TFormKS(TSessionModel& model, QWidget* parent)
     // At a device pixel ratio above 1 the picture is shown from what it shows as a list.
     screenPicture_ = std::make_unique<TScreenPicture>();
     image1_->SetSceneImage([this](qreal ratio) { return ShownImage(ratio); });
+    checkpointTimer_ = new QTimer(this);
+    checkpointTimer_->setSingleShot(true);
+    checkpointTimer_->setInterval(kCheckpointDelayMs);
+    connect(checkpointTimer_, &QTimer::timeout, this,
+            [this] { Guarded([&] { KeepCheckpoints(); }); });
     // The controls keep their names as object names: that is how tests find them.
     const std::pair<QObject*, const char*> names[] = {
         {panel1_, "Panel1"},
@@ -309,8 +324,121 @@ void TFormKS::SetRanges(const TRanges& r) {
 void TFormKS::ShowDisplayList(const TDisplayList& list) {
     const TDisplayList shown = list; // `list` may be the picture that DrawAxes clears
     SetRanges(shown.Ranges);
+    if (shownOwn_ && !practiceTask_ && shown_.Ranges == shown.Ranges &&
+        shownSize_ == PictureSize()) {
+        ShowChanges(shown);
+        return;
+    }
     DrawAxes();
     DrawContents(shown);
+}
+
+void TFormKS::ShowChanges(const TDisplayList& wanted) {
+    const auto same = std::mismatch(shown_.Graphs.begin(), shown_.Graphs.end(),
+                                    wanted.Graphs.begin(), wanted.Graphs.end(), SameLine);
+    const auto common = static_cast<std::size_t>(same.first - shown_.Graphs.begin());
+    // Beyond the graphs shown, a term that cannot be read is left out.
+    TDisplayList list;
+    list.Ranges = shown_.Ranges;
+    list.Graphs.assign(wanted.Graphs.begin(), same.second);
+    std::copy_if(same.second, wanted.Graphs.end(), std::back_inserter(list.Graphs), Readable);
+    list.Texts = wanted.Texts;
+    const std::size_t count = list.Graphs.size(), before = shown_.Graphs.size();
+    checkpoints_.Follow(list, PictureSize(), 1);
+
+    // Grown at its end: what is new drawn on gives the whole list's picture, unless a new graph
+    // would lie over a text or a letter would leave its place (letters placed before stay,
+    // drawn again over the new graphs).
+    const bool grown = common == before && shown_.Texts.size() <= list.Texts.size() &&
+                       std::equal(shown_.Texts.begin(), shown_.Texts.end(), list.Texts.begin());
+    if (grown && (count == before || shown_.Texts.empty()) &&
+        checkpoints_.Nearest(count) < before + TPictureCheckpoints::kSkip) {
+        std::vector<TPictureText> letters =
+            EdgeLetters(list, frame_, PictureSize(), PictureFont(renderer_->Style()));
+        if (letters.size() >= lettersShown_.size() &&
+            std::equal(lettersShown_.begin(), lettersShown_.end(), letters.begin())) {
+            // Many graphs drawn on at once keep states along the way, where the bitmap shows
+            // the graphs alone.
+            const bool many = count >= before + TPictureCheckpoints::kSpacing &&
+                              shown_.Texts.empty() && lettersShown_.empty() && !mouseIsDown_;
+            for (std::size_t i = before; i < count; ++i) {
+                renderer_->DrawGraph(list.Graphs[i]);
+                ++graphsDrawn_;
+                if (many && checkpoints_.Due(i + 1, count))
+                    checkpoints_.Keep(i + 1, image1_->Bitmap());
+            }
+            for (std::size_t i = shown_.Texts.size(); i < list.Texts.size(); ++i)
+                renderer_->DrawText(list.Texts[i]);
+            shown_ = list;
+            DrawLetters(std::move(letters));
+            model_.SetPicture(list);
+            UpdatePictureDescription();
+            ScheduleCheckpoints();
+            return;
+        }
+    }
+    // Else from the nearest kept state of the graphs, or the frame alone.
+    const std::size_t from = RestoreNearest(list);
+    if (from == 0) renderer_->DrawFrame(image1_->BitmapWidth(), image1_->BitmapHeight());
+    DrawFrom(list, from);
+}
+
+std::size_t TFormKS::RestoreNearest(const TDisplayList& list) {
+    checkpoints_.Follow(list, PictureSize(), 1);
+    const std::size_t count = list.Graphs.size(), from = checkpoints_.Nearest(count);
+    if (from > 0)
+        image1_->ChangeBitmap([&](QImage& bitmap) { checkpoints_.Restore(count, bitmap); });
+    return from;
+}
+
+void TFormKS::DrawFrom(const TDisplayList& list, std::size_t from) {
+    checkpoints_.Follow(list, PictureSize(), 1);
+    for (std::size_t i = from; i < list.Graphs.size(); ++i) {
+        renderer_->DrawGraph(list.Graphs[i]);
+        ++graphsDrawn_;
+        // States along the way, for a list of fewer graphs later.
+        if (checkpoints_.Due(i + 1, list.Graphs.size()))
+            checkpoints_.Keep(i + 1, image1_->Bitmap());
+    }
+    for (const TPictureText& t : list.Texts)
+        renderer_->DrawText(t);
+    shown_ = list;
+    DrawLetters();
+    model_.SetPicture(list);
+    UpdatePictureDescription();
+    ScheduleCheckpoints();
+}
+
+void TFormKS::ScheduleCheckpoints() {
+    if (!checkpointTimer_->isActive()) checkpointTimer_->start();
+}
+
+void TFormKS::KeepCheckpoints() {
+    checkpointTimer_->stop();
+    // Not of a practice picture, nor of a zoom band on the bitmap.
+    if (!shownOwn_) return;
+    screenPicture_->KeepCheckpoint();
+    if (mouseIsDown_) return;
+    const std::size_t count = shown_.Graphs.size();
+    checkpoints_.Follow(shown_, PictureSize(), 1);
+    if (count <= checkpoints_.Newest()) return;
+    if (shown_.Texts.empty() && lettersShown_.empty()) {
+        // The bitmap shows the graphs alone.
+        checkpoints_.Keep(count, image1_->Bitmap());
+        return;
+    }
+    QImage layer;
+    const std::size_t from = checkpoints_.Restore(count, layer) ? checkpoints_.Nearest(count) : 0;
+    DrawGraphLayer(layer, shown_, PictureSize(), from);
+    checkpoints_.Keep(count, layer);
+}
+
+int TFormKS::ScreenGraphsDrawn() const {
+    return screenPicture_->GraphDraws();
+}
+
+qint64 TFormKS::CheckpointBytes() const {
+    return checkpoints_.Bytes() + screenPicture_->CheckpointBytes();
 }
 
 void TFormKS::RedrawFrame() {
@@ -328,23 +456,24 @@ void TFormKS::RedrawFrame() {
 }
 
 void TFormKS::DrawContents(const TDisplayList& list) {
-    for (const TPictureGraph& g : list.Graphs) {
-        // A term that cannot be read draws nothing and is not kept; no box is shown.
-        TTBaum tree;
-        if (!ReadTerm(tree, g.Term).Ok()) continue;
-        renderer_->DrawGraph(g);
-        Keep(g);
-    }
-    for (const TPictureText& t : list.Texts) {
-        renderer_->DrawText(t);
-        Keep(t);
-    }
-    DrawLetters();
-    UpdatePictureDescription();
+    // The frame is shown alone. A term that cannot be read draws nothing and is not kept; no
+    // box is shown.
+    TDisplayList drawn;
+    drawn.Ranges = shown_.Ranges;
+    std::copy_if(list.Graphs.begin(), list.Graphs.end(), std::back_inserter(drawn.Graphs),
+                 Readable);
+    drawn.Texts = list.Texts;
+    DrawFrom(drawn, RestoreNearest(drawn));
 }
 
 void TFormKS::DrawLetters() {
-    renderer_->DrawLetters(shown_, image1_->BitmapWidth(), image1_->BitmapHeight());
+    DrawLetters(EdgeLetters(shown_, frame_, PictureSize(), PictureFont(renderer_->Style())));
+}
+
+void TFormKS::DrawLetters(std::vector<TPictureText> letters) {
+    for (const TPictureText& letter : letters)
+        renderer_->DrawText(letter);
+    lettersShown_ = std::move(letters);
 }
 
 void TFormKS::LayOut() {
@@ -420,6 +549,9 @@ void TFormKS::DrawAxes() {
     model_.ClearPicture(frame_.Ranges());
     shown_.Clear(frame_.Ranges());
     shownFramed_ = true;
+    shownOwn_ = true;
+    shownSize_ = PictureSize();
+    lettersShown_.clear();
     // Graphs as densely sampled as a picture of this size is anywhere ("Bild speichern").
     renderer_->SetGraphDetail(GraphDetail(image1_->BitmapWidth()));
     renderer_->DrawFrame(image1_->BitmapWidth(), image1_->BitmapHeight());
@@ -449,10 +581,12 @@ void TFormKS::DrawGraph(const TPictureGraph& graph) {
     // In the view for the colour-blind a graph in one of its colours takes that colour's dash.
     if (drawn.Dash.Solid()) drawn.Dash = DashOfColor(model_.Palette(), drawn.Color);
     if (!drawn.Term.isEmpty() && renderer_->DrawGraph(drawn)) {
+        ++graphsDrawn_;
         Keep(drawn);
         // The texts stay on top of the new graph, as when the whole list is drawn again.
         for (const TPictureText& t : shown_.Texts)
             renderer_->DrawText(t);
+        ScheduleCheckpoints();
     }
     // The letters stay on top of the new graph.
     DrawLetters();
@@ -660,6 +794,8 @@ std::vector<std::pair<TPictureGraph, QString>> PracticeGraphs(const TPracticeTas
 void TFormKS::DrawPracticePicture() {
     shown_.Clear(frame_.Ranges());
     shownFramed_ = true;
+    shownOwn_ = false;
+    lettersShown_.clear();
     // Graphs as densely sampled as a picture of this size is anywhere ("Bild speichern").
     renderer_->SetGraphDetail(GraphDetail(image1_->BitmapWidth()));
     renderer_->DrawFrame(image1_->BitmapWidth(), image1_->BitmapHeight());

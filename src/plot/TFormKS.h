@@ -5,6 +5,7 @@
 // the picture.
 
 #include "model/Frame.h"
+#include "model/PictureCheckpoints.h"
 #include "model/PictureRenderer.h"
 #include "model/Practice.h"
 #include "model/SessionModel.h"
@@ -28,6 +29,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QScreen;
+class QTimer;
 class TFloatEdit;
 class TImage;
 class TScreenPicture;
@@ -142,8 +144,21 @@ public:
     // The frame takes the ranges and the fields show them (nothing is drawn).
     void SetRanges(const TRanges& r);
     // The frame of `list`, then its graphs and texts as they were drawn; the picture records
-    // them again. No box opens: a term that cannot be read is left out.
+    // them again (the session's picture becomes the list as shown, announced once). No box
+    // opens: a term that cannot be read is left out. On the frame shown (the same ranges and
+    // size) only the difference is drawn: graphs and texts added at the end are drawn on (with
+    // the letters placed anew), and a list of fewer graphs or otherwise changed starts from
+    // the nearest kept state of the graphs at or below its graphs. Either way the picture is
+    // the list's drawn in whole, pixel for pixel.
     void ShowDisplayList(const TDisplayList& list);
+    // The states of the graphs that undoing a drawing restores are taken when the program is
+    // idle after a drawing; this takes them at once (for tests and figures).
+    void KeepCheckpoints();
+    // How many graphs were drawn onto the bitmap and at the screen's resolution since the
+    // window was made, and the bytes the kept states of both take (for tests and figures).
+    int GraphsDrawn() const { return graphsDrawn_; }
+    int ScreenGraphsDrawn() const;
+    qint64 CheckpointBytes() const;
 
     // ---- Practice ----
     // The picture of a practice task: the empty frame, f in blue, h in grey and g in red and
@@ -186,10 +201,23 @@ private:
     // DrawAxes for a new frame; with "Graphen beim Zoomen behalten" on, the graphs and texts
     // drawn before come back in the new frame.
     void RedrawFrame();
-    // The graphs and texts of `list` onto the current frame, then the graphs' letters.
+    // The graphs and texts of `list` onto the current frame (shown alone), then the graphs'
+    // letters; the graphs start from a kept state where one of this frame fits.
     void DrawContents(const TDisplayList& list);
-    // The letters of the shown graphs again, over whatever was drawn since.
+    // ShowDisplayList on the frame shown: only the difference drawn.
+    void ShowChanges(const TDisplayList& list);
+    // The bitmap shows the nearest kept state at or below the graphs of `list` on this frame:
+    // gives its graphs, 0 (and the bitmap as it was) when there is none.
+    std::size_t RestoreNearest(const TDisplayList& list);
+    // The bitmap shows the frame with the first `from` graphs of `list` alone: the graphs from
+    // there on, the texts and the letters; `list` becomes the shown and the session's picture.
+    void DrawFrom(const TDisplayList& list, std::size_t from);
+    // The letters of the shown graphs again, over whatever was drawn since (`letters`: where
+    // they are now).
     void DrawLetters();
+    void DrawLetters(std::vector<TPictureText> letters);
+    // A state of the graphs is taken when the program is idle next.
+    void ScheduleCheckpoints();
     void CreateMenuBar();
     void DrawPracticePicture();
     bool keepGraphsOnZoom_ = false;
@@ -205,6 +233,16 @@ private:
     // draws it. Keep() records a graph or text in it and in the session's picture.
     TDisplayList shown_;
     bool shownFramed_ = false; // a frame has been drawn since the window was made
+    // The bitmap shows shown_ as its own list drawn on the frame of shownSize_ (not a practice
+    // picture), with the letters lettersShown_.
+    bool shownOwn_ = false;
+    QSize shownSize_;
+    std::vector<TPictureText> lettersShown_;
+    // States of the bitmap's graphs (the budget: about 8 MiB; the picture at the screen's
+    // resolution keeps its own).
+    TPictureCheckpoints checkpoints_{qint64{8} << 20};
+    QTimer* checkpointTimer_ = nullptr;
+    int graphsDrawn_ = 0;
     void Keep(const TPictureGraph& graph);
     void Keep(const TPictureText& text);
     // What the bitmap shows at the screen's resolution `ratio`, drawn from shown_ (only what

@@ -109,6 +109,13 @@ void TImage::SetBitmap(const QImage& image) {
     SetScene({});
 }
 
+void TImage::ChangeBitmap(const std::function<void(QImage& bitmap)>& change) {
+    canvas_.Flush();
+    change(bitmap_);
+    sceneStale_ = true;
+    update();
+}
+
 void TImage::SetCenter(bool center) {
     if (center_ != center) {
         center_ = center;

@@ -47,6 +47,9 @@ public:
     void SetBitmapSize(int width, int height);
     // Replaces the bitmap by a copy of `image` (converted to RGB32); a null image clears it.
     void SetBitmap(const QImage& image);
+    // Changes the bitmap's pixels in place (`change` leaves its size and format), as a drawing
+    // on the canvas does: the scene's rendering becomes stale and the picture is repainted.
+    void ChangeBitmap(const std::function<void(QImage& bitmap)>& change);
     int BitmapWidth() const { return bitmap_.width(); }
     int BitmapHeight() const { return bitmap_.height(); }
 

@@ -11,6 +11,7 @@
 #include "toolkit/Errors.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QTest>
 #include <functional>
@@ -420,6 +421,34 @@ TEST_F(UndoTest, SavedStateFollowsTheSteps) {
     QApplication::processEvents();
     EXPECT_EQ(History().Stack().count(), 0) << History().Stack().text(0).toStdString();
     EXPECT_FALSE(UndoItem()->isEnabled());
+}
+
+// The recovery file keeps what the steps show: a step taken back is not in it, and taken back
+// to the saved state there is nothing left to keep.
+TEST_F(UndoTest, RecoveryKeepsWhatTheStepsShow) {
+    Prepare();
+    sessionModel.MarkSaved();
+    const QString folder = EnterTempDir() + QStringLiteral("/daten");
+    SessionFiles()->StartRecovery(folder);
+    const QString file = SessionFiles()->RecoveryFile();
+    Click("ButtonOriginalfunktionZeichnen");
+    Click("ButtonNeueFunktionZeichnen");
+    Undo();
+    SessionFiles()->WriteRecovery();
+    for (int i = 0; i < 50 && !QFileInfo::exists(file); ++i)
+        QTest::qWait(20);
+    ASSERT_TRUE(QFileInfo::exists(file));
+    TSession kept;
+    ASSERT_TRUE(ReadSessionFile(file, kept, nullptr));
+    EXPECT_EQ(kept.Log, session.Log);
+    EXPECT_EQ(kept.Picture, session.Picture);
+    EXPECT_EQ(kept.GraphColorIndex, session.GraphColorIndex);
+    Undo();
+    ASSERT_FALSE(sessionModel.Modified());
+    SessionFiles()->WriteRecovery();
+    for (int i = 0; i < 50 && QFileInfo::exists(file); ++i)
+        QTest::qWait(20);
+    EXPECT_FALSE(QFileInfo::exists(file));
 }
 
 // A session with a not-xor graph: taking back what was drawn after it brings the inverted

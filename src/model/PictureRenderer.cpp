@@ -4,6 +4,7 @@
 
 #include "engine/TTBaum.h"
 #include "model/ChangePreview.h"
+#include "model/SmoothLine.h"
 #include "toolkit/Ansi.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Locale.h"
@@ -212,6 +213,10 @@ void TPainterSurface::Finish() {
         path_ = QPainterPath();
         return;
     }
+    if (DrawnSmoothly(pen)) {
+        path_ = QPainterPath();
+        return;
+    }
     constexpr int kPiece = 32;
     // Pieces overlap where they meet: not for a line that inverts what it covers.
     if (!raster_ || path_.elementCount() <= kPiece || pen.style() != Qt::SolidLine ||
@@ -262,6 +267,33 @@ void TPainterSurface::Finish() {
     }
     stroke();
     path_ = QPainterPath();
+}
+
+bool TPainterSurface::DrawnSmoothly(const QPen& pen) {
+    // Only what the painter itself would smooth and blend over, straight onto an image.
+    if (!raster_ || pen.style() != Qt::SolidLine ||
+        painter_.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        !painter_.testRenderHint(QPainter::Antialiasing) || painter_.opacity() != 1 ||
+        pen.capStyle() != Qt::RoundCap || pen.joinStyle() != Qt::RoundJoin)
+        return false;
+    const QTransform& t = painter_.deviceTransform();
+    const double width = pen.widthF() * std::hypot(t.m11(), t.m12());
+    // A line of a device pixel or less the painter draws its own way, and fast.
+    if (!(width > 1)) return false;
+    QPaintDevice* device = painter_.device();
+    if (!device || device->devType() != QInternal::Image) return false;
+    auto& image = *static_cast<QImage*>(device);
+    if (!TSmoothLine::Draws(image.format())) return false;
+    QRect clip = image.rect();
+    if (painter_.hasClipping()) {
+        if (painter_.clipRegion().rectCount() != 1) return false;
+        // The pixels whose centres lie inside the clip rectangle, as the painter fills them.
+        const QRectF r = t.mapRect(painter_.clipBoundingRect());
+        clip &= QRect(QPoint(qRound(r.left()), qRound(r.top())),
+                      QPoint(qRound(r.right()) - 1, qRound(r.bottom()) - 1));
+    }
+    smooth_.Draw(image, clip, path_, t, pen.color().rgba(), width);
+    return true;
 }
 
 bool TPainterSurface::DashesOnWholePixels(const QPen& pen) {

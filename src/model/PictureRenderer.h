@@ -9,6 +9,7 @@
 
 #include "model/Frame.h"
 #include "model/Session.h"
+#include "model/SmoothLine.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/PaintTypes.h"
 
@@ -129,6 +130,9 @@ private:
     // A dashed line of the path (one straight line, the whole path) whose dashes cover whole
     // device pixels: drawn as rectangles without smoothing. False (nothing drawn) otherwise.
     bool DashesOnWholePixels(const QPen& pen);
+    // A solid smoothed line on an image of the raster engine: drawn by our own rasterizer,
+    // the whole path in one pass; false where the painter has to stroke it.
+    bool DrawnSmoothly(const QPen& pen);
     void Text(const QString& text, QPointF topLeft);
 
     QPainter& painter_;
@@ -138,9 +142,10 @@ private:
     QPointF position_;
     // The lines collected since the pen last changed, drawn with pathPen_.
     QPainterPath path_;
+    TSmoothLine smooth_; // the scratch of the solid smoothed lines
     TPen pathPen_;
-    // The device is a raster image seen without rotation or shear: a long smoothed line is
-    // stroked in pieces.
+    // The device is a raster image seen without rotation or shear: a solid smoothed line is
+    // drawn by our own rasterizer (onto an image) or stroked in pieces.
     bool raster_ = false;
     QRect linesArea_;
 };

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A smoothed solid line with round ends and round corners, drawn straight onto the pixels of
+// an image: the raster picture's graphs, far cheaper than the painter's stroke of a wide
+// smoothed line. Each pixel is covered by how far its centre lies inside the line: fully
+// within half the width less half a pixel, not at all beyond half the width and half a pixel,
+// linearly in between; the nearest of all the line's pieces counts, so that pieces meeting
+// or crossing never blend twice.
+
+#include <QImage>
+#include <QPainterPath>
+#include <QRect>
+#include <QRgb>
+#include <QTransform>
+#include <vector>
+
+class TSmoothLine {
+public:
+    // Whether the line draws onto images of this format (RGB32 and premultiplied ARGB32).
+    static bool Draws(QImage::Format format);
+
+    // The lines of `path` (moves and lines only), mapped by `transform` onto the image's
+    // pixels, `width` pixels wide in `color` (not premultiplied; its alpha blends too), blended
+    // over what is there; only the pixels inside `clip` change. Coordinates far outside the
+    // image cost next to nothing.
+    void Draw(QImage& image, const QRect& clip, const QPainterPath& path,
+              const QTransform& transform, QRgb color, double width);
+
+private:
+    struct TPiece {
+        double ax, ay, dx, dy, length2;
+        int firstRow, lastRow;
+    };
+    struct TSpan {
+        int from, to;
+    };
+    std::vector<TPiece> pieces_;
+    std::vector<int> active_;
+    std::vector<TSpan> spans_;
+    std::vector<float> coverage_; // one row, zero wherever no span of the row lies
+};

@@ -209,11 +209,12 @@ void TPainterSurface::Finish() {
         linesArea_ |= QRect(QPoint(clamp(std::floor(r.left())), clamp(std::floor(r.top()))),
                             QPoint(clamp(std::ceil(r.right())), clamp(std::ceil(r.bottom()))));
     }
-    if (raster_ && pen.style() == Qt::CustomDashLine && DashesOnWholePixels(pen)) {
+    if (DrawnSmoothly(pen)) {
         path_ = QPainterPath();
         return;
     }
-    if (DrawnSmoothly(pen)) {
+    recordedAll_ = false;
+    if (raster_ && pen.style() == Qt::CustomDashLine && DashesOnWholePixels(pen)) {
         path_ = QPainterPath();
         return;
     }
@@ -292,7 +293,11 @@ bool TPainterSurface::DrawnSmoothly(const QPen& pen) {
         clip &= QRect(QPoint(qRound(r.left()), qRound(r.top())),
                       QPoint(qRound(r.right()) - 1, qRound(r.bottom()) - 1));
     }
-    smooth_.Draw(image, clip, path_, t, pen.color().rgba(), width);
+    if (recorded_) {
+        recorded_->push_back({path_, t, pen.color().rgba(), width, clip});
+    } else {
+        smooth_.Draw(image, clip, path_, t, pen.color().rgba(), width);
+    }
     return true;
 }
 
@@ -352,6 +357,7 @@ bool TPainterSurface::DashesOnWholePixels(const QPen& pen) {
 
 void TPainterSurface::Rectangle(int l, int t, int r, int b) {
     Finish();
+    recordedAll_ = false;
     if (r <= l || b <= t) return;
     // The border's pixels lie inside l..r-1: its line runs through their centres.
     painter_.fillRect(QRectF(l, t, r - l, b - t), ToQColor(brush_.Color));
@@ -377,6 +383,7 @@ void TPainterSurface::LineTo(float x, float y) {
 
 void TPainterSurface::Text(const QString& text, QPointF topLeft) {
     Finish();
+    recordedAll_ = false;
     if (text.isEmpty()) return;
     const QFontMetricsF fm(font_, painter_.device());
     painter_.fillRect(QRectF(topLeft, QSizeF(fm.horizontalAdvance(text), fm.height())),

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -125,6 +126,12 @@ public:
     // The device pixels the lines stroked so far may touch (smoothing included).
     QRect LinesArea() const { return linesArea_; }
 
+    // The solid smoothed lines that our rasterizer draws are kept in `into` instead, to be
+    // drawn later (TSmoothStroke::DrawOn) on an image of the painter's size, ratio and format;
+    // RecordedAll() tells whether anything else was drawn (onto the painter's device).
+    void RecordInto(std::vector<TSmoothStroke>* into) { recorded_ = into; }
+    bool RecordedAll() const { return recordedAll_; }
+
 private:
     QPointF Point(float x, float y) const;
     // A dashed line of the path (one straight line, the whole path) whose dashes cover whole
@@ -148,6 +155,8 @@ private:
     // drawn by our own rasterizer (onto an image) or stroked in pieces.
     bool raster_ = false;
     QRect linesArea_;
+    std::vector<TSmoothStroke>* recorded_ = nullptr;
+    bool recordedAll_ = true;
 };
 
 // A graph's value at x: Valid with the value in y, Invalid where the term is undefined, Stop

@@ -39,3 +39,16 @@ private:
     std::vector<TSpan> spans_;
     std::vector<float> coverage_; // one row, zero wherever no span of the row lies
 };
+
+// A smoothed line kept to be drawn later: what TSmoothLine::Draw takes.
+struct TSmoothStroke {
+    QPainterPath Path;
+    QTransform Transform;
+    QRgb Color = 0;
+    double Width = 0;
+    QRect Clip;
+    // Drawn onto `image`, inside `band` (device pixels) only.
+    void DrawOn(TSmoothLine& line, QImage& image, const QRect& band) const {
+        line.Draw(image, Clip & band, Path, Transform, Color, Width);
+    }
+};

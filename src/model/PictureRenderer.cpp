@@ -294,7 +294,11 @@ bool TPainterSurface::DrawnSmoothly(const QPen& pen) {
                       QPoint(qRound(r.right()) - 1, qRound(r.bottom()) - 1));
     }
     if (recorded_) {
-        recorded_->push_back({path_, t, pen.color().rgba(), width, clip});
+        TSmoothStroke stroke;
+        TSmoothLine::Prepare(stroke.Line, image.size(), path_, t, width);
+        stroke.Color = pen.color().rgba();
+        stroke.Clip = clip;
+        if (!stroke.Line.IsEmpty()) recorded_->push_back(std::move(stroke));
     } else {
         smooth_.Draw(image, clip, path_, t, pen.color().rgba(), width);
     }

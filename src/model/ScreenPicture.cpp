@@ -82,9 +82,11 @@ void DrawGraphsOn(QImage& image, const std::vector<TPictureGraph>& graphs, std::
     for (int q = 1; q <= 8 && step == 0; ++q)
         if (q * ratio == std::round(q * ratio)) step = q;
     constexpr qint64 kLeastPixels = 200'000;
-    const int threads = static_cast<int>(std::min(8u, std::thread::hardware_concurrency()));
-    const int bands = std::min(threads, size.height() / std::max(step, 1) / 16);
-    if (step == 0 || bands < 2 || to - from < 2 ||
+    // The lines crowd where the graphs run together: more bands than threads, each thread
+    // taking the next band not yet drawn.
+    const int threads = static_cast<int>(std::min(12u, std::thread::hardware_concurrency()));
+    const int bands = std::min(threads * 4, size.height() / std::max(step, 1) / 16);
+    if (step == 0 || threads < 2 || bands < 2 || to - from < 2 ||
         static_cast<qint64>(image.width()) * image.height() < kLeastPixels) {
         for (std::size_t i = from; i < to; ++i)
             DrawGraphOn(image, graphs[i], ranges, size, style);
@@ -98,7 +100,7 @@ void DrawGraphsOn(QImage& image, const std::vector<TPictureGraph>& graphs, std::
     {
         std::atomic<std::size_t> next{from};
         std::vector<std::jthread> workers;
-        for (int w = 0; w < bands; ++w)
+        for (int w = 0; w < std::min<int>(threads, static_cast<int>(to - from)); ++w)
             workers.emplace_back([&] {
                 // Never shown: what a graph draws other than its smoothed lines lands here.
                 QImage scratch(image.width(), image.height(), image.format());
@@ -115,28 +117,30 @@ void DrawGraphsOn(QImage& image, const std::vector<TPictureGraph>& graphs, std::
     const auto edge = [&](int b) {
         return b == bands ? size.height() : size.height() / step * b / bands * step;
     };
+    std::atomic<int> nextBand{0};
     std::vector<std::jthread> workers;
-    for (int b = 0; b < bands; ++b) {
-        const QRect band(0, edge(b), size.width(), edge(b + 1) - edge(b));
-        const int top = qRound(edge(b) * ratio);
-        const int bottom = b + 1 == bands ? image.height() : qRound(edge(b + 1) * ratio);
-        const QRect rows(0, top, image.width(), bottom - top);
-        workers.emplace_back([&, band, rows] {
+    for (int w = 0; w < std::min(threads, bands); ++w)
+        workers.emplace_back([&] {
             QImage view(bits, image.width(), image.height(), image.bytesPerLine(),
                         image.format());
             view.setDevicePixelRatio(ratio);
             TSmoothLine line;
-            for (std::size_t i = from; i < to; ++i) {
-                const TRecording& r = recordings[i - from];
-                if (!r.complete) {
-                    DrawGraphOn(view, graphs[i], ranges, size, style, band);
-                    continue;
+            for (int b; (b = nextBand++) < bands;) {
+                const QRect band(0, edge(b), size.width(), edge(b + 1) - edge(b));
+                const int top = qRound(edge(b) * ratio);
+                const int bottom = b + 1 == bands ? image.height() : qRound(edge(b + 1) * ratio);
+                const QRect rows(0, top, image.width(), bottom - top);
+                for (std::size_t i = from; i < to; ++i) {
+                    const TRecording& r = recordings[i - from];
+                    if (!r.complete) {
+                        DrawGraphOn(view, graphs[i], ranges, size, style, band);
+                        continue;
+                    }
+                    for (const TSmoothStroke& stroke : r.strokes)
+                        stroke.DrawOn(line, view, rows);
                 }
-                for (const TSmoothStroke& stroke : r.strokes)
-                    stroke.DrawOn(line, view, rows);
             }
         });
-    }
 }
 
 // Copies the device pixels `area` of `from` into `to` (both of one size and format).

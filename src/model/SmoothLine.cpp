@@ -34,19 +34,16 @@ bool TSmoothLine::Draws(QImage::Format format) {
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
 }
 
-void TSmoothLine::Draw(QImage& image, const QRect& clip, const QPainterPath& path,
-                       const QTransform& transform, QRgb color, double width) {
-    const QRect area = clip & image.rect();
-    if (area.isEmpty() || !(width > 0) || qAlpha(color) == 0 || !Draws(image.format())) return;
-    // A pixel is touched where its centre lies nearer than `reach` to the line, fully covered
-    // nearer than `reach` - 1 (the coverage is the reach less the distance).
-    const double reach = width / 2 + 0.5;
-    // The pieces are cut to the image's surroundings, not to the clip: the same line gives the
+void TSmoothLine::Prepare(TSmoothPath& into, QSize size, const QPainterPath& path,
+                          const QTransform& transform, double width) {
+    into.pieces_.clear();
+    into.reach_ = width / 2 + 0.5;
+    if (!(width > 0) || size.isEmpty()) return;
+    const double reach = into.reach_;
+    // The pieces are cut to the image's surroundings, not to a clip: the same line gives the
     // same pixels whichever part of the image is drawn.
-    const double left = -reach - 1, right = image.width() + reach + 1;
-    const double top = -reach - 1, bottom = image.height() + reach + 1;
-
-    pieces_.clear();
+    const double left = -reach - 1, right = size.width() + reach + 1;
+    const double top = -reach - 1, bottom = size.height() + reach + 1;
     QPointF from;
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
@@ -79,18 +76,32 @@ void TSmoothLine::Draw(QImage& image, const QRect& clip, const QPainterPath& pat
         bx = ax + t1 * dx, by = ay + t1 * dy;
         ax += t0 * dx, ay += t0 * dy;
         // The rows whose centres lie within reach of the piece's height.
-        const int firstRow = std::max(
-            area.top(), static_cast<int>(std::ceil(std::min(ay, by) - reach - 0.5)));
-        const int lastRow = std::min(
-            area.bottom(), static_cast<int>(std::floor(std::max(ay, by) + reach - 0.5)));
+        const int firstRow = std::max(0, Ceil(std::min(ay, by) - reach - 0.5));
+        const int lastRow = std::min(size.height() - 1, Floor(std::max(ay, by) + reach - 0.5));
         if (firstRow > lastRow) continue;
         const double ex = bx - ax, ey = by - ay;
-        pieces_.push_back({ax, ay, ex, ey, ex * ex + ey * ey, firstRow, lastRow});
+        into.pieces_.push_back({ax, ay, ex, ey, ex * ex + ey * ey, firstRow, lastRow});
     }
-    if (pieces_.empty()) return;
-    std::sort(pieces_.begin(), pieces_.end(),
-              [](const TPiece& a, const TPiece& b) { return a.firstRow < b.firstRow; });
+    std::sort(into.pieces_.begin(), into.pieces_.end(),
+              [](const TSmoothPath::TPiece& a, const TSmoothPath::TPiece& b) {
+                  return a.firstRow < b.firstRow;
+              });
+}
 
+void TSmoothLine::Draw(QImage& image, const QRect& clip, const QPainterPath& path,
+                       const QTransform& transform, QRgb color, double width) {
+    Prepare(scratch_, image.size(), path, transform, width);
+    Draw(image, clip, scratch_, color);
+}
+
+void TSmoothLine::Draw(QImage& image, const QRect& clip, const TSmoothPath& line, QRgb color) {
+    const QRect area = clip & image.rect();
+    const auto& pieces = line.pieces_;
+    if (area.isEmpty() || pieces.empty() || qAlpha(color) == 0 || !Draws(image.format()))
+        return;
+    // A pixel is touched where its centre lies nearer than `reach` to the line, fully covered
+    // nearer than `reach` - 1 (the coverage is the reach less the distance).
+    const double reach = line.reach_;
     if (coverage_.size() < static_cast<std::size_t>(area.width()))
         coverage_.resize(static_cast<std::size_t>(area.width()), 0.0f);
     float* const cover = coverage_.data() - area.left(); // indexed by the pixel's x
@@ -102,20 +113,20 @@ void TSmoothLine::Draw(QImage& image, const QRect& clip, const QPainterPath& pat
 
     active_.clear();
     std::size_t next = 0;
-    int y = pieces_.front().firstRow;
+    int y = area.top();
     for (;; ++y) {
         if (active_.empty()) {
-            if (next == pieces_.size()) break;
-            y = std::max(y, pieces_[next].firstRow);
+            if (next == pieces.size()) break;
+            y = std::max(y, pieces[next].firstRow);
         }
         if (y > area.bottom()) break;
-        while (next < pieces_.size() && pieces_[next].firstRow <= y)
-            active_.push_back(static_cast<int>(next++));
+        for (; next < pieces.size() && pieces[next].firstRow <= y; ++next)
+            if (pieces[next].lastRow >= y) active_.push_back(static_cast<int>(next));
         spans_.clear();
         const double cy = y + 0.5;
         std::size_t kept = 0;
         for (const int index : active_) {
-            const TPiece& s = pieces_[static_cast<std::size_t>(index)];
+            const TSmoothPath::TPiece& s = pieces[static_cast<std::size_t>(index)];
             if (s.lastRow < y) continue;
             active_[kept++] = index;
             // The x where the row's centre line may run within reach: the piece's part within

@@ -11,8 +11,25 @@
 #include <QPainterPath>
 #include <QRect>
 #include <QRgb>
+#include <QSize>
 #include <QTransform>
 #include <vector>
+
+// A line's pieces in device pixels of an image of one size, ready to be drawn (by
+// TSmoothLine::Draw) onto any part of it, as often as wanted.
+class TSmoothPath {
+public:
+    bool IsEmpty() const { return pieces_.empty(); }
+
+private:
+    friend class TSmoothLine;
+    struct TPiece {
+        double ax, ay, dx, dy, length2;
+        int firstRow, lastRow; // the image rows within reach
+    };
+    std::vector<TPiece> pieces_; // by their first rows
+    double reach_ = 0;
+};
 
 class TSmoothLine {
 public:
@@ -21,34 +38,32 @@ public:
 
     // The lines of `path` (moves and lines only), mapped by `transform` onto the image's
     // pixels, `width` pixels wide in `color` (not premultiplied; its alpha blends too), blended
-    // over what is there; only the pixels inside `clip` change. Coordinates far outside the
-    // image cost next to nothing.
+    // over what is there; only the pixels inside `clip` change, and those the same whatever
+    // the clip. Coordinates far outside the image cost next to nothing.
     void Draw(QImage& image, const QRect& clip, const QPainterPath& path,
               const QTransform& transform, QRgb color, double width);
+    // The same in two steps: the pieces for an image of `size`, then drawn.
+    static void Prepare(TSmoothPath& into, QSize size, const QPainterPath& path,
+                        const QTransform& transform, double width);
+    void Draw(QImage& image, const QRect& clip, const TSmoothPath& line, QRgb color);
 
 private:
-    struct TPiece {
-        double ax, ay, dx, dy, length2;
-        int firstRow, lastRow;
-    };
     struct TSpan {
         int from, to;
     };
-    std::vector<TPiece> pieces_;
+    TSmoothPath scratch_;
     std::vector<int> active_;
     std::vector<TSpan> spans_;
     std::vector<float> coverage_; // one row, zero wherever no span of the row lies
 };
 
-// A smoothed line kept to be drawn later: what TSmoothLine::Draw takes.
+// A smoothed line kept to be drawn later, on an image of the size it was prepared for.
 struct TSmoothStroke {
-    QPainterPath Path;
-    QTransform Transform;
+    TSmoothPath Line;
     QRgb Color = 0;
-    double Width = 0;
     QRect Clip;
     // Drawn onto `image`, inside `band` (device pixels) only.
-    void DrawOn(TSmoothLine& line, QImage& image, const QRect& band) const {
-        line.Draw(image, Clip & band, Path, Transform, Color, Width);
+    void DrawOn(TSmoothLine& drawer, QImage& image, const QRect& band) const {
+        drawer.Draw(image, Clip & band, Line, Color);
     }
 };

@@ -85,8 +85,8 @@ void DrawGraphsOn(QImage& image, const std::vector<TPictureGraph>& graphs, std::
     // The lines crowd where the graphs run together: more bands than threads, each thread
     // taking the next band not yet drawn.
     const int threads = static_cast<int>(std::min(12u, std::thread::hardware_concurrency()));
-    const int bands = std::min(threads * 4, size.height() / std::max(step, 1) / 16);
-    if (step == 0 || threads < 2 || bands < 2 || to - from < 2 ||
+    const int most = size.height() / std::max(step, 1) / 16;
+    if (step == 0 || threads < 2 || most < 2 || to - from < 2 ||
         static_cast<qint64>(image.width()) * image.height() < kLeastPixels) {
         for (std::size_t i = from; i < to; ++i)
             DrawGraphOn(image, graphs[i], ranges, size, style);
@@ -113,6 +113,11 @@ void DrawGraphsOn(QImage& image, const std::vector<TPictureGraph>& graphs, std::
                 }
             });
     }
+    // A graph drawn again in each band (not-xor, dashed) costs the whole graph each time: then
+    // one band a thread.
+    const bool recordedAll = std::all_of(recordings.begin(), recordings.end(),
+                                         [](const TRecording& r) { return r.complete; });
+    const int bands = std::min(recordedAll ? threads * 4 : threads, most);
     uchar* const bits = image.bits();
     const auto edge = [&](int b) {
         return b == bands ? size.height() : size.height() / step * b / bands * step;

@@ -4,6 +4,7 @@
 
 #include "engine/TTBaum.h"
 #include "model/ChangePreview.h"
+#include "model/SmoothLine.h"
 #include "toolkit/Ansi.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Locale.h"
@@ -208,6 +209,11 @@ void TPainterSurface::Finish() {
         linesArea_ |= QRect(QPoint(clamp(std::floor(r.left())), clamp(std::floor(r.top()))),
                             QPoint(clamp(std::ceil(r.right())), clamp(std::ceil(r.bottom()))));
     }
+    if (DrawnSmoothly(pen)) {
+        path_ = QPainterPath();
+        return;
+    }
+    recordedAll_ = false;
     if (raster_ && pen.style() == Qt::CustomDashLine && DashesOnWholePixels(pen)) {
         path_ = QPainterPath();
         return;
@@ -262,6 +268,41 @@ void TPainterSurface::Finish() {
     }
     stroke();
     path_ = QPainterPath();
+}
+
+bool TPainterSurface::DrawnSmoothly(const QPen& pen) {
+    // Only what the painter itself would smooth and blend over, straight onto an image.
+    if (!raster_ || pen.style() != Qt::SolidLine ||
+        painter_.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        !painter_.testRenderHint(QPainter::Antialiasing) || painter_.opacity() != 1 ||
+        pen.capStyle() != Qt::RoundCap || pen.joinStyle() != Qt::RoundJoin)
+        return false;
+    const QTransform& t = painter_.deviceTransform();
+    const double width = pen.widthF() * std::hypot(t.m11(), t.m12());
+    // A line of a device pixel or less the painter draws its own way, and fast.
+    if (!(width > 1)) return false;
+    QPaintDevice* device = painter_.device();
+    if (!device || device->devType() != QInternal::Image) return false;
+    auto& image = *static_cast<QImage*>(device);
+    if (!TSmoothLine::Draws(image.format())) return false;
+    QRect clip = image.rect();
+    if (painter_.hasClipping()) {
+        if (painter_.clipRegion().rectCount() != 1) return false;
+        // The pixels whose centres lie inside the clip rectangle, as the painter fills them.
+        const QRectF r = t.mapRect(painter_.clipBoundingRect());
+        clip &= QRect(QPoint(qRound(r.left()), qRound(r.top())),
+                      QPoint(qRound(r.right()) - 1, qRound(r.bottom()) - 1));
+    }
+    if (recorded_) {
+        TSmoothStroke stroke;
+        TSmoothLine::Prepare(stroke.Line, image.size(), path_, t, width);
+        stroke.Color = pen.color().rgba();
+        stroke.Clip = clip;
+        if (!stroke.Line.IsEmpty()) recorded_->push_back(std::move(stroke));
+    } else {
+        smooth_.Draw(image, clip, path_, t, pen.color().rgba(), width);
+    }
+    return true;
 }
 
 bool TPainterSurface::DashesOnWholePixels(const QPen& pen) {
@@ -320,6 +361,7 @@ bool TPainterSurface::DashesOnWholePixels(const QPen& pen) {
 
 void TPainterSurface::Rectangle(int l, int t, int r, int b) {
     Finish();
+    recordedAll_ = false;
     if (r <= l || b <= t) return;
     // The border's pixels lie inside l..r-1: its line runs through their centres.
     painter_.fillRect(QRectF(l, t, r - l, b - t), ToQColor(brush_.Color));
@@ -345,6 +387,7 @@ void TPainterSurface::LineTo(float x, float y) {
 
 void TPainterSurface::Text(const QString& text, QPointF topLeft) {
     Finish();
+    recordedAll_ = false;
     if (text.isEmpty()) return;
     const QFontMetricsF fm(font_, painter_.device());
     painter_.fillRect(QRectF(topLeft, QSizeF(fm.horizontalAdvance(text), fm.height())),

@@ -9,6 +9,7 @@
 
 #include "model/Frame.h"
 #include "model/Session.h"
+#include "model/SmoothLine.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/PaintTypes.h"
 
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -124,11 +126,20 @@ public:
     // The device pixels the lines stroked so far may touch (smoothing included).
     QRect LinesArea() const { return linesArea_; }
 
+    // The solid smoothed lines that our rasterizer draws are kept in `into` instead, to be
+    // drawn later (TSmoothStroke::DrawOn) on an image of the painter's size, ratio and format;
+    // RecordedAll() tells whether anything else was drawn (onto the painter's device).
+    void RecordInto(std::vector<TSmoothStroke>* into) { recorded_ = into; }
+    bool RecordedAll() const { return recordedAll_; }
+
 private:
     QPointF Point(float x, float y) const;
     // A dashed line of the path (one straight line, the whole path) whose dashes cover whole
     // device pixels: drawn as rectangles without smoothing. False (nothing drawn) otherwise.
     bool DashesOnWholePixels(const QPen& pen);
+    // A solid smoothed line on an image of the raster engine: drawn by our own rasterizer,
+    // the whole path in one pass; false where the painter has to stroke it.
+    bool DrawnSmoothly(const QPen& pen);
     void Text(const QString& text, QPointF topLeft);
 
     QPainter& painter_;
@@ -138,11 +149,14 @@ private:
     QPointF position_;
     // The lines collected since the pen last changed, drawn with pathPen_.
     QPainterPath path_;
+    TSmoothLine smooth_; // the scratch of the solid smoothed lines
     TPen pathPen_;
-    // The device is a raster image seen without rotation or shear: a long smoothed line is
-    // stroked in pieces.
+    // The device is a raster image seen without rotation or shear: a solid smoothed line is
+    // drawn by our own rasterizer (onto an image) or stroked in pieces.
     bool raster_ = false;
     QRect linesArea_;
+    std::vector<TSmoothStroke>* recorded_ = nullptr;
+    bool recordedAll_ = true;
 };
 
 // A graph's value at x: Valid with the value in y, Invalid where the term is undefined, Stop

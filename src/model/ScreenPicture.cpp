@@ -4,12 +4,16 @@
 #include "model/ChangePreview.h"
 #include "model/Frame.h"
 #include "model/PictureRenderer.h"
+#include "model/SmoothLine.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -35,12 +39,17 @@ TFrame FrameFor(const TRanges& ranges, QSize size) {
     return frame;
 }
 
-// Draws `graph` onto `image`; the device pixels it may have touched.
+// Draws `graph` onto `image`; the device pixels it may have touched. Only inside `band` (picture
+// pixels) where one is given. With `record`, its smoothed solid lines are kept there instead,
+// and `recordedAll` tells whether that was all it drew.
 QRect DrawGraphOn(QImage& image, const TPictureGraph& graph, const TRanges& ranges, QSize size,
-                  const TRenderStyle& style) {
+                  const TRenderStyle& style, const QRect& band = QRect(),
+                  std::vector<TSmoothStroke>* record = nullptr, bool* recordedAll = nullptr) {
+    if (recordedAll) *recordedAll = false;
     if (image.isNull()) return {};
     QPainter painter(&image);
     Prepare(painter, size);
+    if (!band.isNull()) painter.setClipRect(band, Qt::IntersectClip);
     if (graph.Mode == TPenMode::pmNotXor) {
         // Raster operations work on whole pixels: each pixel the line covers is inverted once.
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -51,8 +60,92 @@ QRect DrawGraphOn(QImage& image, const TPictureGraph& graph, const TRanges& rang
     TPictureRenderer renderer(surface, frame);
     renderer.SetStyle(style);
     renderer.SetGraphDetail(GraphDetail(size.width() * image.devicePixelRatio()));
+    surface.RecordInto(record);
     renderer.DrawGraph(graph);
+    surface.Finish();
+    if (recordedAll) *recordedAll = surface.RecordedAll();
     return surface.LinesArea();
+}
+
+// The graphs `from`..`to`-1 of `graphs` drawn onto `image` one after the other: on a large
+// picture by threads, so that the pixels come out as if drawn in one. First each graph is
+// sampled once (the graphs shared among the threads), its smoothed lines kept; then the
+// picture is drawn in bands of rows, each by a thread of its own with all the graphs in order:
+// the lines kept, and a graph that drew anything else drawn again inside the band. A band's
+// edges lie on whole device pixels.
+void DrawGraphsOn(QImage& image, const std::vector<TPictureGraph>& graphs, std::size_t from,
+                  std::size_t to, const TRanges& ranges, QSize size, const TRenderStyle& style) {
+    if (image.isNull() || from >= to) return;
+    const qreal ratio = image.devicePixelRatio();
+    // The picture rows per step whose device rows are whole.
+    int step = 0;
+    for (int q = 1; q <= 8 && step == 0; ++q)
+        if (q * ratio == std::round(q * ratio)) step = q;
+    constexpr qint64 kLeastPixels = 200'000;
+    // The lines crowd where the graphs run together: more bands than threads, each thread
+    // taking the next band not yet drawn.
+    const int threads = static_cast<int>(std::min(12u, std::thread::hardware_concurrency()));
+    const int most = size.height() / std::max(step, 1) / 16;
+    if (step == 0 || threads < 2 || most < 2 || to - from < 2 ||
+        static_cast<qint64>(image.width()) * image.height() < kLeastPixels) {
+        for (std::size_t i = from; i < to; ++i)
+            DrawGraphOn(image, graphs[i], ranges, size, style);
+        return;
+    }
+    struct TRecording {
+        std::vector<TSmoothStroke> strokes;
+        bool complete = false;
+    };
+    std::vector<TRecording> recordings(to - from);
+    {
+        std::atomic<std::size_t> next{from};
+        std::vector<std::jthread> workers;
+        for (int w = 0; w < std::min<int>(threads, static_cast<int>(to - from)); ++w)
+            workers.emplace_back([&] {
+                // Never shown: what a graph draws other than its smoothed lines lands here.
+                QImage scratch(image.width(), image.height(), image.format());
+                scratch.setDevicePixelRatio(ratio);
+                for (std::size_t i; (i = next++) < to;) {
+                    if (graphs[i].Mode != TPenMode::pmCopy) continue;
+                    TRecording& r = recordings[i - from];
+                    DrawGraphOn(scratch, graphs[i], ranges, size, style, QRect(), &r.strokes,
+                                &r.complete);
+                }
+            });
+    }
+    // A graph drawn again in each band (not-xor, dashed) costs the whole graph each time: then
+    // one band a thread.
+    const bool recordedAll = std::all_of(recordings.begin(), recordings.end(),
+                                         [](const TRecording& r) { return r.complete; });
+    const int bands = std::min(recordedAll ? threads * 4 : threads, most);
+    uchar* const bits = image.bits();
+    const auto edge = [&](int b) {
+        return b == bands ? size.height() : size.height() / step * b / bands * step;
+    };
+    std::atomic<int> nextBand{0};
+    std::vector<std::jthread> workers;
+    for (int w = 0; w < std::min(threads, bands); ++w)
+        workers.emplace_back([&] {
+            QImage view(bits, image.width(), image.height(), image.bytesPerLine(),
+                        image.format());
+            view.setDevicePixelRatio(ratio);
+            TSmoothLine line;
+            for (int b; (b = nextBand++) < bands;) {
+                const QRect band(0, edge(b), size.width(), edge(b + 1) - edge(b));
+                const int top = qRound(edge(b) * ratio);
+                const int bottom = b + 1 == bands ? image.height() : qRound(edge(b + 1) * ratio);
+                const QRect rows(0, top, image.width(), bottom - top);
+                for (std::size_t i = from; i < to; ++i) {
+                    const TRecording& r = recordings[i - from];
+                    if (!r.complete) {
+                        DrawGraphOn(view, graphs[i], ranges, size, style, band);
+                        continue;
+                    }
+                    for (const TSmoothStroke& stroke : r.strokes)
+                        stroke.DrawOn(line, view, rows);
+                }
+            }
+        });
 }
 
 // Copies the device pixels `area` of `from` into `to` (both of one size and format).
@@ -123,11 +216,16 @@ void TScreenPicture::DrawAll(const TDisplayList& list) {
         graphs_ = frame_.copy();
     }
     graphs_.setDevicePixelRatio(ratio_);
-    for (std::size_t i = from; i < list.Graphs.size(); ++i) {
-        DrawGraphOn(graphs_, list.Graphs[i], ranges_, size_, style_);
-        ++graphDraws_;
-        // States along the way, for a list of fewer graphs later.
-        if (checkpoints_.Due(i + 1, list.Graphs.size())) checkpoints_.Keep(i + 1, graphs_);
+    const std::size_t count = list.Graphs.size();
+    while (from < count) {
+        // Up to the next state kept along the way, for a list of fewer graphs later.
+        std::size_t to = from + 1;
+        while (to < count && !checkpoints_.Due(to, count))
+            ++to;
+        DrawGraphsOn(graphs_, list.Graphs, from, to, ranges_, size_, style_);
+        graphDraws_ += static_cast<int>(to - from);
+        if (checkpoints_.Due(to, count)) checkpoints_.Keep(to, graphs_);
+        from = to;
     }
     drawn_ = list;
     letters_ = Letters(list);

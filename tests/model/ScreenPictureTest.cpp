@@ -213,6 +213,35 @@ INSTANTIATE_TEST_SUITE_P(Ratios, ScreenPictureSteps, ::testing::Values(1.5, 2.0)
                                                       : std::string("Ratio1_5");
                          });
 
+// A large picture of many graphs drawn at once is drawn by threads in bands of rows: it is the
+// picture of the graphs drawn on one after the other, whatever the ratio makes of the bands'
+// edges, with lines far beyond the picture (a pole, steep powers), not-xor and thin graphs
+// among them.
+TEST(ScreenPicture, ManyGraphsDrawnAtOnceAreThoseDrawnOneAfterTheOther) {
+    const QSize size(1600, 900);
+    TDisplayList list;
+    const char* const terms[] = {"(x-1)^3-(x-1)", "2*SIN(x+1)", "1/(x-0.5)", "SQRT(x+2)",
+                                 "(x+1)*(x-2)*(x-3)/4", "ABS(x-1)-2", "x^9", "-x^2/3+4"};
+    const TColor colors[] = {clRed, clGreen, clFuchsia, clMaroon, clBlack, clBlue};
+    for (int i = 0; i < 14; ++i) {
+        const TPenMode mode = i == 9 ? TPenMode::pmNotXor : TPenMode::pmCopy;
+        list.Graphs.push_back(Graph(terms[i % 8], colors[i % 6], i % 5 == 0 ? 1 : 3, mode));
+    }
+    for (const qreal ratio : {2.0, 1.5, 1.25}) {
+        TScreenPicture picture;
+        TDisplayList growing;
+        growing.Ranges = list.Ranges;
+        picture.Image(growing, size, ratio);
+        for (const TPictureGraph& g : list.Graphs) {
+            growing.Graphs.push_back(g);
+            picture.Image(growing, size, ratio);
+        }
+        EXPECT_EQ(picture.FullDraws(), 1) << ratio;
+        EXPECT_EQ(picture.Image(list, size, ratio), RenderScreenPicture(list, size, ratio))
+            << ratio;
+    }
+}
+
 TEST(ScreenPicture, WithoutNotXorGraphsItIsTheVectorDrawingsPicture) {
     TDisplayList list;
     list.Graphs = {Graph("x^3-x", clBlue, 1), Graph("(x-2)^3-(x-2)", clRed, 3),

@@ -83,7 +83,14 @@ qint64 TPictureCheckpoints::Budget() const {
 }
 
 bool TPictureCheckpoints::Due(std::size_t count, std::size_t total) const {
-    return count >= Newest() + kSpacing && count + kSpacing * kAlongTheWay > total;
+    // Each state costs a copy and a look at every pixel: along the way only as many as the
+    // budget holds whole images of (a large picture at the screen's resolution: one or two).
+    const qint64 image = qint64(std::ceil(size_.width() * ratio_)) *
+                         qint64(std::ceil(size_.height() * ratio_)) * 4;
+    const auto along = static_cast<std::size_t>(
+        std::clamp<qint64>(image > 0 ? budget_ / image : qint64(kAlongTheWay), 1,
+                           qint64(kAlongTheWay)));
+    return count >= Newest() + kSpacing && count + kSpacing * along > total;
 }
 
 void TPictureCheckpoints::Keep(std::size_t count, const QImage& image) {

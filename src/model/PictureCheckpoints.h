@@ -31,8 +31,8 @@ bool SameLine(const TPictureGraph& a, const TPictureGraph& b);
 class TPictureCheckpoints {
 public:
     // While many graphs are drawn in a row, a state is due every kSpacing graphs among the
-    // last kAlongTheWay * kSpacing (an undo goes back from the last graph; each state costs a
-    // look at every pixel).
+    // last kAlongTheWay * kSpacing, fewer where the budget holds fewer whole images (an undo
+    // goes back from the last graph; each state costs a look at every pixel).
     static constexpr std::size_t kSpacing = 8, kAlongTheWay = 8;
     // A state is worth restoring instead of drawing on when it skips at least this many graphs.
     static constexpr std::size_t kSkip = 4;

@@ -10,6 +10,7 @@
 // Prints medians and the spread; no target is asserted.
 
 #include "EachRatio.h"
+#include "LessonPicture.h"
 #include "Memory.h"
 #include "OffscreenScreen.h"
 #include "Timing.h"
@@ -28,17 +29,12 @@
 
 namespace {
 
+// The lesson's picture with a log entry for each graph.
 TSession Lesson(int count) {
-    const char* const shapes[] = {"(x-%1)^3-(x-%1)", "2*SIN(x+%1)",          "1/(x-%1)",
-                                  "SQRT(x+%1)",      "(x+1)*(x-%1)*(x-3)/4", "ABS(x-%1)-2"};
-    const TColor cycle[] = {clRed, clGreen, clFuchsia, clMaroon, clBlack};
     TSession s;
-    for (int i = 0; i < count; ++i) {
-        const QString amount = QString::number((i % 41) / 10.0 - 2);
-        s.Picture.Graphs.push_back({QString::fromLatin1(shapes[i % 6]).arg(amount),
-                                    cycle[i % 5], TPenMode::pmCopy, 3});
-        s.AppendLogEntry(s.Picture.Graphs.back().Term);
-    }
+    s.Picture = LessonPicture(count);
+    for (const TPictureGraph& g : s.Picture.Graphs)
+        s.AppendLogEntry(g.Term);
     return s;
 }
 

@@ -68,8 +68,8 @@ TUndoHistory::TUndoHistory(TSessionModel& model, QObject* parent)
     connect(&model_, &TSessionModel::Changed, this, [this] {
         if (restoring_ || pending_) return;
         pending_ = true;
-        if (!model_.InStep()) viewBefore_ = View();
         if (model_.InStep()) return;
+        viewBefore_ = View();
         // One event's changes outside a step are one step.
         QTimer::singleShot(0, this, [this] { Flush(); });
     });
@@ -114,15 +114,6 @@ void TUndoHistory::Commit(const QString& caption, TStepKind kind) {
         return;
     }
     TSessionDelta delta = TSessionDelta::Between(last_, now);
-    // Changes of the terms alone that no step named are typing.
-    if (kind == TStepKind::Other && delta.OnlySmallParts()) {
-        if (now.F != last_.F && now.H == last_.H && now.Change == last_.Change &&
-            now.Amount == last_.Amount)
-            kind = TStepKind::TypeF;
-        else if (now.H != last_.H && now.F == last_.F && now.Change == last_.Change &&
-                 now.Amount == last_.Amount)
-            kind = TStepKind::TypeH;
-    }
     last_ = now;
     stack_.push(new TCommand(*this, std::move(delta), viewBefore_, View(), caption, kind));
 }
